@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace dosu {
+
+// A colour is a palette number 0..15, or the system's window-text colour.
+inline constexpr int kWindowTextColour = -1;
+
+enum class LineStyle { Solid, Dotted };
+
+// One line object of the canvas, in twips of the canvas's inner area.
+struct LineObject {
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int widthPx = 1;
+  LineStyle style = LineStyle::Solid;
+  int colour = kWindowTextColour;
+  bool isVisible = true;
+};
+
+// A text printed on the canvas: its top-left corner in twips and its size in points.
+struct PrintedText {
+  std::u16string text;
+  float xTwips = 0;
+  float yTwips = 0;
+  double points = 0;
+};
+
+// The chart picture box: a retained text layer and a print position. The view paints it.
+class ChartCanvas {
+ public:
+  bool isVisible = false;
+  float printX = 0;
+  float printY = 0;
+  double fontPoints = 20.25;
+  // Width of the inner area, which the view sets from the real widget.
+  double innerWidthTwips = 15855 - 2 * 15;
+
+  void Clear();  // erases the text layer and sets the print position to (0, 0)
+  void Print(std::u16string_view text);  // at the print position; then to the next line
+  const std::vector<PrintedText>& texts() const { return texts_; }
+
+ private:
+  std::vector<PrintedText> texts_;
+};
+
+// A fixed-size indexed group of line objects. Every access is bounds-checked: a bad index is a
+// programming error and throws std::out_of_range instead of touching memory outside the pool.
+class LinePool {
+ public:
+  explicit LinePool(int capacity);
+  int capacity() const { return capacity_; }
+  int size() const { return static_cast<int>(elements_.size()); }
+  LineObject& at(int index);
+  const LineObject& at(int index) const;
+  // Creates element `index` (the next one), copying width, style and colour of element 0; hidden.
+  LineObject& Create(int index);
+
+ private:
+  int capacity_;
+  std::vector<LineObject> elements_;
+};
+
+// Everything on the chart canvas Picture2 and the values the drawing keeps until the next one.
+struct ChartModel {
+  ChartModel();  // the design state: the canvas and the design element of each group
+  ChartCanvas canvas;
+  LineObject line1;  // vertical axis
+  LineObject line2;  // horizontal axis
+  LinePool line3{1200};  // polygon segments: element 100 * s + i is segment i of series s
+  LinePool line4{100};   // class-boundary ticks
+  LinePool line5{21};    // horizontal grid lines
+  double scaleTop = 1;
+  double columnWidth = 0;
+  float originX = 0;
+};
+
+}  // namespace dosu

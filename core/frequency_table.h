@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/analysis.h"
+#include "core/series_store.h"
+
+namespace dosu {
+
+inline constexpr std::u16string_view kInputErrorWord = u"エラー";
+inline constexpr std::u16string_view kWidthErrorWord = u"ERROR";
+
+// Counting accepts class indexes below this; the chart's pools hold every class count it allows.
+inline constexpr int kClassIndexLimit = 96;
+
+// Which entry box gets which error word; an empty word leaves that box as it is.
+struct BoxErrors {
+  std::u16string_view text1;  // class start box
+  std::u16string_view text2;  // class width box
+  bool any() const { return !text1.empty() || !text2.empty(); }
+};
+
+// Parses both box texts into classStart and classWidth (stored whatever they are). A width that
+// is not a finite number above 0 gives "ERROR" for Text2; a start that is not finite gives
+// "エラー" for Text1. Either ends the draw command before anything is reset.
+BoxErrors ReadClassBoxes(std::u16string_view text1, std::u16string_view text2, Analysis& a);
+
+// Sets classes 0..99 of every series to 0 before a count.
+void ZeroFrequencyTable(FrequencyTable& table);
+
+// Counts every value of every present series into its class and sets classCount. A value below
+// the start reports in Text1, a class index of kClassIndexLimit or more in Text2; either leaves
+// the rest of that series uncounted, and the other series are still counted.
+BoxErrors CountFrequencies(const SeriesStore& store, Analysis& a);
+
+// Turns the counts of every present series into whole percentages: floor(count / n * 100).
+void ConvertToRelative(const SeriesStore& store, Analysis& a);
+
+}  // namespace dosu

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/series_store.h"
+
+namespace dosu {
+
+enum class WorkbookErrorKind {
+  FileMissing,    // no file at the path
+  NotAWorkbook,   // not a zip package, an encrypted or old binary workbook, no workbook part
+  DamagedPart,    // a part that cannot be read or parsed, a bad index, a part too large
+  SheetMissing,   // no worksheet of that name
+};
+
+// A failure to read the workbook. The message is Japanese, for the user, and names the file
+// (full path) or the sheet concerned.
+struct WorkbookError {
+  WorkbookErrorKind kind;
+  std::u16string message;
+};
+
+// The data workbook: "データ.xlsx" in the folder of the running executable.
+std::filesystem::path DataWorkbookPath();
+
+// Reads one sheet of the workbook into the store by the reading rule of a data sheet. On a
+// failure the store is left exactly as it was. The workbook is only read, never written.
+std::optional<WorkbookError> LoadSheet(const std::filesystem::path& workbook,
+                                       std::u16string_view sheetName, SeriesStore& store);
+
+}  // namespace dosu
