@@ -14,11 +14,11 @@ inline constexpr int kValueSlots = kMaxValuesPerSeries + 1;
 // Everything read from one data sheet. Loads overwrite parts of it and never clear it: an
 // absent series keeps the count and values of the last sheet in which it was present.
 struct SeriesStore {
-  Value title;           // A1
-  Value horizontalUnit;  // A2
-  Value verticalUnit;    // A3
-  Value presetStart;     // A4
-  Value presetWidth;     // A5
+  Value title;                            // A1
+  Value horizontalUnit;                   // A2
+  Value verticalUnit;                     // A3
+  Value presetStart;                      // A4
+  Value presetWidth;                      // A5
   std::array<Value, kSeriesCount> names;  // B1..M1
   std::array<int, kSeriesCount> counts{};
   std::array<std::array<Value, kValueSlots>, kSeriesCount> raw;

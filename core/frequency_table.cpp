@@ -1,0 +1,67 @@
+#include "core/frequency_table.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/number_text.h"
+#include "core/series_length.h"
+
+namespace dosu {
+
+BoxErrors ReadClassBoxes(std::u16string_view text1, std::u16string_view text2, Analysis& a) {
+  a.classStart = NumericParse(ToNarrow(text1));
+  a.classWidth = NumericParse(ToNarrow(text2));
+  BoxErrors errors;
+  if (!(a.classWidth > 0) || !std::isfinite(a.classWidth)) {
+    errors.text2 = kWidthErrorWord;
+  } else if (!std::isfinite(a.classStart)) {
+    // A start of ±infinity (a box holding 1E+400, say) would put every value outside the
+    // classes; it is refused before anything on the chart changes.
+    errors.text1 = kInputErrorWord;
+  }
+  return errors;
+}
+
+void ZeroFrequencyTable(FrequencyTable& table) {
+  for (auto& series : table) std::fill(series.begin(), series.begin() + 100, 0.0);
+}
+
+BoxErrors CountFrequencies(const SeriesStore& store, Analysis& a) {
+  BoxErrors errors;
+  a.classCount = 1;
+  for (int s = 0; s < kSeriesCount; ++s) {
+    if (!store.isPresent(s)) continue;
+    for (int i = 1; i <= SeriesLength(store, s); ++i) {
+      // The class index stays a double until it is known to lie in range: an infinite or NaN
+      // quotient must never be converted to an integer.
+      const double k = std::floor((store.values[s][i] - a.classStart) / a.classWidth);
+      if (k < 0) {
+        errors.text1 = kInputErrorWord;
+        break;
+      }
+      if (!(k < kClassIndexLimit)) {
+        errors.text2 = kInputErrorWord;
+        break;
+      }
+      const int index = static_cast<int>(k);
+      a.table[s][index] += 1;
+      if (index > a.classCount) a.classCount = static_cast<std::int16_t>(index);
+    }
+  }
+  a.classCount += 1;
+  return errors;
+}
+
+void ConvertToRelative(const SeriesStore& store, Analysis& a) {
+  const int last = std::min<int>(a.classCount, kTableClasses - 1);
+  for (int s = 0; s < kSeriesCount; ++s) {
+    if (!store.isPresent(s)) continue;
+    const int n = SeriesLength(store, s);
+    for (int c = 0; c <= last; ++c) {
+      // A series without values has nothing to share out: its percentages are 0.
+      a.table[s][c] = n == 0 ? 0.0 : std::floor((a.table[s][c] / n) * 100);
+    }
+  }
+}
+
+}  // namespace dosu

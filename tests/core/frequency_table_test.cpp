@@ -1,0 +1,200 @@
+#include "core/frequency_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "core/utf.h"
+#include "tests/core/store_builder.h"
+
+namespace dosu {
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+TEST(ReadClassBoxes, AcceptsFullAndHalfWidthNumbers) {
+  const struct {
+    std::u16string text1, text2;
+    double start, width;
+  } cases[] = {
+      {u"\u3000３６", u"\u3000５", 36, 5},
+      {u"36", u"5", 36, 5},
+      {u"－１２．５", u"０．５", -12.5, 0.5},
+      {u"エラー", u"2", 0, 2},
+      {u"abc", u"５ｃｍ", 0, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Utf16ToUtf8(c.text1 + u" / " + c.text2));
+    Analysis a;
+    EXPECT_FALSE(ReadClassBoxes(c.text1, c.text2, a).any());
+    EXPECT_EQ(a.classStart, c.start);
+    EXPECT_EQ(a.classWidth, c.width);
+  }
+}
+
+TEST(ReadClassBoxes, RefusesUnusableInput) {
+  const struct {
+    const char* name;
+    std::u16string text1, text2;
+    std::u16string_view error1, error2;
+  } cases[] = {
+      {"width zero", u"0", u"0", u"", u"ERROR"},
+      {"width negative", u"0", u"－５", u"", u"ERROR"},
+      {"width error word", u"0", u"ERROR", u"", u"ERROR"},
+      {"width text", u"0", u"幅", u"", u"ERROR"},
+      {"width infinite", u"0", u"1E+400", u"", u"ERROR"},
+      {"start infinite", u"1E+400", u"5", u"エラー", u""},
+      {"start minus infinite", u"-1E+999", u"5", u"エラー", u""},
+      {"both bad: the width wins, Text1 untouched", u"1E+400", u"0", u"", u"ERROR"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Analysis a;
+    const auto errors = ReadClassBoxes(c.text1, c.text2, a);
+    EXPECT_EQ(errors.text1, c.error1);
+    EXPECT_EQ(errors.text2, c.error2);
+  }
+  Analysis a;
+  ReadClassBoxes(u"７", u"－５", a);
+  EXPECT_EQ(a.classStart, 7) << "both numbers are stored even when refused";
+  EXPECT_EQ(a.classWidth, -5);
+}
+
+struct Counted {
+  Analysis a;
+  BoxErrors errors;
+};
+
+Counted Count(const SeriesStore& store, double start, double width) {
+  Counted r;
+  r.a.classStart = start;
+  r.a.classWidth = width;
+  r.errors = CountFrequencies(store, r.a);
+  return r;
+}
+
+TEST(CountFrequencies, CountsIntoClasses) {
+  SeriesStore store;
+  PutSeries(store, 0, u"A", {0, 9.99, 10, 25, 70});
+  PutSeries(store, 3, u"B", {30, 31});
+  PutSeries(store, 5, u"gone", {-100});
+  store.names[5] = Value();
+  const auto r = Count(store, 0, 10);
+  EXPECT_FALSE(r.errors.any());
+  EXPECT_EQ(r.a.table[0][0], 2);
+  EXPECT_EQ(r.a.table[0][1], 1);
+  EXPECT_EQ(r.a.table[0][2], 1);
+  EXPECT_EQ(r.a.table[0][7], 1);
+  EXPECT_EQ(r.a.table[3][3], 2);
+  EXPECT_EQ(r.a.classCount, 8) << "largest class index 7";
+}
+
+TEST(CountFrequencies, ClassCountAndBoundaries) {
+  const struct {
+    const char* name;
+    std::initializer_list<double> values;
+    double start, width;
+    int cls, classCount;
+  } cases[] = {
+      {"value on the start is class 0", {5, 5}, 5, 10, 0, 2},
+      {"all in class 0", {1, 2, 3}, 0, 10, 0, 2},
+      {"0.3 / 0.1 is class 2 in doubles", {0.3}, 0, 0.1, 2, 3},
+      {"largest class the chart holds", {955}, 0, 10, 95, 96},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SeriesStore store;
+    PutSeries(store, 0, u"A", c.values);
+    const auto r = Count(store, c.start, c.width);
+    EXPECT_FALSE(r.errors.any());
+    EXPECT_EQ(r.a.table[0][c.cls], static_cast<double>(c.values.size()));
+    EXPECT_EQ(r.a.classCount, c.classCount);
+  }
+}
+
+TEST(CountFrequencies, ReportsValuesOutsideTheClasses) {
+  const struct {
+    const char* name;
+    std::initializer_list<double> values;
+    std::u16string_view error1, error2;
+    double countedInClass0;
+  } cases[] = {
+      {"below the start", {-1, 5, 6}, u"エラー", u"", 0},
+      {"class 96, beyond the chart", {5, 960}, u"", u"エラー", 1},
+      {"class 99", {5, 990}, u"", u"エラー", 1},
+      {"infinitely large", {5, kInf}, u"", u"エラー", 1},
+      {"infinitely small", {-kInf, 5}, u"エラー", u"", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SeriesStore store;
+    PutSeries(store, 1, u"A", c.values);
+    const auto r = Count(store, 0, 10);
+    EXPECT_EQ(r.errors.text1, c.error1);
+    EXPECT_EQ(r.errors.text2, c.error2);
+    EXPECT_EQ(r.a.table[1][0], c.countedInClass0) << "the series stops at its first bad value";
+  }
+}
+
+TEST(CountFrequencies, ErrorsOfDifferentSeriesAddUp) {
+  SeriesStore store;
+  PutSeries(store, 2, u"low", {-3, 4});
+  PutSeries(store, 4, u"fine", {1, 2, 3});
+  PutSeries(store, 5, u"high", {4, 5000});
+  const auto r = Count(store, 0, 10);
+  EXPECT_EQ(r.errors.text1, kInputErrorWord);
+  EXPECT_EQ(r.errors.text2, kInputErrorWord);
+  EXPECT_EQ(r.a.table[4][0], 3) << "the other series are still counted";
+  EXPECT_EQ(r.a.table[5][0], 1);
+  EXPECT_EQ(r.a.table[2][0], 0);
+}
+
+TEST(CountFrequencies, AHugeQuotientNeverBecomesAnInteger) {
+  SeriesStore store;
+  PutSeries(store, 0, u"A", {1e308});
+  const auto r = Count(store, -1e308, 1e-300);
+  EXPECT_EQ(r.errors.text2, kInputErrorWord);
+  EXPECT_EQ(r.a.classCount, 2);
+}
+
+TEST(ZeroFrequencyTable, ClearsClassesBelow100) {
+  FrequencyTable table;
+  for (auto& row : table) row.fill(7);
+  ZeroFrequencyTable(table);
+  for (const auto& row : table) {
+    EXPECT_EQ(row[0], 0);
+    EXPECT_EQ(row[99], 0);
+    EXPECT_EQ(row[100], 7);
+  }
+}
+
+TEST(ConvertToRelative, WholePercentagesInDoubleOrder) {
+  SeriesStore store;
+  PutSeries(store, 0, u"thirds", {1, 15, 25});
+  PutSeries(store, 1, u"one class", {1, 2});
+  PutSeries(store, 2, u"hundred", {});
+  store.counts[2] = 100;  // only the count matters here
+  PutSeries(store, 3, u"no values", {});
+  Analysis a;
+  a.classCount = 3;
+  a.table[0][0] = 1, a.table[0][1] = 1, a.table[0][2] = 1;
+  a.table[1][0] = 2;
+  a.table[2][0] = 29, a.table[2][1] = 71;
+  a.table[3][0] = 0;
+  a.table[4][0] = 5;  // absent series
+  a.table[0][4] = 9;  // above the class count
+  ConvertToRelative(store, a);
+  EXPECT_EQ(a.table[0][0], 33);
+  EXPECT_EQ(a.table[0][2], 33);
+  EXPECT_EQ(a.table[1][0], 100);
+  EXPECT_EQ(a.table[2][0], 28) << "29 / 100 * 100 is 28.999999999999996";
+  EXPECT_EQ(a.table[2][1], 71);
+  EXPECT_EQ(a.table[3][0], 0) << "no division by zero";
+  EXPECT_FALSE(std::isnan(a.table[3][1]));
+  EXPECT_EQ(a.table[4][0], 5);
+  EXPECT_EQ(a.table[0][4], 9);
+}
+
+}  // namespace
+}  // namespace dosu

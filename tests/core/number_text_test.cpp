@@ -1,0 +1,183 @@
+#include "core/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "core/utf.h"
+
+namespace dosu {
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+struct NumberCase {
+  const char* name;
+  double x;
+  std::u16string text;
+};
+
+TEST(NumericText, SignPositionForms) {
+  const NumberCase cases[] = {
+      {"twelve", 12, u" 12"},
+      {"minus three", -3, u"-3"},
+      {"zero", 0, u" 0"},
+      {"negative zero", -0.0, u" 0"},
+      {"one", 1, u" 1"},
+      {"twelve and a half", 12.5, u" 12.5"},
+      {"half", 0.5, u" .5"},
+      {"minus half", -0.5, u"-.5"},
+      {"tenth", 0.1, u" .1"},
+      {"three hundredths", 0.03, u" .03"},
+      {"quarter", 0.25, u" .25"},
+      {"minus quarter", -0.25, u"-.25"},
+      {"quotient shows its decimal", 7.0 / 100, u" .07"},
+      {"sum shows its decimal", 0.1 + 0.2, u" .3"},
+      {"Excel's 17 digits", 158.30000000000001, u" 158.3"},
+      {"third rounds to 15 digits", 1.0 / 3, u" .333333333333333"},
+      {"two thirds round up", 2.0 / 3, u" .666666666666667"},
+      {"fifteen digits whole", 123456789012345, u" 123456789012345"},
+      {"rounding carries into 1E+15", 999999999999999.9, u" 1E+15"},
+      {"large", 1.5e20, u" 1.5E+20"},
+      {"smallest positional", 0.0001, u" .0001"},
+      {"small", 0.00001, u" 1E-05"},
+      {"small negative", -2.5e-7, u"-2.5E-07"},
+      {"infinity", kInf, u" \u221E"},
+      {"minus infinity", -kInf, u"-\u221E"},
+      {"not a number", std::nan(""), u" NaN"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(NumericText(c.x), c.text);
+  }
+}
+
+TEST(NumericText, NegativeHasSameLengthAndDigits) {
+  for (double x : {0.5, 0.25, 12.0, 1234.5, 0.125, 3e-6}) {
+    SCOPED_TRACE(x);
+    const auto plus = NumericText(x);
+    const auto minus = NumericText(-x);
+    EXPECT_EQ(plus.size(), minus.size());
+    EXPECT_EQ(plus.substr(1), minus.substr(1));
+  }
+}
+
+TEST(ValueText, PlainForms) {
+  const struct {
+    const char* name;
+    Value v;
+    std::u16string text;
+  } cases[] = {
+      {"empty cell", Value(), u""},
+      {"text unchanged", Value(u" 12kg "), u" 12kg "},
+      {"empty text", Value(u""), u""},
+      {"twelve", Value(12.0), u"12"},
+      {"twelve and a half", Value(12.5), u"12.5"},
+      {"half has its zero", Value(0.5), u"0.5"},
+      {"minus half", Value(-0.5), u"-0.5"},
+      {"small fraction", Value(0.03), u"0.03"},
+      {"negative zero", Value(-0.0), u"0"},
+      {"Excel's 17 digits", Value(5.0000000000000003E-2), u"0.05"},
+      {"large", Value(1.5e20), u"1.5E+20"},
+      {"infinity", Value(kInf), u"\u221E"},
+      {"minus infinity", Value(-kInf), u"-\u221E"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ValueText(c.v), c.text);
+  }
+}
+
+TEST(NumericParse, LeadingNumber) {
+  const struct {
+    std::u16string text;
+    double x;
+  } cases[] = {
+      {u" 36", 36},
+      {u"-0.5", -0.5},
+      {u".5", 0.5},
+      {u"-.25", -0.25},
+      {u"5.", 5},
+      {u"+7", 7},
+      {u"12kg", 12},
+      {u"1E+20", 1e20},
+      {u"2.5e-3", 0.0025},
+      {u"1e5x", 100000},
+      {u"12e", 12},
+      {u"12e+", 12},
+      {u"1.2.3", 1.2},
+      {u"  -3 4", -3},
+      {u"\t\n8", 8},
+      {u"158.30000000000001", 158.3},
+      {u"0.1", 0.1},
+      {u"abc", 0},
+      {u"", 0},
+      {u"cm", 0},
+      {u"-", 0},
+      {u".", 0},
+      {u"-.e5", 0},
+      {u"エラー", 0},
+      {u"ERROR", 0},
+      {u"1E+400", kInf},
+      {u"-1E+400", -kInf},
+      {u"123456789e99999999999999", kInf},
+      {u"1E-400", 0},
+      {u"0.0000001e-99999999999", 0},
+      {u"0e99999", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Utf16ToUtf8(c.text));
+    EXPECT_EQ(NumericParse(c.text), c.x);
+  }
+}
+
+TEST(NumericParse, ReadsBackEveryShownNumber) {
+  for (double x : {0.0, 12.0, -3.0, 0.5, -0.25, 0.07, 123.456, 99999.5, 123456789012345.0,
+                   -0.000123, 1e-5, 1.5e20, -7.25e-12, 36.0, 0.1}) {
+    SCOPED_TRACE(x);
+    EXPECT_EQ(NumericParse(ToNarrow(ToWide(NumericText(x)))), x);
+    EXPECT_EQ(NumericParse(ValueText(Value(x))), x);
+  }
+}
+
+TEST(WideText, ConvertsBothWays) {
+  EXPECT_EQ(ToWide(u" 36"), u"\u3000３６");
+  EXPECT_EQ(ToWide(u"-12.5"), u"－１２．５");
+  EXPECT_EQ(ToWide(u"+E"), u"＋Ｅ");
+  EXPECT_EQ(ToNarrow(u"\u3000３６"), u" 36");
+  EXPECT_EQ(ToNarrow(u"－１２．５ｋｇ"), u"-12.5kg");
+  EXPECT_EQ(ToWide(u"人ｶﾅ℃"), u"人ｶﾅ℃");
+  EXPECT_EQ(ToNarrow(u"人カナ℃"), u"人カナ℃");
+  std::u16string ascii;
+  for (char16_t c = 0x20; c <= 0x7E; ++c) ascii.push_back(c);
+  EXPECT_EQ(ToNarrow(ToWide(ascii)), ascii);
+  for (char16_t c : ToWide(ascii)) EXPECT_TRUE(c == u'\u3000' || (c >= 0xFF01 && c <= 0xFF5E));
+}
+
+TEST(WideField, RightAlignedField) {
+  const std::u16string nine = u"         ";
+  EXPECT_EQ(WideField(nine, u" 12", 6), u"\u3000\u3000\u3000\u3000１２");
+  EXPECT_EQ(WideField(nine, u" 123456", 6), u"１２３４５６");
+  EXPECT_EQ(WideField(nine, u" 1234567", 6), u"２３４５６７");
+  EXPECT_EQ(WideField(nine, u" 500", 3), u"５００");
+  EXPECT_EQ(WideField(u"", u"12", 6), u"１２");
+  EXPECT_EQ(WideField(nine, u"1", 0), u"");
+}
+
+TEST(AnsiByteLength, CodePage932Bytes) {
+  const struct {
+    std::u16string text;
+    int bytes;
+  } cases[] = {
+      {u"cm", 2}, {u"人", 2}, {u"kg/人", 5}, {u"", 0},           {u"\u3000", 2},  {u" ", 1},
+      {u"ｶﾅ", 2}, {u"℃", 2},  {u"ｍｍ", 4},  {u"\U0001F600", 2}, {u"\xD800x", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Utf16ToUtf8(c.text));
+    EXPECT_EQ(AnsiByteLength(c.text), c.bytes);
+  }
+}
+
+}  // namespace
+}  // namespace dosu

@@ -1,0 +1,191 @@
+#include "core/statistics.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "core/utf.h"
+#include "tests/core/store_builder.h"
+
+namespace dosu {
+namespace {
+
+TEST(SuggestClassStart, RoundsMinimumDownToItsStep) {
+  const struct {
+    double minimum, start;
+  } cases[] = {
+      {-1000, -1000}, {-100, -100},     {-50, -50},   {-10, -10},    {0, 0},         {10, 10},
+      {50, 50},       {100, 100},       {1000, 1000}, {-999, -1000}, {-100.5, -110}, {-99, -100},
+      {-50.5, -55},   {-49, -50},       {-10.5, -12}, {-9.5, -10},   {-0.5, -1},     {0.5, 0},
+      {9.9, 9},       {11, 10},         {37.5, 36},   {99.9, 95},    {123, 120},     {999.9, 990},
+      {1234, 1200},   {-1000.5, -1100},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.minimum);
+    Analysis a;
+    a.minimum = c.minimum;
+    SuggestClassStart(a);
+    EXPECT_EQ(a.classStart, c.start);
+  }
+}
+
+TEST(SuggestClassWidth, SmallestCandidateWithAtMostTenClasses) {
+  const struct {
+    double range, width;
+  } cases[] = {
+      {0, 1},
+      {10, 1},
+      {11, 2},
+      {20, 2},
+      {21, 3},
+      {45, 5},
+      {50, 5},
+      {100, 10},
+      {110, 20},
+      {1000, 100},
+      {5000, 500},
+      {1e9, 10000},
+      {std::numeric_limits<double>::infinity(), 10000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.range);
+    Analysis a;
+    SetWidthCandidates(a);
+    a.minimum = 3;
+    a.maximum = 3 + c.range;
+    SuggestClassWidth(a);
+    EXPECT_EQ(a.classWidth, c.width);
+  }
+}
+
+TEST(SortSeries, SortsOnlyTheCountedSlots) {
+  SeriesStore store;
+  PutSeries(store, 0, u"A", {5, 3, 9, 3, 1});
+  store.values[0][6] = -100;  // the empty cell that ended the series
+  PutSeries(store, 4, u"B", {2, 1});
+  store.names[4] = Value();  // absent now, its values kept from an earlier sheet
+  SortSeries(store);
+  EXPECT_EQ((std::array{store.values[0][1], store.values[0][2], store.values[0][3],
+                        store.values[0][4], store.values[0][5]}),
+            (std::array{1.0, 3.0, 3.0, 5.0, 9.0}));
+  EXPECT_EQ(store.values[0][0], 0);
+  EXPECT_EQ(store.values[0][6], -100);
+  EXPECT_EQ(store.raw[0][1], Value(5.0)) << "raw values keep sheet order";
+  EXPECT_EQ(store.values[4][1], 1);
+  EXPECT_EQ(store.values[4][2], 2);
+}
+
+TEST(ComputeExtremes, OverPresentSeries) {
+  SeriesStore store;
+  PutSeries(store, 0, u"A", {10, 20, 30});
+  PutSeries(store, 3, u"B", {5, 6, 7, 8});
+  PutSeries(store, 7, u"C", {25, 40});
+  PutSeries(store, 9, u"old", {-50, 100, 1, 2, 3, 4});
+  store.names[9] = Value();
+  Analysis a;
+  ComputeExtremes(store, a);
+  EXPECT_EQ(a.minimum, 5);
+  EXPECT_EQ(a.maximum, 40);
+  EXPECT_EQ(a.largestCount, 4);
+}
+
+TEST(ComputeExtremes, AllValuesEqualGiveWidthOne) {
+  SeriesStore store;
+  PutSeries(store, 0, u"A", {7, 7, 7});
+  PutSeries(store, 1, u"B", {7});
+  Analysis a;
+  SetWidthCandidates(a);
+  ComputeExtremes(store, a);
+  SuggestClassWidth(a);
+  EXPECT_EQ(a.minimum, 7);
+  EXPECT_EQ(a.maximum, 7);
+  EXPECT_EQ(a.classWidth, 1);
+}
+
+TEST(ComputeExtremes, SeriesZeroAbsentStartsFromFirstPresentSeries) {
+  SeriesStore store;
+  PutSeries(store, 0, u"stale", {-1000, 1000, 0, 0, 0, 0, 0, 0, 0, 0});
+  store.names[0] = Value();
+  PutSeries(store, 2, u"B", {12, 18});
+  PutSeries(store, 5, u"C", {14, 15, 16});
+  Analysis a;
+  ComputeExtremes(store, a);
+  EXPECT_EQ(a.minimum, 12);
+  EXPECT_EQ(a.maximum, 18);
+  EXPECT_EQ(a.largestCount, 3);
+}
+
+TEST(ComputeExtremes, PresentSeriesWithoutValuesTakesNoPart) {
+  SeriesStore store;
+  PutSeries(store, 0, u"empty", {});
+  store.values[0][1] = -999;  // left by an earlier sheet
+  PutSeries(store, 1, u"B", {3, 4});
+  PutSeries(store, 2, u"also empty", {});
+  store.values[2][1] = 999;
+  Analysis a;
+  ComputeExtremes(store, a);
+  EXPECT_EQ(a.minimum, 3);
+  EXPECT_EQ(a.maximum, 4);
+  EXPECT_EQ(a.largestCount, 2);
+}
+
+TEST(ComputeExtremes, NoSeriesWithValuesGivesZeros) {
+  SeriesStore store;
+  PutSeries(store, 0, u"stale", {8, 9});
+  store.names[0] = Value();
+  PutSeries(store, 1, u"empty", {});
+  Analysis a;
+  a.minimum = a.maximum = 5;
+  a.largestCount = 5;
+  ComputeExtremes(store, a);
+  EXPECT_EQ(a.minimum, 0);
+  EXPECT_EQ(a.maximum, 0);
+  EXPECT_EQ(a.largestCount, 0);
+}
+
+TEST(FillClassBoxes, SuggestionsOrPresets) {
+  const struct {
+    const char* name;
+    Value presetStart, presetWidth;
+    double start, width;
+    std::u16string text1, text2;
+  } cases[] = {
+      {"suggestions", Value(), Value(), 36, 5, u"\u3000３６", u"\u3000５"},
+      {"negative suggestion", Value(), Value(), -12, 2, u"－１２", u"\u3000２"},
+      {"fraction suggestion", Value(), Value(), -1, 0.5, u"－１", u"\u3000．５"},
+      {"preset zero", Value(0.0), Value(), 36, 5, u"０", u"\u3000５"},
+      {"preset text", Value(), Value(u"5cm"), 36, 5, u"\u3000３６", u"５ｃｍ"},
+      {"preset fraction", Value(4.0), Value(0.5), 4, 1, u"４", u"０．５"},
+      {"empty text preset", Value(u""), Value(u""), 10, 2, u"\u3000１０", u"\u3000２"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SeriesStore store;
+    store.presetStart = c.presetStart;
+    store.presetWidth = c.presetWidth;
+    Analysis a;
+    a.classStart = c.start;
+    a.classWidth = c.width;
+    const auto boxes = FillClassBoxes(store, a);
+    EXPECT_EQ(boxes.start, c.text1);
+    EXPECT_EQ(boxes.width, c.text2);
+    EXPECT_EQ(a.classStart, c.start) << "presets change only the boxes";
+  }
+}
+
+TEST(LoadSteps, MinimumOfMinusHalfSuggestsMinusOne) {
+  SeriesStore store;
+  PutSeries(store, 0, u"A", {2.5, -0.5, 1});
+  Analysis a;
+  SetWidthCandidates(a);
+  SortSeries(store);
+  ComputeExtremes(store, a);
+  SuggestClassStart(a);
+  SuggestClassWidth(a);
+  EXPECT_EQ(a.classStart, -1);
+  EXPECT_EQ(FillClassBoxes(store, a).start, u"－１");
+  EXPECT_EQ(a.classWidth, 1);
+}
+
+}  // namespace
+}  // namespace dosu
