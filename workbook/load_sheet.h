@@ -10,10 +10,10 @@
 namespace dosu {
 
 enum class WorkbookErrorKind {
-  FileMissing,    // no file at the path
-  NotAWorkbook,   // not a zip package, an encrypted or old binary workbook, no workbook part
-  DamagedPart,    // a part that cannot be read or parsed, a bad index, a part too large
-  SheetMissing,   // no worksheet of that name
+  FileMissing,   // no file at the path
+  NotAWorkbook,  // not a zip package, an encrypted or old binary workbook, no workbook part
+  DamagedPart,   // a part that cannot be read or parsed, a bad index, a part too large
+  SheetMissing,  // no worksheet of that name
 };
 
 // A failure to read the workbook. The message is Japanese, for the user, and names the file

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dosu::xlsx {
+
+// The number of a <v> element: the shortest decimal that writers produce
+// ("158.30000000000001", "5.0000000000000003E-2") read to the nearest double, whatever the
+// locale. Blanks around it are allowed; anything else, or a value that is not finite, is not.
+std::optional<double> ParseCellNumber(std::string_view text);
+
+// A shared string index: decimal digits only, blanks around allowed.
+std::optional<std::uint64_t> ParseSharedIndex(std::string_view text);
+
+// A truth value as the cell shows it: "1" or "true" gives "TRUE", "0" or "false" gives "FALSE".
+std::optional<std::u16string> BooleanText(std::string_view text);
+
+// An ISO 8601 date or date and time ("2024-04-01", "2024-04-01T12:30:00") as the serial number
+// the cell holds in the 1900 date system, where 1900-01-01 is 1 and the fictitious 1900-02-29
+// is 60.
+std::optional<double> IsoDateSerial(std::string_view text);
+
+}  // namespace dosu::xlsx

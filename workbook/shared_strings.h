@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "workbook/cell_text.h"
+#include "workbook/xml_reader.h"
+
+namespace dosu::xlsx {
+
+// Reads the shared strings part and keeps only the strings at the wanted indexes. The text of
+// an item is its plain text or its rich text runs joined; readings (<rPh>, the furigana of
+// Japanese writers) and their settings are not part of it. Reading stops after the last wanted
+// item.
+class SharedStringsParser : public XmlHandler {
+ public:
+  // wanted: ascending, without repeats.
+  explicit SharedStringsParser(std::vector<std::uint64_t> wanted);
+
+  void startElement(std::string_view localName, const XmlAttributes& attributes) override;
+  void endElement(std::string_view localName) override;
+  void characters(std::string_view text) override;
+  bool isDone() const override { return next_ == wanted_.size() || isTooLong_; }
+
+  // The texts of the wanted items found so far, in the order of the wanted indexes.
+  const std::vector<std::u16string>& strings() const { return strings_; }
+  // The first wanted index past the items of the part, when the part has too few.
+  bool isComplete() const { return next_ == wanted_.size(); }
+  std::uint64_t firstMissing() const { return wanted_[next_]; }
+  // Whether an item held more text than the reader keeps.
+  bool isTooLong() const { return isTooLong_; }
+
+ private:
+  std::vector<std::uint64_t> wanted_;
+  std::size_t next_ = 0;    // position in wanted_ of the next index to find
+  std::uint64_t item_ = 0;  // index of the current or next <si>
+  bool inItem_ = false;
+  bool isWanted_ = false;
+  int readingDepth_ = 0;  // inside <rPh>
+  bool inText_ = false;
+  bool isTooLong_ = false;
+  TextCollector text_;
+  std::vector<std::u16string> strings_;
+};
+
+}  // namespace dosu::xlsx

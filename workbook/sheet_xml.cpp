@@ -1,0 +1,209 @@
+#include "workbook/sheet_xml.h"
+
+#include "core/utf.h"
+#include "workbook/cell_value.h"
+
+namespace dosu::xlsx {
+namespace {
+
+std::string Quoted(std::string_view text) {
+  // Enough of the bad text to recognise it in a message, not the whole of a crafted part.
+  constexpr std::size_t kShown = 40;
+  return "\"" + std::string(text.substr(0, kShown)) + (text.size() > kShown ? "...\"" : "\"");
+}
+
+}  // namespace
+
+void SheetXmlParser::fail(ReadProblem problem, std::string detail, std::string cell) {
+  if (!problem_) problem_ = ReadError{problem, "", std::move(detail), std::move(cell)};
+}
+
+void SheetXmlParser::startElement(std::string_view localName, const XmlAttributes& attributes) {
+  if (localName == "sheetData") {
+    inSheetData_ = true;
+  } else if (!inSheetData_) {
+    return;
+  } else if (localName == "row") {
+    startRow(attributes);
+  } else if (!inRow_) {
+    return;
+  } else if (localName == "c") {
+    startCell(attributes);
+  } else if (!inCell_) {
+    return;
+  } else if (localName == "v") {
+    inValue_ = true;
+    sawValue_ = true;
+  } else if (localName == "is") {
+    inInline_ = true;
+    sawInline_ = true;
+  } else if (inInline_ && localName == "rPh") {
+    ++readingDepth_;
+  } else if (inInline_ && localName == "t" && readingDepth_ == 0) {
+    inInlineText_ = true;
+  }
+}
+
+void SheetXmlParser::endElement(std::string_view localName) {
+  if (localName == "sheetData") {
+    inSheetData_ = false;
+  } else if (localName == "row") {
+    inRow_ = false;
+  } else if (!inCell_) {
+    return;
+  } else if (localName == "c") {
+    finishCell();
+  } else if (localName == "v") {
+    inValue_ = false;
+  } else if (localName == "is") {
+    inInline_ = false;
+  } else if (localName == "rPh") {
+    if (readingDepth_ > 0) --readingDepth_;
+  } else if (localName == "t") {
+    inInlineText_ = false;
+  }
+}
+
+void SheetXmlParser::characters(std::string_view text) {
+  if (!isKept_) return;
+  if (inValue_) value_.append(text);
+  if (inInlineText_) inline_.append(text);
+}
+
+void SheetXmlParser::startRow(const XmlAttributes& attributes) {
+  long row = row_ + 1;
+  if (const char* r = attributes.plain("r")) {
+    const auto parsed = ParseRowNumber(r);
+    if (!parsed) return fail(ReadProblem::BadContent, "row number " + Quoted(r));
+    row = *parsed;
+  } else if (row > kMaxSheetRow) {
+    return fail(ReadProblem::BadContent, "row after the last row of a sheet");
+  }
+  row_ = row;
+  lastColumn_ = 0;
+  inRow_ = true;
+  if (row_ > kKeptRows) isPastKeptRows_ = true;
+}
+
+void SheetXmlParser::startCell(const XmlAttributes& attributes) {
+  CellRef ref{row_, lastColumn_ + 1};
+  if (const char* r = attributes.plain("r")) {
+    const auto parsed = ParseCellRef(r);
+    if (!parsed) return fail(ReadProblem::BadContent, "cell reference " + Quoted(r));
+    ref = *parsed;
+  } else if (ref.column > kMaxSheetColumn) {
+    return fail(ReadProblem::BadContent,
+                "cell after the last column of row " + std::to_string(row_));
+  }
+
+  CellType type = CellType::Number;
+  if (const char* t = attributes.plain("t")) {
+    const std::string_view name(t);
+    if (name == "n")
+      type = CellType::Number;
+    else if (name == "s")
+      type = CellType::SharedString;
+    else if (name == "inlineStr")
+      type = CellType::InlineString;
+    else if (name == "str")
+      type = CellType::FormulaString;
+    else if (name == "b")
+      type = CellType::Boolean;
+    else if (name == "e")
+      type = CellType::Error;
+    else if (name == "d")
+      type = CellType::Date;
+    else
+      return fail(ReadProblem::BadContent, "type " + Quoted(name), FormatCellRef(ref));
+  }
+
+  lastColumn_ = ref.column;
+  ref_ = ref;
+  type_ = type;
+  inCell_ = true;
+  isKept_ = SheetCells::isKept(ref.row, ref.column);
+  inValue_ = sawValue_ = inInline_ = sawInline_ = inInlineText_ = false;
+  readingDepth_ = 0;
+  value_.clear();
+  inline_.clear();
+}
+
+void SheetXmlParser::keepText(std::u16string text) {
+  keptTextUnits_ += text.size();
+  if (keptTextUnits_ > kMaxKeptTextUnits) {
+    return fail(ReadProblem::PartTooLarge, "more text in the cells than the reader keeps",
+                FormatCellRef(ref_));
+  }
+  cells_.at(static_cast<int>(ref_.row), ref_.column) = Value(std::move(text));
+}
+
+void SheetXmlParser::finishCell() {
+  inCell_ = false;
+  if (!isKept_) return;
+  isKept_ = false;
+  const std::string where = FormatCellRef(ref_);
+  if (value_.isTooLong() || inline_.isTooLong()) {
+    return fail(ReadProblem::PartTooLarge, "more text than the reader keeps", where);
+  }
+  Value& cell = cells_.at(static_cast<int>(ref_.row), ref_.column);
+  const std::string& v = value_.utf8();
+
+  switch (type_) {
+    case CellType::InlineString:
+      if (sawInline_)
+        keepText(inline_.cellText());
+      else
+        cell = Value();
+      return;
+    case CellType::FormulaString:
+      if (sawValue_)
+        keepText(value_.cellText());
+      else
+        cell = Value();
+      return;
+    default:
+      break;
+  }
+
+  // A cell without a value (one that only carries a style) is empty, whatever its type says.
+  if (!sawValue_) {
+    cell = Value();
+    return;
+  }
+  switch (type_) {
+    case CellType::Number: {
+      const auto number = ParseCellNumber(v);
+      if (!number) return fail(ReadProblem::BadContent, "the number " + Quoted(v), where);
+      cell = Value(*number);
+      return;
+    }
+    case CellType::SharedString: {
+      const auto index = ParseSharedIndex(v);
+      if (!index) {
+        return fail(ReadProblem::BadContent, "the string index " + Quoted(v), where);
+      }
+      cell = Value();
+      sharedCells_.push_back(SharedCell{ref_, *index});
+      return;
+    }
+    case CellType::Boolean: {
+      auto text = BooleanText(v);
+      if (!text) return fail(ReadProblem::BadContent, "the truth value " + Quoted(v), where);
+      cell = Value(std::move(*text));
+      return;
+    }
+    case CellType::Error:
+      keepText(Utf8ToUtf16(v));
+      return;
+    case CellType::Date: {
+      const auto serial = IsoDateSerial(v);
+      if (!serial) return fail(ReadProblem::BadContent, "the date " + Quoted(v), where);
+      cell = Value(*serial);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+}  // namespace dosu::xlsx

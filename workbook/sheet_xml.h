@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "workbook/cell_ref.h"
+#include "workbook/cell_text.h"
+#include "workbook/read_error.h"
+#include "workbook/sheet_cells.h"
+#include "workbook/xml_reader.h"
+
+namespace dosu::xlsx {
+
+// A kept cell that holds a shared string, resolved once the shared strings are read.
+struct SharedCell {
+  CellRef ref;
+  std::uint64_t index = 0;
+};
+
+// Reads the <sheetData> of a worksheet into SheetCells. Cells are placed by their r reference,
+// or, where a writer leaves it out, after the previous cell of the row (rows likewise after
+// the previous row). Reading stops at the first row below the kept rows.
+class SheetXmlParser : public XmlHandler {
+ public:
+  explicit SheetXmlParser(SheetCells& cells) : cells_(cells) {}
+
+  void startElement(std::string_view localName, const XmlAttributes& attributes) override;
+  void endElement(std::string_view localName) override;
+  void characters(std::string_view text) override;
+  bool isDone() const override { return isPastKeptRows_ || problem_.has_value(); }
+
+  const std::vector<SharedCell>& sharedCells() const { return sharedCells_; }
+  // Content that the reader cannot use (BadContent or PartTooLarge), without the part name.
+  const std::optional<ReadError>& problem() const { return problem_; }
+
+ private:
+  enum class CellType { Number, SharedString, InlineString, FormulaString, Boolean, Error, Date };
+
+  void startRow(const XmlAttributes& attributes);
+  void startCell(const XmlAttributes& attributes);
+  void finishCell();
+  void keepText(std::u16string text);
+  void fail(ReadProblem problem, std::string detail, std::string cell = {});
+
+  SheetCells& cells_;
+  std::vector<SharedCell> sharedCells_;
+  std::optional<ReadError> problem_;
+  bool isPastKeptRows_ = false;
+
+  bool inSheetData_ = false;
+  bool inRow_ = false;
+  long row_ = 0;        // the current row, or the last one seen
+  int lastColumn_ = 0;  // of the last cell in the current row
+
+  bool inCell_ = false;
+  bool isKept_ = false;
+  CellRef ref_;
+  CellType type_ = CellType::Number;
+  bool inValue_ = false;
+  bool sawValue_ = false;
+  bool inInline_ = false;
+  bool sawInline_ = false;
+  int readingDepth_ = 0;
+  bool inInlineText_ = false;
+  TextCollector value_;
+  TextCollector inline_;
+  std::size_t keptTextUnits_ = 0;
+};
+
+}  // namespace dosu::xlsx

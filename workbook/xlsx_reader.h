@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "workbook/read_error.h"
+#include "workbook/sheet_cells.h"
+#include "workbook/xml_reader.h"
+#include "workbook/zip_package.h"
+
+namespace dosu::xlsx {
+
+// Reads the kept cells of the worksheet called sheetName. The worksheet is found by following
+// the relationships from the package to the workbook part and from there to the sheet, so no
+// part name is assumed.
+Result<SheetCells> ReadSheetCells(const ZipPackage& package, std::u16string_view sheetName);
+
+// Streams one part through an XML handler. A part that is not well-formed, or is refused, gives
+// BadXml; the handler's own findings are for the caller to look at.
+std::optional<ReadError> ParsePart(const ZipPackage& package, std::string_view part,
+                                   XmlHandler& handler);
+
+}  // namespace dosu::xlsx
