@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dosu {
@@ -18,6 +19,8 @@ struct LineObject {
   LineStyle style = LineStyle::Solid;
   int colour = kWindowTextColour;
   bool isVisible = true;
+
+  friend bool operator==(const LineObject&, const LineObject&) = default;
 };
 
 // A text printed on the canvas: its top-left corner in twips and its size in points.
@@ -26,7 +29,15 @@ struct PrintedText {
   float xTwips = 0;
   float yTwips = 0;
   double points = 0;
+
+  friend bool operator==(const PrintedText&, const PrintedText&) = default;
 };
+
+// The outer size of the chart picture box in the window, and the border the view draws around
+// its inner area (one pixel, 15 twips at 96 dpi, on each side).
+inline constexpr double kCanvasOuterWidthTwips = 15855;
+inline constexpr double kCanvasOuterHeightTwips = 9015;
+inline constexpr int kCanvasBorderPx = 1;
 
 // The chart picture box: a retained text layer and a print position. The view paints it.
 class ChartCanvas {
@@ -42,6 +53,10 @@ class ChartCanvas {
   void Print(std::u16string_view text);  // at the print position; then to the next line
   const std::vector<PrintedText>& texts() const { return texts_; }
 
+  // How far a print moves the position down: one line of the current font. Nothing in the
+  // chart prints without setting the position first, so this only has to be plausible.
+  double LineHeightTwips() const { return fontPoints * 20 * 1.25; }
+
  private:
   std::vector<PrintedText> texts_;
 };
@@ -51,27 +66,41 @@ class ChartCanvas {
 class LinePool {
  public:
   explicit LinePool(int capacity);
+  // The name ("Line3") appears in the messages of the errors a bad index throws.
+  LinePool(std::string name, int capacity);
   int capacity() const { return capacity_; }
   int size() const { return static_cast<int>(elements_.size()); }
+  const std::string& name() const { return name_; }
   LineObject& at(int index);
   const LineObject& at(int index) const;
   // Creates element `index` (the next one), copying width, style and colour of element 0; hidden.
+  // Creating any other index, or past the capacity, throws std::out_of_range.
   LineObject& Create(int index);
 
  private:
+  void CheckIndex(int index) const;
+
+  std::string name_;
   int capacity_;
   std::vector<LineObject> elements_;
 };
 
+inline constexpr int kSegmentPoolSize = 1200;  // Line3
+inline constexpr int kTickPoolSize = 100;      // Line4
+inline constexpr int kGridPoolSize = 21;       // Line5
+inline constexpr int kSegmentsPerSeries = 100;
+
 // Everything on the chart canvas Picture2 and the values the drawing keeps until the next one.
+// A new model is the window as designed: the axes and element 0 of each group at their design
+// places, visible; CreatePools makes the other elements.
 struct ChartModel {
   ChartModel();  // the design state: the canvas and the design element of each group
   ChartCanvas canvas;
-  LineObject line1;  // vertical axis
-  LineObject line2;  // horizontal axis
-  LinePool line3{1200};  // polygon segments: element 100 * s + i is segment i of series s
-  LinePool line4{100};   // class-boundary ticks
-  LinePool line5{21};    // horizontal grid lines
+  LineObject line1;                           // vertical axis
+  LineObject line2;                           // horizontal axis
+  LinePool line3{"Line3", kSegmentPoolSize};  // polygon segments: 100 * s + i is segment i of s
+  LinePool line4{"Line4", kTickPoolSize};     // class-boundary ticks
+  LinePool line5{"Line5", kGridPoolSize};     // horizontal grid lines
   double scaleTop = 1;
   double columnWidth = 0;
   float originX = 0;

@@ -1,0 +1,88 @@
+#include "chart/chart_model.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace dosu {
+
+void ChartCanvas::Clear() {
+  texts_.clear();
+  printX = 0;
+  printY = 0;
+}
+
+void ChartCanvas::Print(std::u16string_view text) {
+  texts_.push_back(PrintedText{std::u16string(text), printX, printY, fontPoints});
+  printX = 0;
+  printY = static_cast<float>(printY + LineHeightTwips());
+}
+
+LinePool::LinePool(int capacity) : LinePool("Line", capacity) {}
+
+LinePool::LinePool(std::string name, int capacity) : name_(std::move(name)), capacity_(capacity) {
+  if (capacity_ < 1) throw std::invalid_argument(name_ + ": a pool holds at least element 0");
+  elements_.reserve(static_cast<std::size_t>(capacity_));
+  // Element 0 exists from the start: the window's design holds it.
+  elements_.emplace_back();
+}
+
+void LinePool::CheckIndex(int index) const {
+  if (index < 0 || index >= size()) {
+    throw std::out_of_range(name_ + "(" + std::to_string(index) +
+                            ") does not exist: the pool has " + std::to_string(size()) +
+                            " of its " + std::to_string(capacity_) + " elements");
+  }
+}
+
+LineObject& LinePool::at(int index) {
+  CheckIndex(index);
+  return elements_[static_cast<std::size_t>(index)];
+}
+
+const LineObject& LinePool::at(int index) const {
+  CheckIndex(index);
+  return elements_[static_cast<std::size_t>(index)];
+}
+
+LineObject& LinePool::Create(int index) {
+  if (index != size() || index >= capacity_) {
+    throw std::out_of_range(name_ + "(" + std::to_string(index) +
+                            ") cannot be created: the next free element is " +
+                            std::to_string(size()) + " of " + std::to_string(capacity_));
+  }
+  const LineObject& first = elements_.front();
+  LineObject element;
+  element.widthPx = first.widthPx;
+  element.style = first.style;
+  element.colour = first.colour;
+  element.isVisible = false;
+  elements_.push_back(element);
+  return elements_.back();
+}
+
+namespace {
+
+LineObject DesignLine(float x1, float y1, float x2, float y2, int widthPx, LineStyle style) {
+  LineObject line;
+  line.x1 = x1;
+  line.y1 = y1;
+  line.x2 = x2;
+  line.y2 = y2;
+  line.widthPx = widthPx;
+  line.style = style;
+  line.colour = kWindowTextColour;
+  line.isVisible = true;
+  return line;
+}
+
+}  // namespace
+
+ChartModel::ChartModel()
+    : line1(DesignLine(1000, 300, 1000, 7500, 3, LineStyle::Solid)),
+      line2(DesignLine(1000, 7500, 15500, 7500, 3, LineStyle::Solid)) {
+  line3.at(0) = DesignLine(1920, 8350, 2640, 8350, 3, LineStyle::Solid);
+  line4.at(0) = DesignLine(840, 7440, 840, 7680, 1, LineStyle::Solid);
+  line5.at(0) = DesignLine(1560, 7800, 1920, 7800, 1, LineStyle::Dotted);
+}
+
+}  // namespace dosu

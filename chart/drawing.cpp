@@ -1,0 +1,43 @@
+#include "chart/drawing.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "chart/horizontal_scale.h"
+#include "chart/legend_polygons.h"
+#include "chart/pools.h"
+#include "chart/vertical_scale.h"
+
+namespace dosu {
+
+bool IsDrawable(const SeriesStore& store, const Analysis& a) {
+  if (!IsDrawableClassCount(a.classCount)) return false;
+  const int lastClass = a.classCount + 3;
+  for (int s = 0; s < kSeriesCount; ++s) {
+    if (!store.isPresent(s)) continue;
+    for (int c = 0; c <= lastClass; ++c) {
+      const double cell = a.table[static_cast<std::size_t>(s)][static_cast<std::size_t>(c)];
+      if (!std::isfinite(cell) || cell < 0) return false;
+    }
+  }
+  return true;
+}
+
+bool DrawChart(ChartModel& chart, const SeriesStore& store, const Analysis& a, FrequencyMode mode) {
+  if (!IsDrawable(store, a)) {
+    HidePools(chart);
+    return false;
+  }
+  chart.canvas.isVisible = true;
+  chart.canvas.Clear();
+  chart.scaleTop = 1;
+  chart.canvas.fontPoints = 14;
+  DrawLegend(chart, store, a);
+  chart.canvas.fontPoints = 20;
+  DrawVerticalScale(chart, store, a, mode);
+  DrawHorizontalScale(chart, store, a);
+  DrawPolygons(chart, store, a);
+  return true;
+}
+
+}  // namespace dosu

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "chart/chart_model.h"
+#include "core/analysis.h"
+#include "core/series_store.h"
+
+namespace dosu {
+
+// Horizontal twips per class, so that the classes always fill 12000 twips: 12000 / (classCount
+// + 1), the sum formed in 16-bit arithmetic like the class count itself.
+double ColumnWidth(std::int16_t classCount);
+
+// The x of class boundary 0, kept in single precision: 2000, or 1200 plus half a column when
+// half a column is more than 800, so that the polygons never start left of x 1200.
+float OriginX(double columnWidth);
+
+// Sets chart.columnWidth and chart.originX, prints the value of every class boundary under the
+// axis with a tick on it, and prints the unit of the variable at the right end of the axis.
+// The class count must lie in 2..96; a larger one would need ticks beyond the pool and throws.
+void DrawHorizontalScale(ChartModel& chart, const SeriesStore& store, const Analysis& a);
+
+}  // namespace dosu

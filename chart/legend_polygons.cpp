@@ -1,0 +1,60 @@
+#include "chart/legend_polygons.h"
+
+#include <cstdint>
+
+#include "chart/palette.h"
+#include "chart/pools.h"
+#include "core/number_text.h"
+
+namespace dosu {
+
+namespace {
+
+// A name read as a number prints in the form every number on the chart takes.
+std::u16string NameText(const Value& name) {
+  return name.isNumber() ? NumericText(name.number()) : name.text();
+}
+
+double Cell(const Analysis& a, int s, int c) {
+  return a.table.at(static_cast<std::size_t>(s)).at(static_cast<std::size_t>(c));
+}
+
+}  // namespace
+
+void DrawLegend(ChartModel& chart, const SeriesStore& store, const Analysis& a) {
+  const int lastSegment = static_cast<std::int16_t>(a.classCount + 3);
+  for (int s = 0; s < kSeriesCount; ++s) {
+    if (!store.isPresent(s)) continue;
+    for (int i = 0; i <= lastSegment; ++i) {
+      chart.line3.at(SegmentIndex(s, i)).isVisible = true;
+      const double cell = Cell(a, s, i);
+      if (cell > chart.scaleTop) chart.scaleTop = cell;
+    }
+    const int column = LegendColumn(s);
+    chart.canvas.printX = static_cast<float>(2000 + 2500 * column);
+    chart.canvas.printY = s <= 5 ? 8200.0f : 8600.0f;
+    chart.canvas.Print(NameText(store.names[static_cast<std::size_t>(s)]));
+  }
+}
+
+void DrawPolygons(ChartModel& chart, const SeriesStore& store, const Analysis& a) {
+  const int classCount = a.classCount;
+  for (int s = 0; s < kSeriesCount; ++s) {
+    if (!store.isPresent(s)) continue;
+    LineObject& first = chart.line3.at(SegmentIndex(s, 0));
+    first.x1 = static_cast<float>(chart.originX - 0.5 * chart.columnWidth);
+    first.y1 = chart.line2.y1;
+    for (int c = 0; c <= classCount; ++c) {
+      LineObject& segment = chart.line3.at(SegmentIndex(s, c));
+      segment.x2 = static_cast<float>(chart.columnWidth + segment.x1);
+      segment.y2 = static_cast<float>(first.y1 - Cell(a, s, c) * (7000 / chart.scaleTop));
+      if (c < classCount) {
+        LineObject& next = chart.line3.at(SegmentIndex(s, c + 1));
+        next.x1 = segment.x2;
+        next.y1 = segment.y2;
+      }
+    }
+  }
+}
+
+}  // namespace dosu

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "chart/chart_model.h"
+#include "core/analysis.h"
+#include "core/series_store.h"
+
+namespace dosu {
+
+// For every present series: shows its segments 0 .. classCount + 3 (the polygon and the three
+// coinciding lines of its legend sample) and prints its name beside the sample. In the same
+// loop chart.scaleTop rises to the largest table cell of those series and classes.
+void DrawLegend(ChartModel& chart, const SeriesStore& store, const Analysis& a);
+
+// Moves the segments of every present series onto its frequency polygon: from half a class
+// left of boundary 0 on the axis, through the middle of every class at the height of its
+// frequency. Each vertex's x is the previous one plus chart.columnWidth, in single precision.
+// Needs chart.scaleTop, chart.columnWidth and chart.originX of the same drawing.
+void DrawPolygons(ChartModel& chart, const SeriesStore& store, const Analysis& a);
+
+}  // namespace dosu

@@ -1,0 +1,100 @@
+#include "chart/pools.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "chart/drawing.h"
+#include "chart/palette.h"
+
+namespace dosu {
+
+namespace {
+
+// Places a segment at its series' legend slot in the order the line object takes it: x1, then
+// x2 from x1, then y1, then y2 from y1.
+void PlaceAtLegendSlot(LineObject& line, int s) {
+  const LegendPlace slot = LegendSlot(s);
+  line.x1 = static_cast<float>(slot.x1);
+  line.x2 = static_cast<float>(line.x1 + 800.0);
+  line.y1 = static_cast<float>(slot.y);
+  line.y2 = line.y1;
+}
+
+void HideAll(LinePool& pool) {
+  for (int i = 0; i < pool.size(); ++i) pool.at(i).isVisible = false;
+}
+
+}  // namespace
+
+int SegmentIndex(int s, int i) {
+  if (s < 0 || s >= kSeriesCount || i < 0 || i >= kSegmentsPerSeries) {
+    throw std::out_of_range("Line3: segment " + std::to_string(i) + " of series " +
+                            std::to_string(s) + " lies outside the series' block of 100");
+  }
+  return kSegmentsPerSeries * s + i;
+}
+
+void HidePools(ChartModel& chart) {
+  HideAll(chart.line3);
+  HideAll(chart.line4);
+  HideAll(chart.line5);
+}
+
+void CreatePools(ChartModel& chart) {
+  PlaceAtLegendSlot(chart.line3.at(0), 0);
+  for (int s = 0; s < kSeriesCount; ++s) {
+    for (int i = 0; i < kSegmentsPerSeries; ++i) {
+      if (s == 0 && i == 0) continue;
+      const int index = SegmentIndex(s, i);
+      PlaceAtLegendSlot(chart.line3.Create(index), s);
+    }
+  }
+  for (int s = 0; s < kSeriesCount; ++s) {
+    for (int i = 0; i < kSegmentsPerSeries; ++i) {
+      chart.line3.at(SegmentIndex(s, i)).colour = SeriesColour(s);
+    }
+  }
+
+  LineObject& tick = chart.line4.at(0);
+  tick.x1 = 1000;
+  tick.x2 = tick.x1;
+  tick.y1 = 7450;
+  tick.y2 = static_cast<float>(tick.y1 + 100.0);
+  for (int i = 1; i < kTickPoolSize; ++i) {
+    LineObject& created = chart.line4.Create(i);
+    created.x1 = tick.x1;
+    created.x2 = tick.x2;
+    created.y1 = tick.y1;
+    created.y2 = tick.y2;
+  }
+  chart.line4.at(0).isVisible = false;
+
+  LineObject& grid = chart.line5.at(0);
+  grid.x1 = 1000;
+  grid.x2 = 15500;
+  grid.y1 = 7500;
+  grid.y2 = grid.y1;
+  for (int i = 1; i < kGridPoolSize; ++i) {
+    LineObject& created = chart.line5.Create(i);
+    created.x1 = grid.x1;
+    created.x2 = grid.x2;
+    created.y1 = grid.y1;
+    created.y2 = grid.y2;
+  }
+  chart.line5.at(0).isVisible = false;
+}
+
+void ResetPools(ChartModel& chart, FrequencyTable& table) {
+  for (int s = 0; s < kSeriesCount; ++s) {
+    for (int i = 0; i < kSegmentsPerSeries; ++i) {
+      LineObject& segment = chart.line3.at(SegmentIndex(s, i));
+      PlaceAtLegendSlot(segment, s);
+      segment.isVisible = false;
+      table[static_cast<std::size_t>(s)][static_cast<std::size_t>(i)] = 0;
+    }
+  }
+  HideAll(chart.line4);
+  HideAll(chart.line5);
+}
+
+}  // namespace dosu
