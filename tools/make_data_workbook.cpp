@@ -1,0 +1,31 @@
+// Builds the data workbook from the sheet files of data/:
+//   dosu-make-workbook OUTPUT.xlsx SHEETFILE...
+// The sheets appear in the order of the files; the first one is the active sheet.
+#include <cstdio>
+#include <filesystem>
+#include <variant>
+#include <vector>
+
+#include "tools/sheet_file.h"
+#include "tools/workbook_writer.h"
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fputs("usage: dosu-make-workbook OUTPUT.xlsx SHEETFILE...\n", stderr);
+    return 2;
+  }
+  std::vector<dosu::SheetData> sheets;
+  for (int i = 2; i < argc; ++i) {
+    auto result = dosu::ReadSheetFile(argv[i]);
+    if (const auto* error = std::get_if<dosu::SheetFileError>(&result)) {
+      std::fprintf(stderr, "%s\n", error->message.c_str());
+      return 1;
+    }
+    sheets.push_back(std::move(std::get<dosu::SheetData>(result)));
+  }
+  if (const auto error = dosu::WriteDataWorkbook(argv[1], sheets)) {
+    std::fprintf(stderr, "%s\n", error->c_str());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/sheet_file.h"
+
+namespace dosu {
+
+// The creation date stamped into every data workbook, so that the same data files always give
+// the same bytes: 2024-04-01 00:00:00 UTC.
+inline constexpr std::time_t kWorkbookCreated = 1711929600;
+
+// Writes the sheets, in this order and the first one active, into an .xlsx file. The file
+// appears only when it is complete: a failure leaves whatever was at `output` before. Returns a
+// Japanese UTF-8 message naming the file or sheet on a failure.
+std::optional<std::string> WriteDataWorkbook(const std::filesystem::path& output,
+                                             const std::vector<SheetData>& sheets);
+
+}  // namespace dosu
