@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <QUrl>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "chart/chart_model.h"
+#include "core/analysis.h"
+#include "core/frequency_table.h"
+#include "core/series_store.h"
+
+class QButtonGroup;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace dosu {
+
+class ChartView;
+class SummaryPanel;
+
+// The one window of the program: its controls, the data it keeps between commands and the seven
+// handlers that move it between the start picture, loaded, chart shown and input error.
+class Form1 : public QMainWindow {
+  Q_OBJECT
+ public:
+  // Opens the workbook file in the desktop's program for it; false when nothing could.
+  using Opener = std::function<bool(const QUrl&)>;
+  // Tells the user about a failed command.
+  using Reporter = std::function<void(const QString& message)>;
+  // Ends the program.
+  using Exiter = std::function<void()>;
+
+  explicit Form1(std::filesystem::path workbook, QWidget* parent = nullptr);
+  ~Form1() override;
+
+  void setOpener(Opener opener) { opener_ = std::move(opener); }
+  void setReporter(Reporter reporter) { reporter_ = std::move(reporter); }
+  void setExiter(Exiter exiter) { exiter_ = std::move(exiter); }
+
+  const std::u16string& selectedSheet() const { return selectedSheet_; }
+  const SeriesStore& store() const { return *store_; }
+  const Analysis& analysis() const { return *analysis_; }
+  const ChartModel& chart() const { return *chart_; }
+
+  static QString Caption();
+
+ private:
+  void BuildControls();
+  void StartUp();
+
+  void OnSheetChoice(int index);
+  void OnLoad();
+  void OnDraw();
+  void OnModeChoice(int index);
+  void OnHint();
+  void OnExit();
+
+  void ReturnToStartPicture();
+  void SetTitleStrip(const QColor& background, const QString& caption);
+  void SetClassBoxesVisible(bool isVisible);
+  // Writes the error words into their boxes; true when there was one.
+  bool WriteBoxErrors(const BoxErrors& errors);
+  void SyncChartView();
+  // Runs a handler so that no exception leaves it: the user is told instead.
+  void RunGuarded(const std::function<void()>& handler);
+  void Report(const QString& message);
+
+  // The data the window keeps for the whole run; loads and draws overwrite it.
+  std::filesystem::path workbook_;
+  std::unique_ptr<SeriesStore> store_;
+  std::unique_ptr<Analysis> analysis_;
+  std::unique_ptr<ChartModel> chart_;
+  std::u16string selectedSheet_;
+
+  Opener opener_;
+  Reporter reporter_;
+  Exiter exiter_;
+
+  // The controls, named as the window's layout names them.
+  QWidget* surface_ = nullptr;             // the green inner area that holds every control
+  QPushButton* Command1 = nullptr;         // 終了: ends the program
+  QPushButton* Command2 = nullptr;         // ① データの読み込み: loads the selected sheet
+  QPushButton* Command3 = nullptr;         // ② 度数分布多角形を表示: counts and draws
+  QPushButton* Command6 = nullptr;         // データ作成のヒント: shows the data workbook
+  QLabel* Label1 = nullptr;                // title strip: the loaded sheet's title
+  QLabel* Label2 = nullptr;                // heading with the program title
+  std::array<QLabel*, 2> Label3{};         // captions of Text1 and Text2
+  QLineEdit* Text1 = nullptr;              // class start
+  QLineEdit* Text2 = nullptr;              // class width
+  std::array<QRadioButton*, 6> Option1{};  // the data sheet to load
+  QFrame* Frame1 = nullptr;                // invisible container that separates Option2
+  std::array<QRadioButton*, 2> Option2{};  // absolute or relative frequencies
+  SummaryPanel* Picture1 = nullptr;        // summary of the loaded sheet
+  ChartView* Picture2 = nullptr;           // chart canvas
+  QButtonGroup* option1Group_ = nullptr;   // reports the index of the clicked Option1
+  QButtonGroup* option2Group_ = nullptr;   // reports the index of the clicked Option2
+};
+
+}  // namespace dosu

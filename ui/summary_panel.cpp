@@ -1,0 +1,69 @@
+#include "ui/summary_panel.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include "ui/summary_text.h"
+#include "ui/twips.h"
+
+namespace dosu {
+
+SummaryPanel::SummaryPanel(QWidget* parent) : QWidget(parent) {}
+
+void SummaryPanel::Clear() {
+  lines_.clear();
+  printX_ = 0;
+  printY_ = 0;
+  update();
+}
+
+void SummaryPanel::SetPrintPosition(double xTwips, double yTwips) {
+  printX_ = xTwips;
+  printY_ = yTwips;
+}
+
+void SummaryPanel::Print(const QString& text) {
+  lines_.push_back({text, printX_, printY_, fontPoints()});
+  printX_ = 0;
+  printY_ += PxToTwips(*this, QFontMetricsF(font(), this).height());
+  update();
+}
+
+double SummaryPanel::innerWidthTwips() const { return PxToTwips(*this, width() - 2 * kBorderPx); }
+
+double SummaryPanel::innerHeightTwips() const { return PxToTwips(*this, height() - 2 * kBorderPx); }
+
+void SummaryPanel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  // The panel takes the colours of a document area (white with black text by default), not the
+  // green of the window behind it.
+  painter.fillRect(rect(), palette().color(QPalette::Base));
+  painter.setPen(palette().color(QPalette::Text));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+
+  const QRect inner = rect().adjusted(kBorderPx, kBorderPx, -kBorderPx, -kBorderPx);
+  painter.setClipRect(inner);
+  for (const PrintedLine& line : lines_) {
+    QFont lineFont = font();
+    lineFont.setPointSizeF(line.points);
+    painter.setFont(lineFont);
+    const QFontMetricsF metrics(lineFont, this);
+    const QPointF baseline(inner.left() + TwipsToPx(*this, line.xTwips),
+                           inner.top() + TwipsToPx(*this, line.yTwips) + metrics.ascent());
+    painter.drawText(baseline, line.text);
+  }
+}
+
+void ShowSummary(SummaryPanel& panel, const Analysis& a) {
+  panel.show();
+  panel.Clear();
+  const auto lines = SummaryLines(a);
+  for (int k = 1; k <= 3; ++k) {
+    const double f = panel.fontPoints();
+    const double h = panel.innerHeightTwips();
+    panel.SetPrintPosition(150, k * (h / 3) - 25 * f);
+    panel.Print(QString::fromStdU16String(lines[k - 1]));
+  }
+}
+
+}  // namespace dosu

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+#include "core/analysis.h"
+
+namespace dosu {
+
+// Picture1: a surface that keeps what is printed on it until it is cleared. Positions are in
+// twips of the inner area, the area inside the one-pixel border.
+class SummaryPanel : public QWidget {
+  Q_OBJECT
+ public:
+  struct PrintedLine {
+    QString text;
+    double xTwips = 0;
+    double yTwips = 0;
+    double points = 0;
+  };
+
+  explicit SummaryPanel(QWidget* parent = nullptr);
+
+  // Erases every printed line and puts the print position back at the top-left corner.
+  void Clear();
+  void SetPrintPosition(double xTwips, double yTwips);
+  // Prints at the print position in the current font size, then moves to the next line.
+  void Print(const QString& text);
+
+  double fontPoints() const { return font().pointSizeF(); }
+  double innerWidthTwips() const;
+  double innerHeightTwips() const;
+  double printX() const { return printX_; }
+  double printY() const { return printY_; }
+  const std::vector<PrintedLine>& lines() const { return lines_; }
+
+  static constexpr int kBorderPx = 1;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::vector<PrintedLine> lines_;
+  double printX_ = 0;
+  double printY_ = 0;
+};
+
+// Shows the panel, clears it and prints the smallest value, the largest value and the largest
+// series size, line k at the k-th third of the inner height less 25 times the font size.
+void ShowSummary(SummaryPanel& panel, const Analysis& a);
+
+}  // namespace dosu
