@@ -1,0 +1,171 @@
+#include "workbook/sheet_xml.h"
+
+#include <gtest/gtest.h>
+
+#include "package_builder.h"
+
+namespace dosu::xlsx {
+namespace {
+
+using testing_support::SheetXml;
+
+struct Parsed {
+  XmlStatus status;
+  SheetCells cells;
+  std::vector<SharedCell> shared;
+  std::optional<ReadError> problem;
+};
+
+Parsed ParseSheet(const std::string& rows) {
+  Parsed out;
+  SheetXmlParser parser(out.cells);
+  out.status = ParseXml(parser, SheetXml(rows));
+  out.shared = parser.sharedCells();
+  out.problem = parser.problem();
+  return out;
+}
+
+struct CellCase {
+  const char* name;
+  std::string cellXml;  // one <c> in row 2 at B2
+  Value expected;
+};
+
+TEST(SheetXmlTest, EachCellTypeGivesTheValueTheCellShows) {
+  const CellCase cases[] = {
+      {"number", R"(<c r="B2"><v>158.30000000000001</v></c>)", Value(158.3)},
+      {"number typed n", R"(<c r="B2" t="n"><v>-4</v></c>)", Value(-4.0)},
+      {"inline string", R"(<c r="B2" t="inlineStr"><is><t>12kg</t></is></c>)", Value(u"12kg")},
+      {"inline rich text",
+       R"(<c r="B2" t="inlineStr"><is><r><rPr><b/></rPr><t>身</t></r><r><t xml:space="preserve">長 </t></r></is></c>)",
+       Value(u"身長 ")},
+      {"inline with reading",
+       R"(<c r="B2" t="inlineStr"><is><t>身長</t><rPh sb="0" eb="2"><t>シンチョウ</t></rPh><phoneticPr fontId="1"/></is></c>)",
+       Value(u"身長")},
+      {"inline escape", R"(<c r="B2" t="inlineStr"><is><t>a_x0009_b</t></is></c>)", Value(u"a\tb")},
+      {"formula number", R"(<c r="B2"><f>1+1</f><v>2</v></c>)", Value(2.0)},
+      {"formula text", R"(<c r="B2" t="str"><f>"a"&amp;"b"</f><v>ab</v></c>)", Value(u"ab")},
+      {"formula error", R"(<c r="B2" t="e"><f>1/0</f><v>#DIV/0!</v></c>)", Value(u"#DIV/0!")},
+      {"formula without cached value", R"(<c r="B2"><f>A1</f></c>)", Value()},
+      {"true", R"(<c r="B2" t="b"><v>1</v></c>)", Value(u"TRUE")},
+      {"false", R"(<c r="B2" t="b"><v>0</v></c>)", Value(u"FALSE")},
+      {"date stored as its serial", R"(<c r="B2" s="1"><v>45383</v></c>)", Value(45383.0)},
+      {"ISO date", R"(<c r="B2" t="d"><v>2024-04-01T12:00:00</v></c>)", Value(45383.5)},
+      {"styled empty cell", R"(<c r="B2" s="3"/>)", Value()},
+      {"blanks", R"(<c r="B2" t="inlineStr"><is><t xml:space="preserve">   </t></is></c>)",
+       Value(u"   ")},
+      {"empty text", R"(<c r="B2" t="inlineStr"><is><t></t></is></c>)", Value(u"")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Parsed p = ParseSheet(R"(<row r="2">)" + c.cellXml + "</row>");
+    ASSERT_FALSE(p.problem.has_value()) << p.problem->detail;
+    EXPECT_EQ(p.status, XmlStatus::Continue);
+    EXPECT_EQ(p.cells.at(2, 2), c.expected);
+    EXPECT_TRUE(p.cells.at(2, 3).isEmptyCell());
+  }
+}
+
+TEST(SheetXmlTest, SharedStringCellsWaitForTheirText) {
+  const Parsed p =
+      ParseSheet(R"(<row r="1"><c r="A1" t="s"><v>3</v></c><c r="C1" t="s"><v>0</v></c></row>)");
+  ASSERT_EQ(p.shared.size(), 2u);
+  EXPECT_EQ(p.shared[0].ref, (CellRef{1, 1}));
+  EXPECT_EQ(p.shared[0].index, 3u);
+  EXPECT_EQ(p.shared[1].ref, (CellRef{1, 3}));
+  EXPECT_EQ(p.shared[1].index, 0u);
+}
+
+TEST(SheetXmlTest, PlacesCellsAndRowsWithoutReferencesAfterThePreviousOnes) {
+  // Row 1 has no r and no cell refs; row 3 gives its number; its cells skip to D by reference and
+  // go on from there; the row after it has no number and is row 4.
+  const Parsed p = ParseSheet(
+      "<row><c><v>1</v></c><c><v>2</v></c></row>"
+      R"(<row r="3"><c><v>3</v></c><c r="D3"><v>4</v></c><c><v>5</v></c></row>)"
+      "<row><c><v>6</v></c></row>");
+  ASSERT_FALSE(p.problem.has_value());
+  EXPECT_EQ(p.cells.at(1, 1), Value(1.0));
+  EXPECT_EQ(p.cells.at(1, 2), Value(2.0));
+  EXPECT_EQ(p.cells.at(3, 1), Value(3.0));
+  EXPECT_EQ(p.cells.at(3, 4), Value(4.0));
+  EXPECT_EQ(p.cells.at(3, 5), Value(5.0));
+  EXPECT_EQ(p.cells.at(4, 1), Value(6.0));
+  EXPECT_TRUE(p.cells.at(2, 1).isEmptyCell());
+}
+
+TEST(SheetXmlTest, KeepsOnlyColumnsAToMAndStopsAfterRow501) {
+  // Row 502 is followed by broken XML: reading must end before it gets there.
+  const Parsed p =
+      ParseSheet(R"(<row r="501"><c r="M501"><v>1</v></c><c r="N501"><v>2</v></c></row>)"
+                 R"(<row r="502"><c r="B502"><v>3</v></c></row><row><c><v>)");
+  EXPECT_EQ(p.status, XmlStatus::Finished);
+  ASSERT_FALSE(p.problem.has_value());
+  EXPECT_EQ(p.cells.at(501, 13), Value(1.0));
+}
+
+TEST(SheetXmlTest, CellsBeyondTheKeptColumnsNeedNoValidValue) {
+  // A column that is never read does not make the sheet unreadable.
+  const Parsed p = ParseSheet(R"(<row r="2"><c r="Z2" t="s"><v>999999</v></c></row>)");
+  EXPECT_FALSE(p.problem.has_value());
+  EXPECT_TRUE(p.shared.empty());
+}
+
+struct BadCase {
+  const char* name;
+  std::string rows;
+  ReadProblem problem;
+  const char* cell;    // expected cell in the error, "" for none
+  const char* detail;  // part of the detail
+};
+
+TEST(SheetXmlTest, ContentItCannotUseIsReportedWithItsCell) {
+  const BadCase cases[] = {
+      {"bad reference", R"(<row r="2"><c r="2B"><v>1</v></c></row>)", ReadProblem::BadContent, "",
+       "cell reference \"2B\""},
+      {"column past the sheet", R"(<row r="2"><c r="XFE2"><v>1</v></c></row>)",
+       ReadProblem::BadContent, "", "XFE2"},
+      {"row number zero", R"(<row r="0"><c><v>1</v></c></row>)", ReadProblem::BadContent, "",
+       "row number \"0\""},
+      {"row number that overflows", R"(<row r="99999999999999999999"/>)", ReadProblem::BadContent,
+       "", "row number"},
+      {"cells past the last column", R"(<row r="2"><c r="XFD2"/><c><v>1</v></c></row>)",
+       ReadProblem::BadContent, "", "after the last column"},
+      {"bad number", R"(<row r="3"><c r="B3"><v>12kg</v></c></row>)", ReadProblem::BadContent, "B3",
+       "number \"12kg\""},
+      {"not a number", R"(<row r="3"><c r="C3"><v>NaN</v></c></row>)", ReadProblem::BadContent,
+       "C3", "NaN"},
+      {"bad string index", R"(<row r="3"><c r="B3" t="s"><v>-1</v></c></row>)",
+       ReadProblem::BadContent, "B3", "string index"},
+      {"unknown type", R"(<row r="3"><c r="D3" t="x"><v>1</v></c></row>)", ReadProblem::BadContent,
+       "D3", "type \"x\""},
+      {"bad truth value", R"(<row r="3"><c r="B3" t="b"><v>yes</v></c></row>)",
+       ReadProblem::BadContent, "B3", "truth value"},
+      {"bad date", R"(<row r="3"><c r="B3" t="d"><v>2024-02-30</v></c></row>)",
+       ReadProblem::BadContent, "B3", "date"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Parsed p = ParseSheet(c.rows);
+    ASSERT_TRUE(p.problem.has_value());
+    EXPECT_EQ(p.status, XmlStatus::Finished);
+    EXPECT_EQ(p.problem->problem, c.problem);
+    EXPECT_EQ(p.problem->cell, c.cell);
+    EXPECT_NE(p.problem->detail.find(c.detail), std::string::npos) << p.problem->detail;
+  }
+}
+
+TEST(SheetXmlTest, RefusesMoreTextThanTheReaderKeeps) {
+  // Thirteen cells of a third of the budget each: the cell that crosses it is named.
+  const std::string third(kMaxKeptTextUnits / 3, 'x');
+  std::string row = R"(<row r="1">)";
+  for (int column = 0; column < 13; ++column) {
+    row += "<c t=\"inlineStr\"><is><t>" + third + "</t></is></c>";
+  }
+  const Parsed p = ParseSheet(row + "</row>");
+  ASSERT_TRUE(p.problem.has_value());
+  EXPECT_EQ(p.problem->problem, ReadProblem::PartTooLarge);
+  EXPECT_EQ(p.problem->cell, "D1");
+}
+
+}  // namespace
+}  // namespace dosu::xlsx
