@@ -1,0 +1,148 @@
+#include "tools/inspect_report.h"
+
+#include "core/analysis.h"
+#include "core/frequency_table.h"
+#include "core/number_text.h"
+#include "core/series_length.h"
+#include "core/statistics.h"
+#include "core/utf.h"
+#include "tools/json_text.h"
+
+namespace dosu {
+namespace {
+
+std::string Utf8(std::u16string_view text) { return Utf16ToUtf8(text); }
+
+std::string ColumnLetter(int s) { return std::string(1, static_cast<char>('B' + s)); }
+
+template <typename Item, typename AppendItem>
+void AppendJsonArray(std::string& out, const char* key, const Item& items, AppendItem append) {
+  out += "  \"";
+  out += key;
+  out += "\": [";
+  for (int s = 0; s < kSeriesCount; ++s) {
+    if (s > 0) out += ", ";
+    append(out, items, s);
+  }
+  out += ']';
+}
+
+// A cell shown as the sheet holds it; a text cell also shows the number the load makes of it.
+std::string CellShown(const Value& raw, double value) {
+  if (!raw.isText()) return Utf8(ValueText(raw));
+  std::string shown;
+  AppendJsonString(shown, raw.text());
+  return shown + "(=" + Utf8(ValueText(Value(value))) + ")";
+}
+
+std::string FixedCell(const Value& v, const char* absent) {
+  return v.isEmpty() ? absent : Utf8(ValueText(v));
+}
+
+// What the load command and the draw command would make of this sheet, worked out on a copy
+// so that the report shows the values in sheet order above it.
+std::string DrawCheck(const SeriesStore& loaded) {
+  SeriesStore store = loaded;
+  Analysis a;
+  SetWidthCandidates(a);
+  SortSeries(store);
+  ComputeExtremes(store, a);
+  SuggestClassStart(a);
+  SuggestClassWidth(a);
+  const ClassBoxTexts boxes = FillClassBoxes(store, a);
+
+  std::string out = "最小値 minimum: " + Utf8(ValueText(Value(a.minimum))) +
+                    "  最大値 maximum: " + Utf8(ValueText(Value(a.maximum))) +
+                    "  最大の個数 largest count: " + std::to_string(a.largestCount) + "\n";
+  out += "入力欄 boxes: 最初の値 class start「" + Utf8(boxes.start) + "」  階級の幅 class width「" +
+         Utf8(boxes.width) + "」\n";
+
+  BoxErrors errors = ReadClassBoxes(boxes.start, boxes.width, a);
+  if (!errors.any()) {
+    ZeroFrequencyTable(a.table);
+    errors = CountFrequencies(store, a);
+  }
+  if (errors.any()) {
+    out += "グラフ chart: 描けません cannot be drawn:";
+    if (!errors.text1.empty()) out += " 最初の値の欄に「" + Utf8(errors.text1) + "」";
+    if (!errors.text2.empty()) out += " 階級の幅の欄に「" + Utf8(errors.text2) + "」";
+    return out + "\n";
+  }
+  return out + "グラフ chart: " + std::to_string(a.classCount) + " 階級 classes\n";
+}
+
+}  // namespace
+
+std::string JsonReport(const SeriesStore& store) {
+  std::string out = "{\n";
+  const std::pair<const char*, const Value*> fixed[] = {
+      {"title", &store.title},
+      {"horizontal_unit", &store.horizontalUnit},
+      {"vertical_unit", &store.verticalUnit},
+      {"preset_start", &store.presetStart},
+      {"preset_width", &store.presetWidth},
+  };
+  for (const auto& [key, value] : fixed) {
+    out += "  \"";
+    out += key;
+    out += "\": ";
+    AppendJsonString(out, ValueText(*value));
+    out += ",\n";
+  }
+  AppendJsonArray(out, "names", store, [](std::string& o, const SeriesStore& st, int s) {
+    AppendJsonString(o, ValueText(st.names[s]));
+  });
+  out += ",\n";
+  AppendJsonArray(out, "present", store, [](std::string& o, const SeriesStore& st, int s) {
+    o += st.isPresent(s) ? "true" : "false";
+  });
+  out += ",\n";
+  AppendJsonArray(out, "counts", store, [](std::string& o, const SeriesStore& st, int s) {
+    o += std::to_string(st.counts[s]);
+  });
+  out += ",\n";
+  AppendJsonArray(out, "values", store, [](std::string& o, const SeriesStore& st, int s) {
+    o += '[';
+    const int n = st.isPresent(s) ? SeriesLength(st, s) : 0;
+    for (int c = 1; c <= n; ++c) {
+      if (c > 1) o += ", ";
+      AppendJsonNumber(o, st.values[s][c]);
+    }
+    o += ']';
+  });
+  out += "\n}\n";
+  return out;
+}
+
+std::string PlainReport(const SeriesStore& store, const std::filesystem::path& workbook,
+                        std::u16string_view sheetName) {
+  std::string out = "ブック workbook: " + workbook.string() + "\n";
+  out += "シート sheet: " + Utf8(sheetName) + "\n";
+  out += "題名 title (A1): " + FixedCell(store.title, "（空 empty）") + "\n";
+  out +=
+      "横軸の単位 horizontal unit (A2): " + FixedCell(store.horizontalUnit, "（空 empty）") + "\n";
+  out += "縦軸の単位 vertical unit (A3): " + FixedCell(store.verticalUnit, "（空 empty）") + "\n";
+  out += "最初の値の指定 preset class start (A4): " +
+         FixedCell(store.presetStart, "（なし none: 提案を使う suggested）") + "\n";
+  out += "階級の幅の指定 preset class width (A5): " +
+         FixedCell(store.presetWidth, "（なし none: 提案を使う suggested）") + "\n";
+
+  int present = 0;
+  for (int s = 0; s < kSeriesCount; ++s) {
+    if (!store.isPresent(s)) continue;
+    ++present;
+    const int n = SeriesLength(store, s);
+    out += "\n系列 series " + std::to_string(s + 1) + " (" + ColumnLetter(s) +
+           "): " + Utf8(ValueText(store.names[s])) + " — " + std::to_string(n) + " 個 values\n";
+    for (int c = 1; c <= n; ++c) {
+      out += (c % 10 == 1) ? "  " : " ";
+      out += CellShown(store.raw[s][c], store.values[s][c]);
+      if (c % 10 == 0 || c == n) out += '\n';
+    }
+  }
+  out += "\n系列の数 series present: " + std::to_string(present) + "\n";
+  if (present > 0) out += DrawCheck(store);
+  return out;
+}
+
+}  // namespace dosu
