@@ -98,7 +98,7 @@ write_sheet("data2.txt", sheet_text(
   "データ２", "ノッティンガムの月平均気温（1920年〜1939年）", "℃", "年", nottem_series,
   c("【このシートのデータ】",
     "イギリス、ノッティンガム城で測った月ごとの平均気温。各月20年分。華氏を摂氏に直し、小数第1位まで。",
-    "出典：O. D. Anderson (1976) Time Series Analysis and Forecasting。R の datasets パッケージ nottem。")))
+    "出典：O. D. Anderson (1976) Time Series Analysis and Forecasting, Series R。R の datasets パッケージ nottem。")))
 
 # データ３: depths of the first 500 of the 1000 earthquakes near Fiji in the quakes data.
 write_sheet("data3.txt", sheet_text(
@@ -127,4 +127,4 @@ write_sheet("data5.txt", sheet_text(
   "データ５", "えさによるひよこの体重（生後6週）", "g", "羽", chick_series,
   c("【このシートのデータ】",
     "ふ化したばかりのひよこを6つのグループに分け、別々のえさで6週間育てたときの体重（g）。",
-    "出典：F. Anscombe (1948)。R の datasets パッケージ chickwts。")))
+    "出典：Anonymous (1948) Biometrika 35, 214。R の datasets パッケージ chickwts。")))
