@@ -141,9 +141,8 @@ void SheetXmlParser::finishCell() {
   inCell_ = false;
   if (!isKept_) return;
   isKept_ = false;
-  const std::string where = FormatCellRef(ref_);
   if (value_.isTooLong() || inline_.isTooLong()) {
-    return fail(ReadProblem::PartTooLarge, "more text than the reader keeps", where);
+    return fail(ReadProblem::PartTooLarge, "more text than the reader keeps", FormatCellRef(ref_));
   }
   Value& cell = cells_.at(static_cast<int>(ref_.row), ref_.column);
   const std::string& v = value_.utf8();
@@ -173,14 +172,15 @@ void SheetXmlParser::finishCell() {
   switch (type_) {
     case CellType::Number: {
       const auto number = ParseCellNumber(v);
-      if (!number) return fail(ReadProblem::BadContent, "the number " + Quoted(v), where);
+      if (!number)
+        return fail(ReadProblem::BadContent, "the number " + Quoted(v), FormatCellRef(ref_));
       cell = Value(*number);
       return;
     }
     case CellType::SharedString: {
       const auto index = ParseSharedIndex(v);
       if (!index) {
-        return fail(ReadProblem::BadContent, "the string index " + Quoted(v), where);
+        return fail(ReadProblem::BadContent, "the string index " + Quoted(v), FormatCellRef(ref_));
       }
       cell = Value();
       sharedCells_.push_back(SharedCell{ref_, *index});
@@ -188,7 +188,8 @@ void SheetXmlParser::finishCell() {
     }
     case CellType::Boolean: {
       auto text = BooleanText(v);
-      if (!text) return fail(ReadProblem::BadContent, "the truth value " + Quoted(v), where);
+      if (!text)
+        return fail(ReadProblem::BadContent, "the truth value " + Quoted(v), FormatCellRef(ref_));
       cell = Value(std::move(*text));
       return;
     }
@@ -197,7 +198,8 @@ void SheetXmlParser::finishCell() {
       return;
     case CellType::Date: {
       const auto serial = IsoDateSerial(v);
-      if (!serial) return fail(ReadProblem::BadContent, "the date " + Quoted(v), where);
+      if (!serial)
+        return fail(ReadProblem::BadContent, "the date " + Quoted(v), FormatCellRef(ref_));
       cell = Value(*serial);
       return;
     }

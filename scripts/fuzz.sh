@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the workbook reader's libFuzzer target with clang in build-fuzz and runs it for a
+# bounded time (default 60 s). A crash, leak or sanitizer report makes the script fail.
+#   scripts/fuzz.sh [SECONDS]
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root"
+seconds=${1:-60}
+build=build-fuzz
+
+# Every library the target links is instrumented for coverage and the sanitizers; only the fuzz
+# target itself links libFuzzer's main.
+flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DDOSU_FUZZ=ON -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags"
+cmake --build "$build" --target xlsx_reader_fuzz
+
+work="$build/fuzz-run"
+rm -rf "$work/seeds"
+mkdir -p "$work/corpus" "$work/artifacts"
+/usr/bin/python3 fuzz/make_seeds.py tests/fixtures/workbook "$work/seeds"
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+"$build/bin/xlsx_reader_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  -max_len=262144 -artifact_prefix="$work/artifacts/" "$work/corpus" "$work/seeds"
