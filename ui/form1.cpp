@@ -107,8 +107,12 @@ void Form1::OnDraw() {
   const FrequencyMode mode =
       Option2[1]->isChecked() ? FrequencyMode::Relative : FrequencyMode::Absolute;
   if (mode == FrequencyMode::Relative) ConvertToRelative(*store_, *analysis_);
-  DrawChart(*chart_, *store_, *analysis_, mode);
+  const bool isDrawn = DrawChart(*chart_, *store_, *analysis_, mode);
   SyncChartView();
+  if (!isDrawn) {
+    Report(
+        QStringLiteral("数えた度数を図に描けませんでした。最初の値と階級の幅を見直してください。"));
+  }
 }
 
 void Form1::OnModeChoice(int) {
@@ -162,10 +166,7 @@ bool Form1::WriteBoxErrors(const BoxErrors& errors) {
   return errors.any();
 }
 
-void Form1::SyncChartView() {
-  Picture2->setVisible(chart_->canvas.isVisible);
-  Picture2->update();
-}
+void Form1::SyncChartView() { Picture2->SyncFromModel(); }
 
 void Form1::RunGuarded(const std::function<void()>& handler) {
   try {

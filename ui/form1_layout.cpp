@@ -98,6 +98,12 @@ void Form1::BuildControls() {
   Picture2->setObjectName(QStringLiteral("Picture2"));
   Place(*Picture2, 4200, 1200, 15855, 9015);
   Picture2->setFont(JapaneseFont(20.25));
+  // Both picture boxes take the colours of a document area, white with black text by default.
+  QPalette canvasColours = Picture2->palette();
+  canvasColours.setColor(QPalette::Window, canvasColours.color(QPalette::Base));
+  canvasColours.setColor(QPalette::WindowText, canvasColours.color(QPalette::Text));
+  Picture2->setPalette(canvasColours);
+  Picture2->MeasureInnerWidth();
 
   Label2 = Make<QLabel>(surface_, QStringLiteral("Label2"), QStringLiteral("度数分布多角形"));
   Place(*Label2, 120, 120, 4815, 615);

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 
 #include "ui/summary_text.h"
 #include "ui/twips.h"
@@ -33,6 +34,20 @@ double SummaryPanel::innerWidthTwips() const { return PxToTwips(*this, width() -
 
 double SummaryPanel::innerHeightTwips() const { return PxToTwips(*this, height() - 2 * kBorderPx); }
 
+QFont SummaryPanel::LineFont(const PrintedLine& line) const {
+  QFont lineFont = font();
+  lineFont.setPointSizeF(line.points);
+  // The fields are padded with ideographic blanks for a font whose digits are narrower than
+  // those of the gothic faces found here; squeezing the line keeps its last digits in view
+  // instead of cutting them off at the border.
+  const double availablePx = width() - 2 * kBorderPx - TwipsToPx(*this, line.xTwips);
+  const double advancePx = QFontMetricsF(lineFont, this).horizontalAdvance(line.text);
+  if (advancePx > availablePx && availablePx > 0) {
+    lineFont.setStretch(std::max(1, static_cast<int>(100 * availablePx / advancePx)));
+  }
+  return lineFont;
+}
+
 void SummaryPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   // The panel takes the colours of a document area (white with black text by default), not the
@@ -44,8 +59,7 @@ void SummaryPanel::paintEvent(QPaintEvent*) {
   const QRect inner = rect().adjusted(kBorderPx, kBorderPx, -kBorderPx, -kBorderPx);
   painter.setClipRect(inner);
   for (const PrintedLine& line : lines_) {
-    QFont lineFont = font();
-    lineFont.setPointSizeF(line.points);
+    const QFont lineFont = LineFont(line);
     painter.setFont(lineFont);
     const QFontMetricsF metrics(lineFont, this);
     const QPointF baseline(inner.left() + TwipsToPx(*this, line.xTwips),

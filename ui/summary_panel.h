@@ -34,6 +34,9 @@ class SummaryPanel : public QWidget {
   double printX() const { return printX_; }
   double printY() const { return printY_; }
   const std::vector<PrintedLine>& lines() const { return lines_; }
+  // The font a printed line is painted in: its size, narrowed where the line would run past
+  // the inner area's right edge.
+  QFont LineFont(const PrintedLine& line) const;
 
   static constexpr int kBorderPx = 1;
 

@@ -43,8 +43,11 @@ bool X11HasWindowManager(xcb_connection_t* connection) {
 
 bool HasWindowManager() {
 #ifdef DOSU_HAVE_XCB
-  if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
-    return X11HasWindowManager(x11->connection());
+  // The interface object exists on other platforms too, without a connection behind it.
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+      if (xcb_connection_t* connection = x11->connection()) return X11HasWindowManager(connection);
+    }
   }
 #endif
   return true;

@@ -1,0 +1,179 @@
+// Commands that cannot do their work: they say why, naming the file or the sheet, and leave the
+// window exactly as it was.
+#include <QFile>
+
+#include "chart/chart_model.h"
+#include "tests/ui/window_fixture.h"
+
+namespace dosu::test {
+namespace {
+
+// Everything of the window that a failed command must leave alone.
+struct WindowPicture {
+  QString title;
+  QColor stripColour;
+  QString text1, text2;
+  bool areBoxesVisible;
+  std::vector<QString> summary;
+  bool isSummaryVisible;
+  bool isChartVisible;
+  std::vector<PrintedText> chartTexts;
+  bool isDrawEnabled;
+  std::u16string sheet;
+  friend bool operator==(const WindowPicture&, const WindowPicture&) = default;
+};
+
+class FailureTest : public WindowTest {
+ protected:
+  WindowPicture Picture() const {
+    WindowPicture p{Label("Label1")->text(),       Background("Label1"),
+                    Box("Text1")->text(),          Box("Text2")->text(),
+                    Box("Text1")->isVisible(),     {},
+                    Summary()->isVisible(),        Chart()->isVisible(),
+                    form().chart().canvas.texts(), Button("Command3")->isEnabled(),
+                    form().selectedSheet()};
+    for (const auto& line : Summary()->lines()) p.summary.push_back(line.text);
+    return p;
+  }
+
+  // A window that has loaded and drawn, with an edited box, so a failure has much to spoil.
+  void OpenDrawnWindow() {
+    OpenWith({SimpleSheet()});
+    Click("Command2");
+    Click("Command3");
+    Type("Text1", QStringLiteral("11"));
+    ASSERT_TRUE(reports.empty());
+  }
+
+  QString Path() const { return QString::fromStdString(WorkbookPath().string()); }
+};
+
+TEST_F(FailureTest, LoadWithoutTheWorkbookNamesItsPath) {
+  OpenDrawnWindow();
+  const WindowPicture before = Picture();
+  std::filesystem::remove(WorkbookPath());
+
+  Click("Command2");
+
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_TRUE(reports[0].contains(Path())) << reports[0].toStdString();
+  EXPECT_TRUE(Picture() == before);
+}
+
+TEST_F(FailureTest, LoadOfAMissingSheetNamesTheSheet) {
+  OpenDrawnWindow();
+  Click("Option1(2)");
+  const WindowPicture before = Picture();
+
+  Click("Command2");
+
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_TRUE(reports[0].contains(QStringLiteral("データ２"))) << reports[0].toStdString();
+  EXPECT_TRUE(Picture() == before);
+  EXPECT_FALSE(Button("Command3")->isEnabled());
+}
+
+TEST_F(FailureTest, LoadOfAFileThatIsNoWorkbookNamesItsPath) {
+  OpenDrawnWindow();
+  const WindowPicture before = Picture();
+  {
+    QFile file(Path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("最小値,最大値\n1,2\n");
+  }
+
+  Click("Command2");
+
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_TRUE(reports[0].contains(Path())) << reports[0].toStdString();
+  EXPECT_TRUE(Picture() == before);
+}
+
+TEST_F(FailureTest, TheWindowStaysUsableAfterAFailedLoad) {
+  OpenDrawnWindow();
+  std::filesystem::remove(WorkbookPath());
+  Click("Command2");
+  WriteTestWorkbook(WorkbookPath(), {SimpleSheet()});
+
+  Click("Command2");
+
+  EXPECT_EQ(reports.size(), 1u);
+  EXPECT_EQ(Label("Label1")->text(), QStringLiteral("小テストの点数"));
+}
+
+TEST_F(FailureTest, HintOpensTheWorkbookAndChangesNothing) {
+  OpenDrawnWindow();
+  const WindowPicture before = Picture();
+
+  Click("Command6");
+
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], QUrl::fromLocalFile(Path()));
+  EXPECT_TRUE(reports.empty());
+  EXPECT_TRUE(Picture() == before);
+}
+
+TEST_F(FailureTest, HintBeforeAnyLoadChangesNothing) {
+  OpenWith({SimpleSheet()});
+  const WindowPicture before = Picture();
+  Click("Command6");
+  EXPECT_EQ(opened.size(), 1u);
+  EXPECT_TRUE(Picture() == before);
+}
+
+TEST_F(FailureTest, HintWithoutAProgramForTheFileNamesItsPath) {
+  openerSucceeds = false;
+  OpenDrawnWindow();
+  const WindowPicture before = Picture();
+
+  Click("Command6");
+
+  EXPECT_EQ(opened.size(), 1u);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_TRUE(reports[0].contains(Path())) << reports[0].toStdString();
+  EXPECT_TRUE(Picture() == before);
+}
+
+TEST_F(FailureTest, HintWithoutTheWorkbookNamesItsPathAndOpensNothing) {
+  OpenDrawnWindow();
+  const WindowPicture before = Picture();
+  std::filesystem::remove(WorkbookPath());
+
+  Click("Command6");
+
+  EXPECT_TRUE(opened.empty());
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_TRUE(reports[0].contains(Path())) << reports[0].toStdString();
+  EXPECT_TRUE(Picture() == before);
+}
+
+TEST_F(FailureTest, HintWithoutTheSampleSheetNamesTheSheetAndOpensNothing) {
+  OpenWith({SimpleSheet("データ１")});
+  Click("Option1(1)");
+  Click("Command2");
+  ASSERT_TRUE(reports.empty());
+  const WindowPicture before = Picture();
+
+  Click("Command6");
+
+  EXPECT_TRUE(opened.empty());
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_TRUE(reports[0].contains(QStringLiteral("サンプル"))) << reports[0].toStdString();
+  EXPECT_TRUE(Picture() == before);
+}
+
+TEST_F(FailureTest, AFailureInsideAHandlerIsReportedInsteadOfEndingTheProgram) {
+  OpenDrawnWindow();
+  form().setOpener([](const QUrl&) -> bool { throw std::runtime_error("launcher crashed"); });
+
+  Click("Command6");
+
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_TRUE(reports[0].contains(QStringLiteral("launcher crashed")));
+  Click("Command3");
+  EXPECT_EQ(reports.size(), 1u) << "the window goes on working";
+  EXPECT_TRUE(Chart()->isVisible());
+}
+
+}  // namespace
+}  // namespace dosu::test
