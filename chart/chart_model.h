@@ -46,8 +46,9 @@ class ChartCanvas {
   float printX = 0;
   float printY = 0;
   double fontPoints = 20.25;
-  // Width of the inner area, which the view sets from the real widget.
-  double innerWidthTwips = 15855 - 2 * 15;
+  // Width of the inner area, which the view sets from the real widget; until then the designed
+  // size less a one-pixel border at 96 dpi.
+  double innerWidthTwips = kCanvasOuterWidthTwips - 2 * 15;
 
   void Clear();  // erases the text layer and sets the print position to (0, 0)
   void Print(std::u16string_view text);  // at the print position; then to the next line

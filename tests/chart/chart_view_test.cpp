@@ -49,7 +49,7 @@ class ChartViewTest : public ::testing::Test {
   void SetUp() override {
     chart = ReadyModel();
     view = std::make_unique<ChartView>(chart);
-    view->resize(TwipsRect(*view, 0, 0, 15855, 9015).size());
+    view->resize(TwipsRect(*view, 0, 0, kCanvasOuterWidthTwips, kCanvasOuterHeightTwips).size());
   }
 
   QImage Grab() {
@@ -65,6 +65,21 @@ class ChartViewTest : public ::testing::Test {
 TEST_F(ChartViewTest, MeasuresTheInnerWidthInsideTheBorder) {
   ASSERT_EQ(view->width(), 1057);
   view->MeasureInnerWidth();
+  EXPECT_EQ(chart.canvas.innerWidthTwips, (1057 - 2) * 15.0);
+}
+
+TEST(ChartViewPlacement, HiddenViewMeasuresItsInnerWidthWhenAsked) {
+  ChartModel chart;
+  QWidget window;
+  ChartView view(chart, &window);
+  view.setGeometry(TwipsRect(view, 4200, 1200, 12000, 6000));
+  view.hide();
+  window.resize(1400, 800);
+  window.show();
+  view.MeasureInnerWidth();
+  EXPECT_EQ(chart.canvas.innerWidthTwips, (800 - 2) * 15.0);
+  view.setGeometry(TwipsRect(view, 4200, 1200, 15855, 9015));
+  view.show();
   EXPECT_EQ(chart.canvas.innerWidthTwips, (1057 - 2) * 15.0);
 }
 

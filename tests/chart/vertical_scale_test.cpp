@@ -18,11 +18,12 @@ using testing::ReadyModel;
 using testing::StoreWith;
 using testing::TextAt;
 
-// The labels that a vertical scale prints left of the axis (the unit label stands at x 10).
+// The labels that a vertical scale prints left of the axis: the unit label stands at x 10, and
+// every other text of a drawing lies at or below the horizontal scale's labels at y 7600.
 std::vector<PrintedText> Labels(const ChartCanvas& canvas) {
   std::vector<PrintedText> out;
   for (const PrintedText& t : canvas.texts()) {
-    if (t.xTwips != 10) out.push_back(t);
+    if (t.xTwips != 10 && t.yTwips <= 7300) out.push_back(t);
   }
   return out;
 }
@@ -98,6 +99,20 @@ TEST(VerticalScale, NeverNeedsMoreThanTheGridPool) {
   }
   EXPECT_NO_THROW(ScaleFor(1e12));
   EXPECT_LE(Labels(ScaleFor(1e12).canvas).size(), 21u);
+}
+
+TEST(VerticalScale, ClassOf250ValuesLabelsMultiplesOf20WithinThePool) {
+  ChartModel chart = ReadyModel();
+  const SeriesStore store = StoreWith({{0, Value(u"A")}});
+  Analysis a = CountedAnalysis(2);
+  a.largestCount = 260;
+  a.table[0][0] = 250;
+  a.table[0][1] = 10;
+  ASSERT_TRUE(DrawChart(chart, store, a, FrequencyMode::Absolute));
+  EXPECT_EQ(chart.scaleTop, 250);
+  EXPECT_EQ(LabelledValues(chart.canvas), Multiples(20, 240));
+  EXPECT_EQ(testing::VisibleIndexes(chart.line5).size(), 13u);
+  EXPECT_EQ(chart.line5.at(12).y1, static_cast<float>(7500 - 240 * (7000.0 / 250)));
 }
 
 TEST(VerticalScale, TopOf209UsesTheWholeGridPool) {
