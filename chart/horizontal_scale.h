@@ -18,7 +18,8 @@ float OriginX(double columnWidth);
 
 // Sets chart.columnWidth and chart.originX, prints the value of every class boundary under the
 // axis with a tick on it, and prints the unit of the variable at the right end of the axis.
-// The class count must lie in 2..96; a larger one would need ticks beyond the pool and throws.
+// DrawChart only calls it for class counts of 2..96; a class count above 98 would need ticks
+// beyond the pool and throws std::out_of_range.
 void DrawHorizontalScale(ChartModel& chart, const SeriesStore& store, const Analysis& a);
 
 }  // namespace dosu

@@ -8,7 +8,8 @@ namespace dosu {
 
 // For every present series: shows its segments 0 .. classCount + 3 (the polygon and the three
 // coinciding lines of its legend sample) and prints its name beside the sample. In the same
-// loop chart.scaleTop rises to the largest table cell of those series and classes.
+// loop chart.scaleTop rises to the largest table cell of those series and classes. A class
+// count above 96 would reach into the next series' block and throws std::out_of_range.
 void DrawLegend(ChartModel& chart, const SeriesStore& store, const Analysis& a);
 
 // Moves the segments of every present series onto its frequency polygon: from half a class

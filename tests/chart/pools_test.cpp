@@ -5,6 +5,8 @@
 
 #include "chart/chart_model.h"
 #include "chart/drawing.h"
+#include "chart/horizontal_scale.h"
+#include "chart/legend_polygons.h"
 #include "chart/palette.h"
 #include "chart/pools.h"
 #include "chart_fixture.h"
@@ -179,6 +181,14 @@ const BadIndexCase kBadIndexes[] = {
     {"create out of order", [](ChartModel& m) { m.line4.Create(3); }, "Line4(3)"},
     {"segment 100 of a series", [](ChartModel&) { SegmentIndex(2, 100); }, "series 2"},
     {"segment of series 12", [](ChartModel&) { SegmentIndex(12, 0); }, "series 12"},
+    {"legend of 97 class columns",
+     [](ChartModel& m) {
+       DrawLegend(m, StoreWith({{4, Value(u"E")}}), CountedAnalysis(97));
+     },
+     "segment 100 of series 4"},
+    {"ticks of 99 class columns",
+     [](ChartModel& m) { DrawHorizontalScale(m, SeriesStore{}, CountedAnalysis(99)); },
+     "Line4(100)"},
 };
 
 TEST(LinePool, BadIndexThrowsOutOfRangeNamingThePool) {
