@@ -10,7 +10,6 @@ namespace {
 
 constexpr lxw_row_t kNameRow = 0;
 constexpr lxw_col_t kFirstSeriesColumn = 1;  // column B
-constexpr lxw_col_t kFirstNoteColumn = 14;   // column O
 
 // Columns are sized from the texts they hold, counting a non-ASCII character as two widths as
 // spreadsheet programs do for Japanese text.
@@ -32,8 +31,8 @@ std::string Describe(const std::string& sheet, const char* step, lxw_error error
 
 class SheetWriter {
  public:
-  SheetWriter(lxw_worksheet* ws, lxw_format* bold, lxw_format* wrap, const SheetData& sheet)
-      : ws_(ws), bold_(bold), wrap_(wrap), sheet_(sheet) {}
+  SheetWriter(lxw_worksheet* ws, lxw_format* bold, const SheetData& sheet)
+      : ws_(ws), bold_(bold), sheet_(sheet) {}
 
   std::optional<std::string> Write() {
     lxw_error e = WriteFixedCells();
@@ -80,7 +79,7 @@ class SheetWriter {
   lxw_error WriteNotes() {
     for (const CellText& note : sheet_.notes) {
       const lxw_error e =
-          worksheet_write_string(ws_, note.cell.row, note.cell.column, note.text.c_str(), wrap_);
+          worksheet_write_string(ws_, note.cell.row, note.cell.column, note.text.c_str(), nullptr);
       if (e != LXW_NO_ERROR) return e;
     }
     return LXW_NO_ERROR;
@@ -104,38 +103,31 @@ class SheetWriter {
   }
 
   lxw_error SetColumnWidths() {
+    // Column A fits its texts, notes included, so that nothing there is cut off by column B.
     double aWidth = 12;
     for (const std::string* text : {&sheet_.title, &sheet_.horizontalUnit, &sheet_.verticalUnit}) {
       aWidth = std::max(aWidth, DisplayWidth(*text) + 2);
     }
-    // Notes in column A wrap within it; a wider column keeps each to a line or two.
-    const bool hasNotesInA =
-        std::any_of(sheet_.notes.begin(), sheet_.notes.end(),
-                    [](const CellText& note) { return note.cell.column == 0; });
-    if (hasNotesInA) aWidth = std::max(aWidth, 50.0);
-    lxw_error e = worksheet_set_column(ws_, 0, 0, std::min(aWidth, 50.0), nullptr);
+    for (const CellText& note : sheet_.notes) {
+      if (note.cell.column == 0) aWidth = std::max(aWidth, DisplayWidth(note.text) + 2);
+    }
+    lxw_error e = worksheet_set_column(ws_, 0, 0, std::min(aWidth, 70.0), nullptr);
     for (size_t s = 0; e == LXW_NO_ERROR && s < sheet_.series.size(); ++s) {
       const double width = std::clamp(DisplayWidth(sheet_.series[s].name) + 3, 8.0, 24.0);
       const auto column = static_cast<lxw_col_t>(kFirstSeriesColumn + s);
       e = worksheet_set_column(ws_, column, column, width, nullptr);
     }
-    if (e == LXW_NO_ERROR)
-      e = worksheet_set_column(ws_, kFirstNoteColumn, kFirstNoteColumn, 80, nullptr);
     return e;
   }
 
   lxw_worksheet* ws_;
   lxw_format* bold_;
-  lxw_format* wrap_;
   const SheetData& sheet_;
 };
 
 std::optional<std::string> AddSheets(lxw_workbook* wb, const std::vector<SheetData>& sheets) {
   lxw_format* bold = workbook_add_format(wb);
   format_set_bold(bold);
-  lxw_format* wrap = workbook_add_format(wb);
-  format_set_text_wrap(wrap);
-  format_set_align(wrap, LXW_ALIGN_VERTICAL_TOP);
 
   lxw_worksheet* first = nullptr;
   for (const SheetData& sheet : sheets) {
@@ -146,7 +138,7 @@ std::optional<std::string> AddSheets(lxw_workbook* wb, const std::vector<SheetDa
     lxw_worksheet* ws = workbook_add_worksheet(wb, sheet.sheetName.c_str());
     if (ws == nullptr) return "シート「" + sheet.sheetName + "」を作れません";
     if (first == nullptr) first = ws;
-    if (auto error = SheetWriter(ws, bold, wrap, sheet).Write()) return error;
+    if (auto error = SheetWriter(ws, bold, sheet).Write()) return error;
   }
   if (first == nullptr) return std::string("シートが1つもありません");
   worksheet_activate(first);
