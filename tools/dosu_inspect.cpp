@@ -14,7 +14,10 @@
 namespace {
 
 int Usage() {
-  std::fputs("usage: dosu-inspect [--json] WORKBOOK SHEET\n", stderr);
+  std::fputs(
+      "usage: dosu-inspect [--json] WORKBOOK SHEET\n"
+      "使い方: dosu-inspect [--json] ブックのファイル シート名\n",
+      stderr);
   return 2;
 }
 

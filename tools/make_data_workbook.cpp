@@ -11,7 +11,10 @@
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fputs("usage: dosu-make-workbook OUTPUT.xlsx SHEETFILE...\n", stderr);
+    std::fputs(
+        "usage: dosu-make-workbook OUTPUT.xlsx SHEETFILE...\n"
+        "使い方: dosu-make-workbook 作るブック シートのファイル...\n",
+        stderr);
     return 2;
   }
   std::vector<dosu::SheetData> sheets;
