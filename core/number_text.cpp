@@ -138,6 +138,27 @@ double NumericParse(std::u16string_view t) {
   return negative ? -value : value;
 }
 
+double NumericValue(const Value& v) {
+  if (v.isText()) return NumericParse(v.text());
+  const double x = v.number();
+  if (x == 0) return 0.0;
+  if (std::isfinite(x)) {
+    // A double whose shortest round-trip form has at most 15 significant digits is the one
+    // 15-digit decimal within half an ulp of itself, so rounding it to 15 digits and reading it
+    // back gives it unchanged.
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, x);
+    int digits = 0;
+    bool significant = false;
+    for (const char* p = buf; p < r.ptr && *p != 'e'; ++p) {
+      if (*p >= '1' && *p <= '9') significant = true;
+      if (significant && *p >= '0' && *p <= '9') ++digits;
+    }
+    if (digits <= kSignificantDigits) return x;
+  }
+  return NumericParse(ValueText(v));
+}
+
 std::u16string ToWide(std::u16string_view t) {
   std::u16string out(t);
   for (auto& c : out) {

@@ -19,6 +19,10 @@ std::u16string ValueText(const Value& v);
 // at most one point, optional exponent), or 0 when the text does not begin with a number.
 double NumericParse(std::u16string_view t);
 
+// NumericParse(ValueText(v)): the number that a cell stands for. Same result, but a number
+// needs no text to be built when its shortest form already has at most 15 digits.
+double NumericValue(const Value& v);
+
 // Half-width U+0020..U+007E to full-width U+3000, U+FF01..U+FF5E, and back.
 std::u16string ToWide(std::u16string_view t);
 std::u16string ToNarrow(std::u16string_view t);

@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool imagemagick xdg-utils
   python3 python3-openpyxl
+  locales
 )
 
 missing=()

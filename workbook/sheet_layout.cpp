@@ -23,7 +23,7 @@ void FillStore(const xlsx::SheetCells& cells, SeriesStore& store) {
         count = c - 1;
         break;
       }
-      store.values[s][c] = NumericParse(ValueText(cell));
+      store.values[s][c] = NumericValue(cell);
     }
     store.counts[s] = count;
   }

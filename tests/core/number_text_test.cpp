@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 #include "core/utf.h"
+#include "tests/common/decimal_comma_locale.h"
 
 namespace dosu {
 namespace {
@@ -139,6 +143,47 @@ TEST(NumericParse, ReadsBackEveryShownNumber) {
     EXPECT_EQ(NumericParse(ToNarrow(ToWide(NumericText(x)))), x);
     EXPECT_EQ(NumericParse(ValueText(Value(x))), x);
   }
+}
+
+TEST(NumericValue, AgreesWithParsingThePlainForm) {
+  std::vector<Value> values = {Value(),
+                               Value(u""),
+                               Value(u" 12kg"),
+                               Value(u"1E+400"),
+                               Value(0.0),
+                               Value(-0.0),
+                               Value(158.30000000000001),
+                               Value(0.1 + 0.2),
+                               Value(1.0 / 3),
+                               Value(1e21),
+                               Value(-2.5e-7),
+                               Value(123456789012345678.0),
+                               Value(kInf),
+                               Value(-kInf)};
+  // Doubles of every magnitude, most of them with 17 significant digits.
+  std::uint64_t bits = 0x9E3779B97F4A7C15;
+  for (int i = 0; i < 20000; ++i) {
+    bits ^= bits << 13, bits ^= bits >> 7, bits ^= bits << 17;
+    double x;
+    std::memcpy(&x, &bits, sizeof x);
+    if (std::isfinite(x)) values.emplace_back(x);
+    values.emplace_back(static_cast<double>(bits % 100000) / 100);
+  }
+  for (const auto& v : values) {
+    const double expected = NumericParse(ValueText(v));
+    const double got = NumericValue(v);
+    ASSERT_EQ(std::signbit(got), std::signbit(expected)) << Utf16ToUtf8(ValueText(v));
+    ASSERT_EQ(got, expected) << Utf16ToUtf8(ValueText(v));
+  }
+}
+
+TEST(NumberText, IgnoresTheUsersLocale) {
+  testing::DecimalCommaLocale comma;
+  ASSERT_TRUE(comma.isActive());
+  EXPECT_EQ(NumericText(12.5), u" 12.5");
+  EXPECT_EQ(ValueText(Value(-0.25)), u"-0.25");
+  EXPECT_EQ(NumericParse(u"2.5"), 2.5);
+  EXPECT_EQ(NumericParse(u"2,5"), 2);
 }
 
 TEST(WideText, ConvertsBothWays) {

@@ -5,6 +5,7 @@
 #include <clocale>
 
 #include "core/number_text.h"
+#include "tests/common/decimal_comma_locale.h"
 #include "workbook/cell_text.h"
 
 namespace dosu::xlsx {
@@ -31,11 +32,12 @@ TEST(CellValueTest, NumbersAsWritersStoreThem) {
 
 TEST(CellValueTest, NumbersDoNotDependOnTheLocale) {
   // A locale with a decimal comma must not change how the point is read.
-  const char* old = std::setlocale(LC_NUMERIC, nullptr);
-  const std::string saved = old ? old : "C";
-  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE locale";
-  const auto number = ParseCellNumber("2.5");
-  std::setlocale(LC_NUMERIC, saved.c_str());
+  std::optional<double> number;
+  {
+    testing::DecimalCommaLocale comma;
+    ASSERT_TRUE(comma.isActive());
+    number = ParseCellNumber("2.5");
+  }
   ASSERT_TRUE(number.has_value());
   EXPECT_EQ(*number, 2.5);
 }
