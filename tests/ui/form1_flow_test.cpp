@@ -1,5 +1,6 @@
 // The window's handlers, clicked through their transitions on small workbooks of known content.
 #include <QImage>
+#include <QScreen>
 #include <QTimer>
 
 #include "chart/chart_model.h"
@@ -197,6 +198,36 @@ TEST_F(FlowTest, AStartAboveTheSmallestValueHidesTheLinesAndKeepsTheTexts) {
   EXPECT_EQ(form().chart().canvas.texts(), texts) << "nor cleared";
   EXPECT_EQ(form().chart().line1, axis);
   EXPECT_EQ(VisiblePoolLines(form().chart()), 0);
+}
+
+// What the screen shows of the chart canvas: the window's backing store, as the platform has
+// it, not a fresh rendering of the model.
+QImage ChartOnScreen(QWidget& window, QWidget& chart) {
+  QApplication::processEvents();
+  const QImage screen = window.screen()->grabWindow(window.winId()).toImage();
+  return screen.copy(QRect(chart.mapTo(&window, QPoint(0, 0)), chart.size()));
+}
+
+int PixelsOf(const QImage& image, const QColor& colour) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour ? 1 : 0;
+  }
+  return n;
+}
+
+TEST_F(FlowTest, ACountingErrorTakesThePolygonsOffTheScreenAndLeavesTheTexts) {
+  LoadAndDraw();
+  const QImage drawn = ChartOnScreen(form(), *Chart());
+  ASSERT_GT(PixelsOf(drawn, QColor(0, 0, 128)), 50);
+  Type("Text1", QStringLiteral("13"));
+
+  Click("Command3");
+
+  const QImage after = ChartOnScreen(form(), *Chart());
+  EXPECT_EQ(PixelsOf(after, QColor(0, 0, 128)), 0) << "series 0's polygon";
+  EXPECT_EQ(PixelsOf(after, QColor(0, 128, 0)), 0) << "series 1's polygon";
+  EXPECT_GT(PixelsOf(after, QColor(0, 0, 0)), 500) << "the axes and the texts";
 }
 
 TEST_F(FlowTest, BothBoxesShowTheirErrorAfterOneDraw) {
