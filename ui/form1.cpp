@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -14,6 +13,7 @@
 #include "core/number_text.h"
 #include "core/statistics.h"
 #include "ui/chart_view.h"
+#include "ui/desktop_opener.h"
 #include "ui/sheet_names.h"
 #include "ui/summary_panel.h"
 #include "ui/window_colours.h"
@@ -39,7 +39,7 @@ Form1::Form1(std::filesystem::path workbook, QWidget* parent)
       store_(std::make_unique<SeriesStore>()),
       analysis_(std::make_unique<Analysis>()),
       chart_(std::make_unique<ChartModel>()),
-      opener_([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
+      opener_(&OpenWorkbookOnDesktop),
       reporter_([this](const QString& message) {
         QMessageBox::warning(this, QStringLiteral("度数分布多角形"), message);
       }),
