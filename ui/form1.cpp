@@ -59,14 +59,10 @@ Form1::Form1(std::filesystem::path workbook, QWidget* parent)
 Form1::~Form1() = default;
 
 void Form1::StartUp() {
-  SetTitleStrip(kWindowGreen, QString());
-  Picture1->hide();
-  Command3->setEnabled(false);
-  chart_->canvas.isVisible = false;
-  SyncChartView();
+  // The first picture is the one every sheet choice returns to.
+  ReturnToStartPicture();
   selectedSheet_ = kSheetNames[0];
   SetWidthCandidates(*analysis_);
-  SetClassBoxesVisible(false);
   CreatePools(*chart_);
 }
 
