@@ -12,15 +12,14 @@
 #include "chart/palette.h"
 #include "ui/japanese_font.h"
 #include "ui/twips.h"
+#include "ui/window_colours.h"
 
 namespace dosu {
 
 namespace {
 
 QColor LineColour(int colour, const QPalette& palette) {
-  if (colour == kWindowTextColour) return palette.windowText().color();
-  const Rgb rgb = PaletteColour(colour);
-  return QColor(rgb.red, rgb.green, rgb.blue);
+  return colour == kWindowTextColour ? palette.windowText().color() : FromPalette(colour);
 }
 
 // Widths are in screen pixels whatever the twips transform, hence cosmetic pens. Thick lines
