@@ -93,7 +93,10 @@ std::optional<double> IsoDateSerial(std::string_view text) {
     if (!rest.empty() && rest[0] == ':') {
       const char* begin = rest.data() + 1;
       const auto [end, ec] = std::from_chars(begin, rest.data() + rest.size(), seconds);
-      if (ec != std::errc() || end == begin || seconds < 0 || seconds >= 61) return std::nullopt;
+      // Written so that a NaN, which from_chars accepts, is refused as well.
+      if (ec != std::errc() || end == begin || !(seconds >= 0 && seconds < 61)) {
+        return std::nullopt;
+      }
       rest.remove_prefix(static_cast<std::size_t>(end - rest.data()));
     }
     // A zone designator says where the time was taken; the serial number has no zone.

@@ -164,8 +164,9 @@ void SheetXmlParser::finishCell() {
       break;
   }
 
-  // A cell without a value (one that only carries a style) is empty, whatever its type says.
-  if (!sawValue_) {
+  // A cell without a value (one that only carries a style) is empty, whatever its type says; so
+  // is a formula saved without computing it, which some writers store as an empty <v/>.
+  if (!sawValue_ || v.empty()) {
     cell = Value();
     return;
   }

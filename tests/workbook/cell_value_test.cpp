@@ -81,8 +81,9 @@ TEST(CellValueTest, IsoDatesBecomeSerialNumbers) {
     ASSERT_TRUE(value.has_value());
     EXPECT_DOUBLE_EQ(*value, serial);
   }
-  for (const char* text : {"", "2024-13-01", "2023-02-29", "2024-04-01T25:00", "1899-12-31",
-                           "2024/04/01", "2024-04-01X"}) {
+  for (const char* text :
+       {"", "2024-13-01", "2023-02-29", "2024-04-01T25:00", "1899-12-31", "2024/04/01",
+        "2024-04-01X", "2024-04-01T12:00:nan", "2024-04-01T12:00:NAN", "2024-04-01T12:00:inf"}) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(IsoDateSerial(text).has_value());
   }

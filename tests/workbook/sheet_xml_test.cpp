@@ -47,6 +47,11 @@ TEST(SheetXmlTest, EachCellTypeGivesTheValueTheCellShows) {
       {"formula text", R"(<c r="B2" t="str"><f>"a"&amp;"b"</f><v>ab</v></c>)", Value(u"ab")},
       {"formula error", R"(<c r="B2" t="e"><f>1/0</f><v>#DIV/0!</v></c>)", Value(u"#DIV/0!")},
       {"formula without cached value", R"(<c r="B2"><f>A1</f></c>)", Value()},
+      // openpyxl writes every formula it saves with an empty cached value.
+      {"formula with an empty cached value", R"(<c r="B2"><f>B1*2</f><v></v></c>)", Value()},
+      {"truth value formula with an empty cached value",
+       R"(<c r="B2" t="b"><f>B1&gt;2</f><v/></c>)", Value()},
+      {"date with an empty value", R"(<c r="B2" t="d"><v></v></c>)", Value()},
       {"true", R"(<c r="B2" t="b"><v>1</v></c>)", Value(u"TRUE")},
       {"false", R"(<c r="B2" t="b"><v>0</v></c>)", Value(u"FALSE")},
       {"date stored as its serial", R"(<c r="B2" s="1"><v>45383</v></c>)", Value(45383.0)},
@@ -141,6 +146,9 @@ TEST(SheetXmlTest, ContentItCannotUseIsReportedWithItsCell) {
       {"bad truth value", R"(<row r="3"><c r="B3" t="b"><v>yes</v></c></row>)",
        ReadProblem::BadContent, "B3", "truth value"},
       {"bad date", R"(<row r="3"><c r="B3" t="d"><v>2024-02-30</v></c></row>)",
+       ReadProblem::BadContent, "B3", "date"},
+      {"date whose seconds are no number",
+       R"(<row r="3"><c r="B3" t="d"><v>2024-04-01T12:00:nan</v></c></row>)",
        ReadProblem::BadContent, "B3", "date"},
   };
   for (const auto& c : cases) {
