@@ -35,7 +35,15 @@ void SharedStringsParser::endElement(std::string_view localName) {
         isTooLong_ = true;
         return;
       }
-      strings_.push_back(text_.cellText());
+      std::u16string text = text_.cellText();
+      // Every wanted item lands in at least one kept cell, so past the budget of all kept text
+      // the sheet is refused anyway; stopping here keeps a small file from filling the memory.
+      keptUnits_ += text.size();
+      if (keptUnits_ > kMaxKeptTextUnits) {
+        isTooLong_ = true;
+        return;
+      }
+      strings_.push_back(std::move(text));
       ++next_;
     }
     ++item_;

@@ -28,7 +28,7 @@ class SharedStringsParser : public XmlHandler {
   // The first wanted index past the items of the part, when the part has too few.
   bool isComplete() const { return next_ == wanted_.size(); }
   std::uint64_t firstMissing() const { return wanted_[next_]; }
-  // Whether an item held more text than the reader keeps.
+  // Whether an item, or the wanted items together, held more text than the reader keeps.
   bool isTooLong() const { return isTooLong_; }
 
  private:
@@ -40,6 +40,7 @@ class SharedStringsParser : public XmlHandler {
   int readingDepth_ = 0;  // inside <rPh>
   bool inText_ = false;
   bool isTooLong_ = false;
+  std::size_t keptUnits_ = 0;  // of the wanted items read so far
   TextCollector text_;
   std::vector<std::u16string> strings_;
 };

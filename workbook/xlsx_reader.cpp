@@ -50,7 +50,7 @@ std::optional<ReadError> ResolveSharedStrings(const ZipPackage& package,
     if (auto error = ParsePart(package, *sstPart, parser)) return error;
     if (parser.isTooLong()) {
       return ReadError{ReadProblem::PartTooLarge, partName,
-                       "a string longer than the reader keeps"};
+                       "more text in the strings than the reader keeps"};
     }
   }
   if (!parser.isComplete()) {

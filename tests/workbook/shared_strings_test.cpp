@@ -46,5 +46,25 @@ TEST(SharedStringsTest, TellsTheFirstWantedIndexPastTheEnd) {
   EXPECT_EQ(parser.firstMissing(), 7u);
 }
 
+TEST(SharedStringsTest, StopsOnceTheWantedItemsHoldMoreTextThanTheReaderKeeps) {
+  // Three wanted items of 40 % of the budget each: the third crosses it, and the broken item
+  // after it is never read, so a small file cannot make the reader hold its whole text.
+  const std::string item = "<si><t>" + std::string(kMaxKeptTextUnits / 5 * 2, 'x') + "</t></si>";
+  SharedStringsParser parser({0, 1, 2, 3});
+  const auto status = ParseXml(parser, SharedStringsXml(item + item + item + "<si><t></si>"));
+  EXPECT_EQ(status, XmlStatus::Finished);
+  EXPECT_TRUE(parser.isTooLong());
+  EXPECT_EQ(parser.strings().size(), 2u);
+}
+
+TEST(SharedStringsTest, ItemsUpToTheBudgetAreKept) {
+  const std::string item = "<si><t>" + std::string(kMaxKeptTextUnits / 2, 'x') + "</t></si>";
+  SharedStringsParser parser({0, 1});
+  EXPECT_EQ(ParseXml(parser, SharedStringsXml(item + item)), XmlStatus::Finished);
+  EXPECT_FALSE(parser.isTooLong());
+  ASSERT_TRUE(parser.isComplete());
+  EXPECT_EQ(parser.strings()[1].size(), kMaxKeptTextUnits / 2);
+}
+
 }  // namespace
 }  // namespace dosu::xlsx
