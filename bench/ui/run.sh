@@ -8,12 +8,15 @@ QT_QPA_PLATFORM=offscreen timeout 50 "$build/bin/ui_bench" --benchmark_min_time=
 
 # The whole process: from the start of build/bin/dosu to its window on a virtual X server.
 if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
-  timeout 60 xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
+  # -noreset: between runs no client is left, and a resetting server can refuse the next one.
+  timeout 60 xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" bash -c '
     for i in 1 2 3 4 5; do
       start=$(date +%s%N)
       "$0" & pid=$!
       # xdotool'"'"'s own --sync waits half a second between looks; a tight loop is finer.
-      until xdotool search --onlyvisible --name "度数分布多角形" >/dev/null 2>&1; do :; done
+      until xdotool search --onlyvisible --name "度数分布多角形" >/dev/null 2>&1; do
+        kill -0 "$pid" 2>/dev/null || { echo "dosu ended before showing its window" >&2; exit 1; }
+      done
       end=$(date +%s%N)
       echo "process start to shown window, run $i: $(( (end - start) / 1000000 )) ms"
       kill "$pid"; wait "$pid" 2>/dev/null || true
