@@ -184,7 +184,14 @@ void SheetXmlParser::finishCell() {
         return fail(ReadProblem::BadContent, "the string index " + Quoted(v), FormatCellRef(ref_));
       }
       cell = Value();
-      sharedCells_.push_back(SharedCell{ref_, *index});
+      int& at = sharedAt_[static_cast<std::size_t>(ref_.row - 1) * kKeptColumns +
+                          static_cast<std::size_t>(ref_.column - 1)];
+      if (at >= 0) {
+        sharedCells_[static_cast<std::size_t>(at)].index = *index;
+      } else {
+        at = static_cast<int>(sharedCells_.size());
+        sharedCells_.push_back(SharedCell{ref_, *index});
+      }
       return;
     }
     case CellType::Boolean: {

@@ -24,7 +24,8 @@ struct SharedCell {
 // the previous row). Reading stops at the first row below the kept rows.
 class SheetXmlParser : public XmlHandler {
  public:
-  explicit SheetXmlParser(SheetCells& cells) : cells_(cells) {}
+  explicit SheetXmlParser(SheetCells& cells)
+      : cells_(cells), sharedAt_(static_cast<std::size_t>(kKeptRows) * kKeptColumns, -1) {}
 
   void startElement(std::string_view localName, const XmlAttributes& attributes) override;
   void endElement(std::string_view localName) override;
@@ -46,6 +47,9 @@ class SheetXmlParser : public XmlHandler {
 
   SheetCells& cells_;
   std::vector<SharedCell> sharedCells_;
+  // For each kept cell, its entry in sharedCells_ or -1: a cell repeated in a crafted part keeps
+  // one entry, so the list never holds more than the kept cells.
+  std::vector<int> sharedAt_;
   std::optional<ReadError> problem_;
   bool isPastKeptRows_ = false;
 

@@ -81,6 +81,21 @@ TEST(SheetXmlTest, SharedStringCellsWaitForTheirText) {
   EXPECT_EQ(p.shared[1].index, 0u);
 }
 
+TEST(SheetXmlTest, ACellWrittenTwiceWaitsForOneTextOnly) {
+  // However often a crafted part repeats a cell, the list stays within the kept cells, and the
+  // last index given for the cell is the one it shows.
+  std::string row = R"(<row r="2">)";
+  for (int i = 0; i < 1000; ++i) row += R"(<c r="B2" t="s"><v>0</v></c>)";
+  const Parsed p =
+      ParseSheet(row + R"(<c r="B2" t="s"><v>3</v></c><c r="C2" t="s"><v>1</v></c></row>)");
+  ASSERT_FALSE(p.problem.has_value());
+  ASSERT_EQ(p.shared.size(), 2u);
+  EXPECT_EQ(p.shared[0].ref, (CellRef{2, 2}));
+  EXPECT_EQ(p.shared[0].index, 3u);
+  EXPECT_EQ(p.shared[1].ref, (CellRef{2, 3}));
+  EXPECT_EQ(p.shared[1].index, 1u);
+}
+
 TEST(SheetXmlTest, PlacesCellsAndRowsWithoutReferencesAfterThePreviousOnes) {
   // Row 1 has no r and no cell refs; row 3 gives its number; its cells skip to D by reference and
   // go on from there; the row after it has no number and is row 4.
