@@ -56,7 +56,10 @@ Form1::Form1(std::filesystem::path workbook, QWidget* parent)
   RunGuarded([this] { StartUp(); });
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+  // The chart view refers to the model this window owns; the controls go before the data does.
+  delete takeCentralWidget();
+}
 
 void Form1::StartUp() {
   // The first picture is the one every sheet choice returns to.
