@@ -6,10 +6,9 @@
 namespace dosu {
 
 void InstallJapaneseFontSubstitution() {
-  QFont::insertSubstitutions(kJapaneseFace, {QStringLiteral("IPAPGothic"),
-                                             QStringLiteral("IPA Pゴシック"),
-                                             QStringLiteral("Noto Sans CJK JP"),
-                                             QStringLiteral("IPAGothic")});
+  QFont::insertSubstitutions(kJapaneseFace,
+                             {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
+                              QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic")});
 }
 
 }  // namespace dosu
