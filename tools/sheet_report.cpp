@@ -1,4 +1,4 @@
-#include "tools/inspect_report.h"
+#include "tools/sheet_report.h"
 
 #include "core/analysis.h"
 #include "core/frequency_table.h"

@@ -8,7 +8,7 @@
 
 #include "core/series_store.h"
 #include "core/utf.h"
-#include "tools/inspect_report.h"
+#include "tools/sheet_report.h"
 #include "workbook/load_sheet.h"
 
 namespace {

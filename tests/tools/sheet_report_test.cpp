@@ -1,4 +1,4 @@
-#include "tools/inspect_report.h"
+#include "tools/sheet_report.h"
 
 #include <gtest/gtest.h>
 
