@@ -20,6 +20,18 @@ void PlaceAtLegendSlot(LineObject& line, int s) {
   line.y2 = line.y1;
 }
 
+// Creates every further element of a pool in index order, where element 0 lies.
+void CreateRestAtFirstPlace(LinePool& pool) {
+  for (int i = 1; i < pool.capacity(); ++i) {
+    LineObject& created = pool.Create(i);
+    const LineObject& first = pool.at(0);
+    created.x1 = first.x1;
+    created.x2 = first.x2;
+    created.y1 = first.y1;
+    created.y2 = first.y2;
+  }
+}
+
 void HideAll(LinePool& pool) {
   for (int i = 0; i < pool.size(); ++i) pool.at(i).isVisible = false;
 }
@@ -60,13 +72,7 @@ void CreatePools(ChartModel& chart) {
   tick.x2 = tick.x1;
   tick.y1 = 7450;
   tick.y2 = static_cast<float>(tick.y1 + 100.0);
-  for (int i = 1; i < kTickPoolSize; ++i) {
-    LineObject& created = chart.line4.Create(i);
-    created.x1 = tick.x1;
-    created.x2 = tick.x2;
-    created.y1 = tick.y1;
-    created.y2 = tick.y2;
-  }
+  CreateRestAtFirstPlace(chart.line4);
   chart.line4.at(0).isVisible = false;
 
   LineObject& grid = chart.line5.at(0);
@@ -74,13 +80,7 @@ void CreatePools(ChartModel& chart) {
   grid.x2 = 15500;
   grid.y1 = 7500;
   grid.y2 = grid.y1;
-  for (int i = 1; i < kGridPoolSize; ++i) {
-    LineObject& created = chart.line5.Create(i);
-    created.x1 = grid.x1;
-    created.x2 = grid.x2;
-    created.y1 = grid.y1;
-    created.y2 = grid.y2;
-  }
+  CreateRestAtFirstPlace(chart.line5);
   chart.line5.at(0).isVisible = false;
 }
 
