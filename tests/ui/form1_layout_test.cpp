@@ -60,7 +60,9 @@ TEST_F(LayoutTest, EveryControlHasItsPlaceTextAndFont) {
     const QWidget* control = Find<QWidget>(p.name);
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->geometry(), TwipsRect(*control, p.left, p.top, p.width, p.height));
-    if (p.text != nullptr) EXPECT_EQ(TextOf(control), QString::fromUtf8(p.text));
+    if (p.text != nullptr) {
+      EXPECT_EQ(TextOf(control), QString::fromUtf8(p.text));
+    }
     if (p.points > 0) {
       EXPECT_EQ(control->font().family(), kJapaneseFace);
       EXPECT_DOUBLE_EQ(control->font().pointSizeF(), p.points);
