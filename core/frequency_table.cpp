@@ -12,13 +12,7 @@ BoxErrors ReadClassBoxes(std::u16string_view text1, std::u16string_view text2, A
   a.classStart = NumericParse(ToNarrow(text1));
   a.classWidth = NumericParse(ToNarrow(text2));
   BoxErrors errors;
-  if (!(a.classWidth > 0) || !std::isfinite(a.classWidth)) {
-    errors.text2 = kWidthErrorWord;
-  } else if (!std::isfinite(a.classStart)) {
-    // A start of ±infinity (a box holding 1E+400, say) would put every value outside the
-    // classes; it is refused before anything on the chart changes.
-    errors.text1 = kInputErrorWord;
-  }
+  if (!(a.classWidth > 0) || !std::isfinite(a.classWidth)) errors.text2 = kWidthErrorWord;
   return errors;
 }
 
@@ -27,8 +21,16 @@ void ZeroFrequencyTable(FrequencyTable& table) {
 }
 
 BoxErrors CountFrequencies(const SeriesStore& store, Analysis& a) {
+  ZeroFrequencyTable(a.table);
   BoxErrors errors;
   a.classCount = 1;
+  // A start that is no number (a box holding 1E+400, say) has every value outside its classes,
+  // however many there are: it is reported like a start above the values.
+  if (!std::isfinite(a.classStart)) {
+    errors.text1 = kInputErrorWord;
+    a.classCount += 1;
+    return errors;
+  }
   for (int s = 0; s < kSeriesCount; ++s) {
     if (!store.isPresent(s)) continue;
     for (int i = 1; i <= SeriesLength(store, s); ++i) {

@@ -2,14 +2,12 @@
 //   dosu-inspect [--json] WORKBOOK SHEET
 // On a failure the reader's message goes to stderr and the exit status is 1; bad usage gives 2.
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "core/series_store.h"
+#include "app/lesson.h"
 #include "core/utf.h"
 #include "tools/sheet_report.h"
-#include "workbook/load_sheet.h"
 
 namespace {
 
@@ -37,14 +35,25 @@ int main(int argc, char** argv) {
 
   const std::filesystem::path workbook(workbookArg);
   const std::u16string sheet = dosu::Utf8ToUtf16(sheetArg);
-  // A fresh store each run, so that nothing but this sheet shows in the report.
-  auto store = std::make_unique<dosu::SeriesStore>();
-  if (const auto error = dosu::LoadSheet(workbook, sheet, *store)) {
-    std::fprintf(stderr, "%s\n", dosu::Utf16ToUtf8(error->message).c_str());
+  // The same lesson as the window's, fresh each run, so that nothing but this sheet shows.
+  dosu::Lesson lesson(workbook);
+  lesson.ChooseSheet(sheet);
+  const dosu::LessonOutcome load = lesson.Load();
+  if (!load.message.empty()) {
+    std::fprintf(stderr, "%s\n", dosu::Utf16ToUtf8(load.message).c_str());
     return 1;
   }
-  const std::string report =
-      json ? dosu::JsonReport(*store) : dosu::PlainReport(*store, workbook, sheet);
+  std::string report;
+  if (json) {
+    report = dosu::JsonReport(lesson.store());
+  } else {
+    report = dosu::PlainReport(lesson.store(), workbook, sheet);
+    if (dosu::HasPresentSeries(lesson.store())) {
+      const dosu::LessonOutcome draw = lesson.Draw(
+          load.text1.value_or(u""), load.text2.value_or(u""), dosu::FrequencyMode::Absolute);
+      report += dosu::DrawCheckReport(lesson, load, draw);
+    }
+  }
   std::fwrite(report.data(), 1, report.size(), stdout);
   return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -9,10 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "chart/chart_model.h"
-#include "core/analysis.h"
-#include "core/frequency_table.h"
-#include "core/series_store.h"
+#include "app/lesson.h"
 
 class QButtonGroup;
 class QFrame;
@@ -26,8 +23,9 @@ namespace dosu {
 class ChartView;
 class SummaryPanel;
 
-// The one window of the program: its controls, the data it keeps between commands and the seven
-// handlers that move it between the start picture, loaded, chart shown and input error.
+// The one window of the program: its controls and the seven handlers. The lesson behind it
+// owns the data and the order of every command; the window turns clicks and box texts into the
+// lesson's operations and shows what they leave.
 class Form1 : public QMainWindow {
   Q_OBJECT
  public:
@@ -38,23 +36,21 @@ class Form1 : public QMainWindow {
   // Ends the program.
   using Exiter = std::function<void()>;
 
-  explicit Form1(std::filesystem::path workbook, QWidget* parent = nullptr);
+  // missingMessage: see Lesson.
+  explicit Form1(std::filesystem::path workbook, std::u16string missingMessage = {},
+                 QWidget* parent = nullptr);
   ~Form1() override;
 
   void setOpener(Opener opener) { opener_ = std::move(opener); }
   void setReporter(Reporter reporter) { reporter_ = std::move(reporter); }
   void setExiter(Exiter exiter) { exiter_ = std::move(exiter); }
 
-  const std::u16string& selectedSheet() const { return selectedSheet_; }
-  const SeriesStore& store() const { return *store_; }
-  const Analysis& analysis() const { return *analysis_; }
-  const ChartModel& chart() const { return *chart_; }
+  const Lesson& lesson() const { return *lesson_; }
 
   static QString Caption();
 
  private:
   void BuildControls();
-  void StartUp();
 
   void OnSheetChoice(int index);
   void OnLoad();
@@ -63,22 +59,16 @@ class Form1 : public QMainWindow {
   void OnHint();
   void OnExit();
 
-  void ReturnToStartPicture();
+  // Shows the lesson's screen, writes the outcome's box texts and reports its message.
+  void Apply(const LessonOutcome& outcome);
+  void ShowScreen(const LessonScreen& screen);
   void SetTitleStrip(const QColor& background, const QString& caption);
   void SetClassBoxesVisible(bool isVisible);
-  // Writes the error words into their boxes; true when there was one.
-  bool WriteBoxErrors(const BoxErrors& errors);
-  void SyncChartView();
   // Runs a handler so that no exception leaves it: the user is told instead.
   void RunGuarded(const std::function<void()>& handler);
   void Report(const QString& message);
 
-  // The data the window keeps for the whole run; loads and draws overwrite it.
-  std::filesystem::path workbook_;
-  std::unique_ptr<SeriesStore> store_;
-  std::unique_ptr<Analysis> analysis_;
-  std::unique_ptr<ChartModel> chart_;
-  std::u16string selectedSheet_;
+  std::unique_ptr<Lesson> lesson_;
 
   Opener opener_;
   Reporter reporter_;

@@ -44,8 +44,7 @@ TEST(ReadClassBoxes, RefusesUnusableInput) {
       {"width error word", u"0", u"ERROR", u"", u"ERROR"},
       {"width text", u"0", u"幅", u"", u"ERROR"},
       {"width infinite", u"0", u"1E+400", u"", u"ERROR"},
-      {"start infinite", u"1E+400", u"5", u"エラー", u""},
-      {"start minus infinite", u"-1E+999", u"5", u"エラー", u""},
+      {"a start too large for a number is left to the counting", u"1E+400", u"5", u"", u""},
       {"both bad: the width wins, Text1 untouched", u"1E+400", u"0", u"", u"ERROR"},
   };
   for (const auto& c : cases) {
@@ -135,6 +134,41 @@ TEST(CountFrequencies, ReportsValuesOutsideTheClasses) {
     EXPECT_EQ(r.errors.text2, c.error2);
     EXPECT_EQ(r.a.table[1][0], c.countedInClass0) << "the series stops at its first bad value";
   }
+}
+
+TEST(CountFrequencies, AStartThatIsNoNumberIsAnErrorInText1) {
+  const struct {
+    const char* name;
+    double start;
+    std::initializer_list<double> values;
+  } cases[] = {
+      {"plus infinity", kInf, {1, 2}},
+      {"minus infinity", -kInf, {1, 2}},
+      {"not a number", std::nan(""), {1, 2}},
+      {"even with no values to count", kInf, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SeriesStore store;
+    PutSeries(store, 0, u"A", c.values);
+    const auto r = Count(store, c.start, 10);
+    EXPECT_EQ(r.errors.text1, kInputErrorWord);
+    EXPECT_EQ(r.errors.text2, u"");
+    EXPECT_EQ(r.a.table[0][0], 0);
+  }
+}
+
+TEST(CountFrequencies, StartsFromAnEmptyTable) {
+  SeriesStore store;
+  PutSeries(store, 0, u"A", {1, 2});
+  Analysis a;
+  for (auto& row : a.table) row.fill(7);
+  a.classStart = 0;
+  a.classWidth = 10;
+  CountFrequencies(store, a);
+  EXPECT_EQ(a.table[0][0], 2) << "counts of an earlier draw never add up with the new ones";
+  EXPECT_EQ(a.table[0][1], 0);
+  EXPECT_EQ(a.table[11][99], 0);
 }
 
 TEST(CountFrequencies, ErrorsOfDifferentSeriesAddUp) {
