@@ -102,6 +102,7 @@ double ChartView::InnerWidthTwips() const {
 void ChartView::FollowModel() {
   setVisible(model_.canvas.isVisible);
   update();
+  emit modelChanged();
 }
 
 void ChartView::paintEvent(QPaintEvent*) {

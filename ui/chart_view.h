@@ -28,6 +28,12 @@ class ChartView : public QWidget {
 
   // The width of the inner area, inside the border, for laying a chart out on this view.
   double InnerWidthTwips() const;
+  const ChartModel& model() const { return model_; }
+
+ signals:
+  // After every change of the model, once the view has followed it: for the windows that
+  // show the same chart in another form.
+  void modelChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

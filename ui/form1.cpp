@@ -3,7 +3,9 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -45,6 +47,12 @@ Form1::Form1(std::filesystem::path workbook, std::u16string missingMessage, QWid
   connect(Command3, &QPushButton::clicked, this, [this] { RunGuarded([this] { OnDraw(); }); });
   connect(Command6, &QPushButton::clicked, this, [this] { RunGuarded([this] { OnHint(); }); });
   connect(Command1, &QPushButton::clicked, this, [this] { RunGuarded([this] { OnExit(); }); });
+  surface_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(surface_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { ShowContextMenu(surface_, at, false); });
+  Picture2->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Picture2, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { ShowContextMenu(Picture2, at, true); });
   // The lesson has made its start picture already; the controls show it.
   ShowScreen(lesson_->screen());
 }
@@ -52,6 +60,27 @@ Form1::Form1(std::filesystem::path workbook, std::u16string missingMessage, QWid
 Form1::~Form1() {
   // The chart view watches the model the lesson owns; the controls go before the data does.
   delete takeCentralWidget();
+}
+
+void Form1::AddWindowCommand(QAction* action) {
+  addAction(action);
+  windowCommands_.push_back(action);
+}
+
+void Form1::AddChartCommand(QAction* action) {
+  addAction(action);
+  chartCommands_.push_back(action);
+}
+
+void Form1::ShowContextMenu(QWidget* where, const QPoint& position, bool isOnChart) {
+  QMenu menu(this);
+  if (isOnChart) {
+    for (QAction* action : chartCommands_) menu.addAction(action);
+    if (!chartCommands_.empty() && !windowCommands_.empty()) menu.addSeparator();
+  }
+  for (QAction* action : windowCommands_) menu.addAction(action);
+  if (menu.isEmpty()) return;
+  menu.exec(where->mapToGlobal(position));
 }
 
 void Form1::OnSheetChoice(int index) { Apply(lesson_->ChooseSheet(index)); }

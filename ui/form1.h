@@ -8,9 +8,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/lesson.h"
 
+class QAction;
 class QButtonGroup;
 class QFrame;
 class QLabel;
@@ -46,11 +48,19 @@ class Form1 : public QMainWindow {
   void setExiter(Exiter exiter) { exiter_ = std::move(exiter); }
 
   const Lesson& lesson() const { return *lesson_; }
+  ChartView* chartView() const { return Picture2; }
+
+  // Commands around the specified controls. Each is also a window action, so its shortcut
+  // works anywhere in the window; the context menu of the window's background lists the window
+  // commands, the chart's context menu the chart commands and then the window commands.
+  void AddWindowCommand(QAction* action);
+  void AddChartCommand(QAction* action);
 
   static QString Caption();
 
  private:
   void BuildControls();
+  void ShowContextMenu(QWidget* where, const QPoint& position, bool isOnChart);
 
   void OnSheetChoice(int index);
   void OnLoad();
@@ -69,6 +79,9 @@ class Form1 : public QMainWindow {
   void Report(const QString& message);
 
   std::unique_ptr<Lesson> lesson_;
+
+  std::vector<QAction*> windowCommands_;
+  std::vector<QAction*> chartCommands_;
 
   Opener opener_;
   Reporter reporter_;

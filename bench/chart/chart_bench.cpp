@@ -56,7 +56,6 @@ BENCHMARK(BM_DrawChartModel)->Unit(benchmark::kMicrosecond);
 // The model's share of a whole draw command: the reset, then the pass.
 void BM_ResetAndDrawChartModel(benchmark::State& state) {
   FullChart full;
-  FrequencyTable scratch = full.a.table;
   for (auto _ : state) {
     ResetPools(full.chart);
     DrawChart(full.chart, full.store, full.a, FrequencyMode::Absolute, kDesignInnerWidthTwips);
