@@ -18,9 +18,12 @@ constexpr std::u16string_view kUndrawableMessage =
     u"数えた度数を図に描けませんでした。最初の値と階級の幅を見直してください。";
 
 // Only the words that name a box's fault are written; an empty word leaves the box as it is.
-void WriteErrors(const BoxErrors& errors, LessonOutcome& outcome) {
+void WriteErrors(const BoxErrors& errors, LessonOutcome& outcome, DrawnTable& drawn) {
   if (!errors.text1.empty()) outcome.text1 = std::u16string(errors.text1);
   if (!errors.text2.empty()) outcome.text2 = std::u16string(errors.text2);
+  drawn.state = TableState::InputError;
+  drawn.text1 = errors.text1;
+  drawn.text2 = errors.text2;
 }
 
 }  // namespace
@@ -31,7 +34,8 @@ Lesson::Lesson(std::filesystem::path workbook, std::u16string missingMessage)
       selectedSheet_(kSheetNames[0]),
       store_(std::make_unique<SeriesStore>()),
       analysis_(std::make_unique<Analysis>()),
-      chart_(std::make_unique<ChartModel>()) {
+      chart_(std::make_unique<ChartModel>()),
+      drawn_(std::make_unique<DrawnTable>()) {
   ReturnToStartPicture();
   SetWidthCandidates(*analysis_);
   CreatePools(*chart_);
@@ -54,6 +58,8 @@ LessonOutcome Lesson::Load() {
     outcome.message = LoadMessage(error->message, error->kind == WorkbookErrorKind::FileMissing);
     return outcome;
   }
+  // The chart on screen stays, but its counts are of the series just replaced.
+  ForgetTable();
   screen_.isTitleWhite = true;
   screen_.title = ValueText(store_->title);
   SortSeries(*store_);
@@ -76,18 +82,25 @@ LessonOutcome Lesson::Draw(std::u16string_view text1, std::u16string_view text2,
   // The draw button is disabled until a load; a call before one draws nothing.
   if (!screen_.isDrawEnabled) return outcome;
   mode_ = mode;
+  ForgetTable();
   if (const BoxErrors errors = ReadClassBoxes(text1, text2, *analysis_); errors.any()) {
-    WriteErrors(errors, outcome);
+    WriteErrors(errors, outcome, *drawn_);
     return outcome;
   }
   ResetPools(*chart_);
   if (const BoxErrors errors = CountFrequencies(*store_, *analysis_); errors.any()) {
     // The pools are hidden now; the canvas keeps its texts and its visibility.
-    WriteErrors(errors, outcome);
+    WriteErrors(errors, outcome, *drawn_);
     return outcome;
   }
+  const Analysis counted = *analysis_;
   if (mode_ == FrequencyMode::Relative) ConvertToRelative(*store_, *analysis_);
+  // The table is ready before the drawing tells the chart's watchers, which may show it.
+  drawn_->state = TableState::Drawn;
+  drawn_->counted = counted;
+  drawn_->mode = mode_;
   if (!DrawChart(*chart_, *store_, *analysis_, mode_, innerWidthTwips)) {
+    ForgetTable();
     outcome.message = kUndrawableMessage;
   }
   return outcome;
@@ -95,6 +108,7 @@ LessonOutcome Lesson::Draw(std::u16string_view text1, std::u16string_view text2,
 
 LessonOutcome Lesson::ChooseMode(FrequencyMode mode) {
   mode_ = mode;
+  ForgetTable();
   HideCanvas(*chart_);
   return {};
 }
@@ -112,7 +126,14 @@ LessonOutcome Lesson::CheckHint() const {
   return outcome;
 }
 
+void Lesson::ForgetTable() {
+  drawn_->state = TableState::NotDrawn;
+  drawn_->text1.clear();
+  drawn_->text2.clear();
+}
+
 void Lesson::ReturnToStartPicture() {
+  ForgetTable();
   screen_.isTitleWhite = false;
   screen_.title.clear();
   screen_.isSummaryShown = false;

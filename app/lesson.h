@@ -37,6 +37,19 @@ struct LessonOutcome {
   std::optional<std::filesystem::path> workbookToShow;
 };
 
+// The counted classes behind the chart on screen, for the windows that show them as numbers.
+// A later load, sheet choice or mode choice takes them away, so no window shows a table that
+// no longer belongs to the chart; a draw that stops at a box keeps that box's error word.
+enum class TableState { NotDrawn, Drawn, InputError };
+struct DrawnTable {
+  TableState state = TableState::NotDrawn;
+  // Counts, never percentages, with the class start, width and count of the draw; and the
+  // series as they were counted.
+  Analysis counted;
+  FrequencyMode mode = FrequencyMode::Absolute;
+  std::u16string text1, text2;  // the error words of an InputError, as the boxes show them
+};
+
 // One lesson at the window: the workbook, the selected sheet, the series read from it, the
 // statistics and the frequency table, the chart and the frequency mode, with the operations of
 // the window's commands. Each operation runs the steps of its command in their one order, so
@@ -73,11 +86,13 @@ class Lesson {
   const SeriesStore& store() const { return *store_; }
   const Analysis& analysis() const { return *analysis_; }
   const ChartModel& chart() const { return *chart_; }
+  const DrawnTable& drawnTable() const { return *drawn_; }
   // The model the chart view watches for changes; only the view's watcher is set through it.
   ChartModel& chartForView() { return *chart_; }
 
  private:
   void ReturnToStartPicture();
+  void ForgetTable();
   std::u16string LoadMessage(std::u16string message, bool isFileMissing) const;
 
   std::filesystem::path workbook_;
@@ -88,6 +103,7 @@ class Lesson {
   std::unique_ptr<SeriesStore> store_;
   std::unique_ptr<Analysis> analysis_;
   std::unique_ptr<ChartModel> chart_;
+  std::unique_ptr<DrawnTable> drawn_;
   LessonScreen screen_;
 };
 

@@ -1,9 +1,9 @@
 #include "ui/form1.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QAction>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -116,6 +116,7 @@ void Form1::Apply(const LessonOutcome& outcome) {
   if (outcome.text1) Text1->setText(ToQString(*outcome.text1));
   if (outcome.text2) Text2->setText(ToQString(*outcome.text2));
   if (!outcome.message.empty()) Report(ToQString(outcome.message));
+  emit lessonChanged();
 }
 
 void Form1::ShowScreen(const LessonScreen& screen) {

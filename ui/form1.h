@@ -58,6 +58,11 @@ class Form1 : public QMainWindow {
 
   static QString Caption();
 
+ signals:
+  // After every command, once the controls show what it left: for the windows that show the
+  // lesson in another form.
+  void lessonChanged();
+
  private:
   void BuildControls();
   void ShowContextMenu(QWidget* where, const QPoint& position, bool isOnChart);

@@ -203,6 +203,41 @@ TEST_F(LessonTest, DrawCountsAndLaysOutForTheCanvasWidth) {
   EXPECT_FLOAT_EQ(unit->xTwips, 12000 - 140 * 4);
 }
 
+TEST_F(LessonTest, TheDrawnTableBelongsToTheChartOnScreen) {
+  Lesson lesson(Workbook());
+  EXPECT_EQ(lesson.drawnTable().state, TableState::NotDrawn);
+  lesson.Load();
+  lesson.Draw(u"140", u"10", FrequencyMode::Relative);
+  ASSERT_EQ(lesson.drawnTable().state, TableState::Drawn);
+  EXPECT_EQ(lesson.drawnTable().counted.table[0][0], 1) << "counts, not percentages";
+  EXPECT_EQ(lesson.analysis().table[0][0], 25) << "the chart draws the percentages";
+  EXPECT_EQ(lesson.drawnTable().mode, FrequencyMode::Relative);
+  EXPECT_EQ(lesson.drawnTable().counted.classCount, 4);
+
+  const struct {
+    const char* name;
+    Step step;
+    TableState state;
+    std::u16string text1, text2;
+  } cases[] = {
+      {"a width of 0", kDrawWidthZero, TableState::InputError, u"", u"ERROR"},
+      {"a start above a value", kDrawStartAbove, TableState::InputError, u"エラー", u""},
+      {"a new load", kLoad, TableState::NotDrawn, u"", u""},
+      {"a mode choice", kModeRelative, TableState::NotDrawn, u"", u""},
+      {"a sheet choice", kSheet1, TableState::NotDrawn, u"", u""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    lesson.Load();
+    lesson.Draw(u"140", u"10", FrequencyMode::Absolute);
+    ASSERT_EQ(lesson.drawnTable().state, TableState::Drawn);
+    c.step.run(lesson);
+    EXPECT_EQ(lesson.drawnTable().state, c.state);
+    EXPECT_EQ(lesson.drawnTable().text1, c.text1);
+    EXPECT_EQ(lesson.drawnTable().text2, c.text2);
+  }
+}
+
 TEST_F(LessonTest, ARedrawStartsFromAnEmptyTable) {
   Lesson lesson(Workbook());
   lesson.Load();
