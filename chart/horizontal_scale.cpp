@@ -1,6 +1,7 @@
 #include "chart/horizontal_scale.h"
 
 #include "chart/geometry.h"
+#include "core/class_bounds.h"
 #include "core/number_text.h"
 
 namespace dosu {
@@ -23,7 +24,7 @@ void DrawHorizontalScale(ChartModel& chart, const SeriesStore& store, const Anal
 
   const int lastBoundary = static_cast<std::int16_t>(a.classCount + 1);
   for (int b = 0; b <= lastBoundary; ++b) {
-    const double value = a.classStart + b * a.classWidth;
+    const double value = ClassBoundary(a.classStart, a.classWidth, b);
     const double x = chart.originX + b * chart.columnWidth;
     // Labels are placed from their character count, never measured: 150 twips per character
     // of the plain form, which has no sign blank, so a label ends near its tick.

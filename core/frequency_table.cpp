@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
+#include "core/class_bounds.h"
 #include "core/number_text.h"
 #include "core/series_length.h"
 
@@ -36,7 +38,7 @@ BoxErrors CountFrequencies(const SeriesStore& store, Analysis& a) {
     for (int i = 1; i <= SeriesLength(store, s); ++i) {
       // The class index stays a double until it is known to lie in range: an infinite or NaN
       // quotient must never be converted to an integer.
-      const double k = std::floor((store.values[s][i] - a.classStart) / a.classWidth);
+      const double k = ClassIndex(store.values[s][i], a.classStart, a.classWidth);
       if (k < 0) {
         errors.text1 = kInputErrorWord;
         break;
@@ -60,8 +62,17 @@ void ConvertToRelative(const SeriesStore& store, Analysis& a) {
     if (!store.isPresent(s)) continue;
     const int n = SeriesLength(store, s);
     for (int c = 0; c <= last; ++c) {
-      // A series without values has nothing to share out: its percentages are 0.
-      a.table[s][c] = n == 0 ? 0.0 : std::floor((a.table[s][c] / n) * 100);
+      // A series without values has nothing to share out: its percentages are 0. Counts are
+      // whole numbers, so 100 × count ÷ n in integers gives 29 for 29 of 100, which doubles
+      // in the order count ÷ n × 100 would make 28.
+      const double cell = a.table[s][c];
+      if (n == 0) {
+        a.table[s][c] = 0.0;
+      } else if (cell >= 0 && cell <= kMaxValuesPerSeries && cell == std::floor(cell)) {
+        a.table[s][c] = static_cast<double>(100 * static_cast<std::int64_t>(cell) / n);
+      } else {
+        a.table[s][c] = std::floor(100 * cell / n);
+      }
     }
   }
 }

@@ -81,6 +81,11 @@ TEST(HorizontalScale, BoundaryLabelsShiftLeftBy150PerCharacterOfThePlainForm) {
       {"start 0.5: three characters of 0.5", 2, 0.5, 1, 0, u" .5", 450},
       {"start 100, width 5: closing boundary", 3, 100, 5, 4, u" 120", 450},
       {"start -2.5", 2, -2.5, 1, 0, u"-2.5", 600},
+      {"start -0.3, width 0.1: boundary 0", 3, -0.3, 0.1, 0, u"-.3", 600},
+      {"start -0.3, width 0.1: boundary 1", 3, -0.3, 0.1, 1, u"-.2", 600},
+      {"start -0.3, width 0.1: boundary 2", 3, -0.3, 0.1, 2, u"-.1", 600},
+      {"start -0.3, width 0.1: boundary 3 is 0, not 5.55E-17", 3, -0.3, 0.1, 3, u" 0", 150},
+      {"start -0.3, width 0.1: boundary 4", 3, -0.3, 0.1, 4, u" .1", 450},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
