@@ -13,6 +13,7 @@
 
 #include "ui/chart_view.h"
 #include "ui/desktop_opener.h"
+#include "ui/frequency_table_window.h"
 #include "ui/summary_panel.h"
 #include "ui/window_colours.h"
 
@@ -53,13 +54,15 @@ Form1::Form1(std::filesystem::path workbook, std::u16string missingMessage, QWid
   Picture2->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(Picture2, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { ShowContextMenu(Picture2, at, true); });
+  AddTableCommand();
   // The lesson has made its start picture already; the controls show it.
   ShowScreen(lesson_->screen());
 }
 
 Form1::~Form1() {
-  // The chart view watches the model the lesson owns; the controls go before the data does.
+  // The chart view and the table window refer to the lesson; they go before it does.
   delete takeCentralWidget();
+  delete tableWindow_;
 }
 
 void Form1::AddWindowCommand(QAction* action) {
@@ -70,6 +73,16 @@ void Form1::AddWindowCommand(QAction* action) {
 void Form1::AddChartCommand(QAction* action) {
   addAction(action);
   chartCommands_.push_back(action);
+}
+
+void Form1::AddTableCommand() {
+  tableWindow_ = new FrequencyTableWindow(*lesson_, this);
+  connect(this, &Form1::lessonChanged, tableWindow_, &FrequencyTableWindow::Refresh);
+  auto* open = new QAction(QStringLiteral("度数分布表を表示"), this);
+  open->setObjectName(QStringLiteral("openFrequencyTable"));
+  open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+  connect(open, &QAction::triggered, tableWindow_, &FrequencyTableWindow::Open);
+  AddWindowCommand(open);
 }
 
 void Form1::ShowContextMenu(QWidget* where, const QPoint& position, bool isOnChart) {

@@ -23,6 +23,7 @@ class QRadioButton;
 namespace dosu {
 
 class ChartView;
+class FrequencyTableWindow;
 class SummaryPanel;
 
 // The one window of the program: its controls and the seven handlers. The lesson behind it
@@ -49,6 +50,7 @@ class Form1 : public QMainWindow {
 
   const Lesson& lesson() const { return *lesson_; }
   ChartView* chartView() const { return Picture2; }
+  FrequencyTableWindow* tableWindow() const { return tableWindow_; }
 
   // Commands around the specified controls. Each is also a window action, so its shortcut
   // works anywhere in the window; the context menu of the window's background lists the window
@@ -66,6 +68,7 @@ class Form1 : public QMainWindow {
  private:
   void BuildControls();
   void ShowContextMenu(QWidget* where, const QPoint& position, bool isOnChart);
+  void AddTableCommand();
 
   void OnSheetChoice(int index);
   void OnLoad();
@@ -85,6 +88,7 @@ class Form1 : public QMainWindow {
 
   std::unique_ptr<Lesson> lesson_;
 
+  FrequencyTableWindow* tableWindow_ = nullptr;  // 度数分布表, a window of its own
   std::vector<QAction*> windowCommands_;
   std::vector<QAction*> chartCommands_;
 
