@@ -111,6 +111,7 @@ void FindModes(const std::vector<double>& x, const ClassTable& table, Representa
     std::size_t j = i + 1;
     while (j < x.size() && ValueText(Value(x[j])) == text) ++j;
     const int run = static_cast<int>(j - i);
+    if (std::isnan(x[i])) break;  // NaN sorts last and is no value to name
     if (run > best) {
       best = run;
       r.modalValues.clear();
