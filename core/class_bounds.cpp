@@ -26,6 +26,14 @@ std::optional<double> ExactPoint(double classStart, double classWidth, long long
 }  // namespace
 
 double ClassIndex(double v, double classStart, double classWidth) {
+  // The shown forms differ from the doubles by at most 5E-15 of each magnitude, so the exact
+  // quotient can only be whole when the double one lies this close to a whole number; farther
+  // off, the decimals need not be formed at all.
+  const double quotient = (v - classStart) / classWidth;
+  const double closeness = 1e-13 * ((std::fabs(v) + std::fabs(classStart)) / std::fabs(classWidth) +
+                                    std::fabs(quotient) + 1);
+  if (std::fabs(quotient - std::round(quotient)) > closeness) return std::floor(quotient);
+
   const auto value = ExactDecimal::FromDouble(v);
   const auto start = ExactDecimal::FromDouble(classStart);
   const auto width = ExactDecimal::FromDouble(classWidth);
@@ -34,7 +42,7 @@ double ClassIndex(double v, double classStart, double classWidth) {
       if (const auto whole = WholeQuotient(*offset, *width)) return static_cast<double>(*whole);
     }
   }
-  return std::floor((v - classStart) / classWidth);
+  return std::floor(quotient);
 }
 
 double ClassBoundary(double classStart, double classWidth, int b) {

@@ -7,14 +7,13 @@
 #include "core/class_bounds.h"
 #include "core/number_text.h"
 #include "core/series_length.h"
+#include "core/utf.h"
 
 namespace dosu {
 
 namespace {
 
 constexpr std::u16string_view kNoRatio = u"－";
-
-std::u16string Ascii(std::string_view s) { return std::u16string(s.begin(), s.end()); }
 
 // A table cell as a count; anything that can't be one counts as 0 rather than reaching an
 // integer conversion.
@@ -24,8 +23,9 @@ int CellCount(double cell) {
 }
 
 std::u16string RoundingNote(int decimals) {
-  return u"相対度数は小数第" + Ascii(std::to_string(decimals + 1)) + u"位を四捨五入して小数第" +
-         Ascii(std::to_string(decimals)) + u"位まで表し、累積相対度数は累積度数から求めています。";
+  return u"相対度数は小数第" + Utf8ToUtf16(std::to_string(decimals + 1)) +
+         u"位を四捨五入して小数第" + Utf8ToUtf16(std::to_string(decimals)) +
+         u"位まで表し、累積相対度数は累積度数から求めています。";
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ std::u16string RoundedRatioText(int numerator, int denominator, int decimals) {
     std::string fraction = std::to_string(scaled % scale);
     text += "." + std::string(static_cast<std::size_t>(decimals) - fraction.size(), '0') + fraction;
   }
-  return Ascii(text);
+  return Utf8ToUtf16(text);
 }
 
 int PlacesAfterPoint(double x) {

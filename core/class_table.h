@@ -39,7 +39,8 @@ struct ClassTable {
 
 // The table of series s from the counts of a draw. counted must hold counts as CountFrequencies
 // left them (not the percentages of ConvertToRelative), with its classStart, classWidth and
-// classCount. relativeDecimals is 2 or 3; other numbers are brought into 1..6.
+// classCount. relativeDecimals is 2 or 3; other numbers are brought into 1..6. A series index
+// outside 0..11 gives a table without rows.
 ClassTable BuildClassTable(const SeriesStore& store, const Analysis& counted, int s,
                            int relativeDecimals = kDefaultRelativeDecimals);
 

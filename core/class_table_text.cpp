@@ -9,9 +9,7 @@ namespace dosu {
 
 namespace {
 
-std::u16string Ascii(std::string_view s) { return std::u16string(s.begin(), s.end()); }
-
-std::u16string Count(int n) { return Ascii(std::to_string(n)); }
+std::u16string Count(int n) { return Utf8ToUtf16(std::to_string(n)); }
 
 void AddTable(std::span<const SeriesReport> reports, TextGrid& grid) {
   const bool single = reports.size() == 1;

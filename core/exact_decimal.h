@@ -28,7 +28,7 @@ class ExactDecimal {
   friend std::optional<ExactDecimal> Add(const ExactDecimal& a, const ExactDecimal& b);
   friend std::optional<ExactDecimal> Subtract(const ExactDecimal& a, const ExactDecimal& b);
   friend std::optional<ExactDecimal> Multiply(const ExactDecimal& a, const ExactDecimal& b);
-  // a ÷ 2, always exact in decimals (one more digit after the point at most).
+  // a ÷ 2, which takes one more digit after the point at most; nullopt only at the limit.
   friend std::optional<ExactDecimal> Half(const ExactDecimal& a);
   // a ÷ b when that is a whole number in the range of int64; nullopt when it is not whole, when b
   // is 0, or when it can't be decided in fixed-size integers.

@@ -63,8 +63,8 @@ void ConvertToRelative(const SeriesStore& store, Analysis& a) {
     const int n = SeriesLength(store, s);
     for (int c = 0; c <= last; ++c) {
       // A series without values has nothing to share out: its percentages are 0. Counts are
-      // whole numbers, so 100 × count ÷ n in integers gives 29 for 29 of 100, which doubles
-      // in the order count ÷ n × 100 would make 28.
+      // whole numbers, so 100 × count ÷ n is taken in integers: 29 of 100 gives 29, where
+      // count ÷ n × 100 in doubles gives 28. A cell that holds no count never becomes one.
       const double cell = a.table[s][c];
       if (n == 0) {
         a.table[s][c] = 0.0;

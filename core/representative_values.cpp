@@ -6,6 +6,7 @@
 #include "core/exact_decimal.h"
 #include "core/number_text.h"
 #include "core/series_length.h"
+#include "core/utf.h"
 
 namespace dosu {
 
@@ -14,8 +15,6 @@ namespace {
 constexpr std::u16string_view kMissing = u"－";
 // A tie of more values than this is listed by its first few and how many more there are.
 constexpr std::size_t kListedModalValues = 5;
-
-std::u16string Ascii(std::string_view s) { return std::u16string(s.begin(), s.end()); }
 
 std::u16string NumberText(std::optional<double> x) {
   if (!x || std::isnan(*x)) return std::u16string(kMissing);
@@ -70,7 +69,16 @@ double MedianOf(const std::vector<double>& x, std::size_t first, std::size_t len
   return length % 2 == 1 ? x[mid] : Midpoint(x[mid - 1], x[mid]);
 }
 
-std::u16string JoinMarks(const ClassTable& table, int largest) {
+int LargestCount(const ClassTable& table) {
+  int largest = 0;
+  for (const ClassRow& row : table.rows) largest = std::max(largest, row.count);
+  return largest;
+}
+
+// The class marks of the classes with the largest count, as the table shows them.
+std::u16string ModalMarksText(const ClassTable& table) {
+  const int largest = LargestCount(table);
+  if (largest == 0) return std::u16string(kMissing);
   std::u16string text;
   for (const ClassRow& row : table.rows) {
     if (row.count != largest) continue;
@@ -89,16 +97,16 @@ std::u16string ModalValuesText(const RepresentativeValues& r) {
     text += ValueText(Value(r.modalValues[i]));
   }
   if (r.modalValues.size() > kListedModalValues) {
-    text += u"ほか" + Ascii(std::to_string(r.modalValues.size() - kListedModalValues)) + u"個";
+    text +=
+        u"ほか" + Utf8ToUtf16(std::to_string(r.modalValues.size() - kListedModalValues)) + u"個";
   }
-  const std::u16string times = Ascii(std::to_string(r.modalValueOccurrences));
+  const std::u16string times = Utf8ToUtf16(std::to_string(r.modalValueOccurrences));
   text += r.modalValues.size() > 1 ? u"（各" + times + u"個）" : u"（" + times + u"個）";
   return text;
 }
 
 void FindModes(const std::vector<double>& x, const ClassTable& table, RepresentativeValues& r) {
-  int largest = 0;
-  for (const ClassRow& row : table.rows) largest = std::max(largest, row.count);
+  const int largest = LargestCount(table);
   if (largest > 0) {
     for (const ClassRow& row : table.rows) {
       if (row.count == largest) r.modalClassMarks.push_back(row.mark);
@@ -111,6 +119,7 @@ void FindModes(const std::vector<double>& x, const ClassTable& table, Representa
     std::size_t j = i + 1;
     while (j < x.size() && ValueText(Value(x[j])) == text) ++j;
     const int run = static_cast<int>(j - i);
+    if (std::isnan(x[i])) break;  // NaN sorts last and is no value to name
     if (run > best) {
       best = run;
       r.modalValues.clear();
@@ -122,18 +131,14 @@ void FindModes(const std::vector<double>& x, const ClassTable& table, Representa
 }
 
 void FillRows(const ClassTable& table, RepresentativeValues& r) {
-  int largest = 0;
-  for (const ClassRow& row : table.rows) largest = std::max(largest, row.count);
-  const std::u16string marks =
-      r.modalClassMarks.empty() ? std::u16string(kMissing) : JoinMarks(table, largest);
   r.rows = {
-      {u"データの個数", Ascii(std::to_string(r.count))},
+      {u"データの個数", Utf8ToUtf16(std::to_string(r.count))},
       {u"最小値", NumberText(r.minimum)},
       {u"最大値", NumberText(r.maximum)},
       {u"範囲", NumberText(r.range)},
       {u"平均値", NumberText(r.mean)},
       {u"中央値", NumberText(r.median)},
-      {u"最頻値（階級値）", marks},
+      {u"最頻値（階級値）", ModalMarksText(table)},
       {u"最頻値（データの値）", ModalValuesText(r)},
       {u"第1四分位数", NumberText(r.firstQuartile)},
       {u"第3四分位数", NumberText(r.thirdQuartile)},

@@ -35,7 +35,7 @@ struct RepresentativeValues {
   // occurs at least twice; empty when no value repeats. Values are equal when they show alike.
   std::vector<double> modalValues;
   int modalValueOccurrences = 0;
-  // The list as the window and the texts show it, in the order of the textbook.
+  // The list as the window and the texts show it, in the order school textbooks use.
   std::vector<RepresentativeRow> rows;
   // Says why numbers are missing (no values, a single value); empty otherwise.
   std::u16string note;
