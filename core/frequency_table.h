@@ -29,12 +29,14 @@ BoxErrors ReadClassBoxes(std::u16string_view text1, std::u16string_view text2, A
 void ZeroFrequencyTable(FrequencyTable& table);
 
 // Zeroes the table, then counts every value of every present series into its class and sets
-// classCount. A value below the start, or a start that is not finite, reports in Text1; a class
-// index of kClassIndexLimit or more in Text2. A bad value leaves the rest of its series
+// classCount. A value on a class boundary, as the boundary labels show it, starts its class
+// (ClassIndex). A value below the start, or a start that is not finite, reports in Text1; a
+// class index of kClassIndexLimit or more in Text2. A bad value leaves the rest of its series
 // uncounted, and the other series are still counted.
 BoxErrors CountFrequencies(const SeriesStore& store, Analysis& a);
 
-// Turns the counts of every present series into whole percentages: floor(count / n * 100).
+// Turns the counts of every present series into whole percentages: floor(100 * count / n),
+// exact for whole counts (29 of 100 is 29).
 void ConvertToRelative(const SeriesStore& store, Analysis& a);
 
 }  // namespace dosu
