@@ -12,6 +12,7 @@
 
 #include "app/lesson.h"
 #include "core/number_text.h"
+#include "core/series_report.h"
 #include "core/utf.h"
 #include "data_file_reader.h"
 #include "run_program.h"
@@ -98,6 +99,21 @@ TEST_P(ShippedSheetTest, DrawsWithTheProposedClasses) {
     EXPECT_TRUE(lesson.chart().canvas.isVisible);
     EXPECT_GE(lesson.analysis().classCount, 5);
     EXPECT_LE(lesson.analysis().classCount, 12);
+  }
+  // The 度数分布表 agrees with the chart's counts class by class and adds up to every value.
+  lesson.Draw(*load.text1, *load.text2, FrequencyMode::Absolute);
+  for (const SeriesReport& report :
+       BuildSeriesReports(lesson.store(), lesson.drawnTable().counted)) {
+    SCOPED_TRACE(Utf16ToUtf8(report.table.seriesName));
+    int total = 0;
+    for (const ClassRow& row : report.table.rows) {
+      if (row.classIndex >= 0) {
+        EXPECT_EQ(row.count, lesson.analysis().table[report.table.series][row.classIndex]);
+      }
+      total += row.count;
+    }
+    EXPECT_EQ(total, lesson.store().counts[report.table.series]);
+    EXPECT_EQ(report.table.rows.back().cumulativeCount, total);
   }
 }
 
