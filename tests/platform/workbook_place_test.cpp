@@ -93,11 +93,14 @@ TEST(FindDataWorkbookMissing, ReportsBothPlacesInOrderAndPointsBesideTheProgram)
   EXPECT_EQ(place.searched[1], tree.inShare());
 }
 
-TEST(FindDataWorkbookMissing, ShareFolderIsReckonedFromTheProgramFolderNotTheCurrentOne) {
+TEST(FindDataWorkbookFound, PlacesAreReckonedFromTheProgramFolderNotTheCurrentOne) {
   InstallTree tree;
+  InstallTree elsewhere;  // the current folder, with a workbook beside and in share/ of its own
   InstallTree::PutFile(tree.inShare());
+  InstallTree::PutFile(elsewhere.besideProgram());
+  InstallTree::PutFile(elsewhere.inShare());
   const fs::path saved = fs::current_path();
-  fs::current_path(tree.share());
+  fs::current_path(elsewhere.bin());
   const WorkbookPlace place = FindDataWorkbook(tree.bin());
   fs::current_path(saved);
   EXPECT_TRUE(place.found);
