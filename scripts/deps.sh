@@ -12,6 +12,7 @@ packages=(
   xvfb xauth xdotool imagemagick xdg-utils
   python3 python3-openpyxl
   locales
+  dpkg-dev lintian desktop-file-utils appstream file man-db gzip
 )
 
 missing=()
