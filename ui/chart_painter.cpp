@@ -193,6 +193,18 @@ std::optional<double> PlaceEnd(const std::vector<PrintedText>& texts, std::size_
   return std::nullopt;
 }
 
+// How much a text must be narrowed to end where its place ends: 1 for a text that fits, or
+// one whose place ends before it begins, where no narrowing could help.
+double Narrowing(const QPainter& painter, const std::vector<PrintedText>& texts, std::size_t k,
+                 const QString& text, double twipsPerPixel, double innerRightTwips) {
+  const std::optional<double> end = PlaceEnd(texts, k, innerRightTwips);
+  if (!end) return 1;
+  const double available = (*end - texts[k].xTwips) / twipsPerPixel;
+  const double advance = QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(text);
+  if (advance <= available || available <= 0) return 1;
+  return available / advance;
+}
+
 void PaintTexts(Surface& surface, const ChartModel& model, const QRectF& inner) {
   QPainter& painter = surface.painter;
   const double twipsPerPixel = surface.twipsPerPixel;
@@ -207,20 +219,24 @@ void PaintTexts(Surface& surface, const ChartModel& model, const QRectF& inner) 
   for (std::size_t k = 0; k < texts.size(); ++k) {
     const PrintedText& t = texts[k];
     font.setPointSizeF(t.points * pointScale);
-    font.setStretch(QFont::Unstretched);
-    const QString text = QString::fromStdU16String(t.text);
-    if (const std::optional<double> end = PlaceEnd(texts, k, innerRightTwips)) {
-      const double availablePx = (*end - t.xTwips) / twipsPerPixel;
-      const double advancePx = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
-      if (advancePx > availablePx && availablePx > 0) {
-        font.setStretch(std::max(1, static_cast<int>(std::floor(100 * availablePx / advancePx))));
-      }
-    }
     painter.setFont(font);
+    const QString text = QString::fromStdU16String(t.text);
     // The transform places a text; the font sizes it, unscaled.
     const QPointF topLeft = surface.twips.map(QPointF(t.xTwips, t.yTwips));
-    painter.drawText(QRectF(topLeft, QSizeF(inner.width() * 2, inner.height() * 2)),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, text);
+    const QRectF box(QPointF(0, 0), QSizeF(inner.width() * 2, inner.height() * 2));
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
+    const double narrowing = Narrowing(painter, texts, k, text, twipsPerPixel, innerRightTwips);
+    if (narrowing == 1) {
+      painter.drawText(box.translated(topLeft), flags, text);
+      continue;
+    }
+    // A horizontal scale rather than a stretched font: SVG keeps no font stretch, and every
+    // surface must show the same narrowed text.
+    painter.save();
+    painter.translate(topLeft);
+    painter.scale(narrowing, 1);
+    painter.drawText(box, flags, text);
+    painter.restore();
   }
 }
 
