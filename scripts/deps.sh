@@ -5,11 +5,11 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libxcb1-dev libzip-dev libexpat1-dev libxlsxwriter-dev
+  qt6-base-dev qt6-svg-dev libxcb1-dev libzip-dev libexpat1-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   fonts-ipafont-gothic
   clang libclang-rt-14-dev
-  xvfb xauth xdotool imagemagick xdg-utils
+  xvfb xauth xdotool imagemagick xdg-utils poppler-utils
   python3 python3-openpyxl
   locales
 )

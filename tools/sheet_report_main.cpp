@@ -1,12 +1,17 @@
-// Shows what the load command would read from one sheet of a workbook:
+// Shows what the load command would read from one sheet of a workbook, or draws its chart:
 //   dosu-inspect [--json] WORKBOOK SHEET
+//   dosu-inspect --chart OUT.png|OUT.svg|OUT.pdf [--relative] [--start S] [--width W] [--mono]
+//                WORKBOOK SHEET
 // On a failure the reader's message goes to stderr and the exit status is 1; bad usage gives 2.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/lesson.h"
 #include "core/utf.h"
+#include "tools/chart_render.h"
 #include "tools/sheet_report.h"
 
 namespace {
@@ -14,27 +19,63 @@ namespace {
 int Usage() {
   std::fputs(
       "usage: dosu-inspect [--json] WORKBOOK SHEET\n"
-      "使い方: dosu-inspect [--json] ブックのファイル シート名\n",
+      "       dosu-inspect --chart OUT.png|OUT.svg|OUT.pdf [--relative] [--start S] [--width W]"
+      " [--mono] WORKBOOK SHEET\n"
+      "使い方: dosu-inspect [--json] ブックのファイル シート名\n"
+      "        dosu-inspect --chart 出力.png|出力.svg|出力.pdf [--relative] [--start 最初の値]"
+      " [--width 階級の幅] [--mono] ブックのファイル シート名\n",
       stderr);
   return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+struct Arguments {
   bool json = false;
-  int first = 1;
-  if (argc > 1 && std::string_view(argv[1]) == "--json") {
-    json = true;
-    first = 2;
-  }
-  if (argc - first != 2) return Usage();
-  const std::string_view workbookArg = argv[first];
-  const std::string_view sheetArg = argv[first + 1];
-  if (workbookArg.empty() || workbookArg.starts_with("--") || sheetArg.empty()) return Usage();
+  std::optional<std::string> chart;
+  bool relative = false;
+  bool mono = false;
+  std::optional<std::string> start;
+  std::optional<std::string> width;
+  std::vector<std::string_view> positional;
+};
 
-  const std::filesystem::path workbook(workbookArg);
-  const std::u16string sheet = dosu::Utf8ToUtf16(sheetArg);
+// Options come before the workbook and the sheet; a value may be negative, as a class start
+// can be.
+std::optional<Arguments> Parse(int argc, char** argv) {
+  Arguments args;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (!args.positional.empty()) {
+      args.positional.push_back(arg);
+    } else if (arg == "--json") {
+      args.json = true;
+    } else if (arg == "--relative") {
+      args.relative = true;
+    } else if (arg == "--mono") {
+      args.mono = true;
+    } else if (arg == "--chart" && hasValue) {
+      args.chart = argv[++i];
+    } else if (arg == "--start" && hasValue) {
+      args.start = argv[++i];
+    } else if (arg == "--width" && hasValue) {
+      args.width = argv[++i];
+    } else if (arg.starts_with("--")) {
+      return std::nullopt;
+    } else {
+      args.positional.push_back(arg);
+    }
+  }
+  if (args.positional.size() != 2 || args.positional[0].empty() || args.positional[1].empty()) {
+    return std::nullopt;
+  }
+  const bool isChartOnly = args.relative || args.mono || args.start || args.width;
+  if (args.chart ? args.json : isChartOnly) return std::nullopt;
+  return args;
+}
+
+int Report(const Arguments& args) {
+  const std::filesystem::path workbook(args.positional[0]);
+  const std::u16string sheet = dosu::Utf8ToUtf16(args.positional[1]);
   // The same lesson as the window's, fresh each run, so that nothing but this sheet shows.
   dosu::Lesson lesson(workbook);
   lesson.ChooseSheet(sheet);
@@ -44,7 +85,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::string report;
-  if (json) {
+  if (args.json) {
     report = dosu::JsonReport(lesson.store());
   } else {
     report = dosu::PlainReport(lesson.store(), workbook, sheet);
@@ -56,4 +97,25 @@ int main(int argc, char** argv) {
   }
   std::fwrite(report.data(), 1, report.size(), stdout);
   return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<Arguments> args = Parse(argc, argv);
+  if (!args) return Usage();
+  if (!args->chart) return Report(*args);
+  if (!dosu::IsChartOutputName(*args->chart)) {
+    std::fputs("出力ファイルの名前は .png、.svg、.pdf のどれかで終わらせてください。\n", stderr);
+    return Usage();
+  }
+  dosu::ChartRequest request;
+  request.output = *args->chart;
+  request.workbook = std::filesystem::path(args->positional[0]);
+  request.sheet = dosu::Utf8ToUtf16(args->positional[1]);
+  if (args->start) request.start = dosu::Utf8ToUtf16(*args->start);
+  if (args->width) request.width = dosu::Utf8ToUtf16(*args->width);
+  request.mode = args->relative ? dosu::FrequencyMode::Relative : dosu::FrequencyMode::Absolute;
+  request.isMonochrome = args->mono;
+  return dosu::RenderChartFile(request, argc, argv);
 }

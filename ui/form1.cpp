@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <exception>
 
+#include "ui/chart_output_commands.h"
 #include "ui/chart_view.h"
 #include "ui/desktop_opener.h"
 #include "ui/summary_panel.h"
@@ -55,6 +56,7 @@ Form1::Form1(std::filesystem::path workbook, std::u16string missingMessage, QWid
           [this](const QPoint& at) { ShowContextMenu(Picture2, at, true); });
   // The lesson has made its start picture already; the controls show it.
   ShowScreen(lesson_->screen());
+  new ChartOutputCommands(*this);
 }
 
 Form1::~Form1() {
