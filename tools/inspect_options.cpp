@@ -14,6 +14,12 @@ std::optional<InspectOptions> ParseInspectOptions(std::span<const std::string_vi
       options.isJson = true;
     } else if (arg == "--table") {
       options.isTable = true;
+    } else if (arg == "--relative") {
+      options.isRelative = true;
+    } else if (arg == "--mono") {
+      options.isMonochrome = true;
+    } else if (arg == "--chart" && hasValue) {
+      options.chart = std::string(args[++i]);
     } else if (arg == "--relative-decimals" && hasValue) {
       const std::string_view value = args[++i];
       if (value != "2" && value != "3") return std::nullopt;
@@ -29,9 +35,15 @@ std::optional<InspectOptions> ParseInspectOptions(std::span<const std::string_vi
     }
   }
   if (operands.size() != 2 || operands[0].empty() || operands[1].empty()) return std::nullopt;
-  // The classes and decimals only mean something for a table.
-  const bool hasTableOptions = options.start || options.width || options.relativeDecimals != 2;
-  if (hasTableOptions && !options.isTable) return std::nullopt;
+  // The classes only mean something for a table or a chart, the decimals for a table, the
+  // mode and the style for a chart; a chart is a file, not a report on stdout.
+  const bool hasClasses = options.start || options.width;
+  const bool hasChartOptions = options.isRelative || options.isMonochrome;
+  if (options.isTable && options.chart) return std::nullopt;
+  if (hasClasses && !options.isTable && !options.chart) return std::nullopt;
+  if (options.relativeDecimals != 2 && !options.isTable) return std::nullopt;
+  if (hasChartOptions && !options.chart) return std::nullopt;
+  if (options.chart && options.isJson) return std::nullopt;
   options.workbook = std::string(operands[0]);
   options.sheet = std::string(operands[1]);
   return options;

@@ -12,6 +12,9 @@ struct InspectOptions {
   bool isJson = false;
   bool isTable = false;      // --table: the 度数分布表 and representative values
   int relativeDecimals = 2;  // --relative-decimals 2|3
+  std::optional<std::string> chart;  // --chart OUT.png|OUT.svg|OUT.pdf: the chart into a file
+  bool isRelative = false;           // --relative: the chart in 相対度数
+  bool isMonochrome = false;         // --mono: the chart in the style for black and white
   // --start and --width, as a user would type them into the two boxes; absent: the proposals.
   std::optional<std::string> start;
   std::optional<std::string> width;

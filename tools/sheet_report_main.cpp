@@ -1,7 +1,9 @@
-// Shows what the load command would read from one sheet of a workbook, or the 度数分布表 that
-// the window would show after a draw:
+// Shows what the load command would read from one sheet of a workbook, the 度数分布表 that the
+// window would show after a draw, or draws its chart into a file:
 //   dosu-inspect [--json] WORKBOOK SHEET
 //   dosu-inspect --table [--relative-decimals 2|3] [--start S] [--width W] [--json] WORKBOOK SHEET
+//   dosu-inspect --chart OUT.png|OUT.svg|OUT.pdf [--relative] [--start S] [--width W] [--mono]
+//                WORKBOOK SHEET
 // On a failure the message goes to stderr and the exit status is 1; bad usage gives 2.
 #include <cstdio>
 #include <string>
@@ -12,6 +14,7 @@
 #include "core/class_table_text.h"
 #include "core/series_report.h"
 #include "core/utf.h"
+#include "tools/chart_render.h"
 #include "tools/inspect_options.h"
 #include "tools/sheet_report.h"
 #include "tools/table_report.h"
@@ -23,9 +26,13 @@ int Usage() {
       "usage: dosu-inspect [--json] WORKBOOK SHEET\n"
       "       dosu-inspect --table [--relative-decimals 2|3] [--start S] [--width W] [--json]"
       " WORKBOOK SHEET\n"
+      "       dosu-inspect --chart OUT.png|OUT.svg|OUT.pdf [--relative] [--start S] [--width W]"
+      " [--mono] WORKBOOK SHEET\n"
       "使い方: dosu-inspect [--json] ブックのファイル シート名\n"
       "        dosu-inspect --table [--relative-decimals 2|3] [--start 最初の値]"
-      " [--width 階級の幅] [--json] ブックのファイル シート名\n",
+      " [--width 階級の幅] [--json] ブックのファイル シート名\n"
+      "        dosu-inspect --chart 出力.png|出力.svg|出力.pdf [--relative] [--start 最初の値]"
+      " [--width 階級の幅] [--mono] ブックのファイル シート名\n",
       stderr);
   return 2;
 }
@@ -48,12 +55,30 @@ int Write(const std::string& report) {
   return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
+// The chart goes through the window's painter, so it needs Qt; the reports never start it.
+int RenderChart(const dosu::InspectOptions& options, int& argc, char** argv) {
+  if (!dosu::IsChartOutputName(*options.chart)) {
+    std::fputs("出力ファイルの名前は .png、.svg、.pdf のどれかで終わらせてください。\n", stderr);
+    return Usage();
+  }
+  dosu::ChartRequest request;
+  request.output = std::filesystem::path(*options.chart);
+  request.workbook = std::filesystem::path(options.workbook);
+  request.sheet = dosu::Utf8ToUtf16(options.sheet);
+  if (options.start) request.start = dosu::Utf8ToUtf16(*options.start);
+  if (options.width) request.width = dosu::Utf8ToUtf16(*options.width);
+  request.mode = options.isRelative ? dosu::FrequencyMode::Relative : dosu::FrequencyMode::Absolute;
+  request.isMonochrome = options.isMonochrome;
+  return dosu::RenderChartFile(request, argc, argv);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const auto options = dosu::ParseInspectOptions(args);
   if (!options) return Usage();
+  if (options->chart) return RenderChart(*options, argc, argv);
 
   const std::filesystem::path workbook(options->workbook);
   const std::u16string sheet = dosu::Utf8ToUtf16(options->sheet);

@@ -5,16 +5,9 @@
 #include <QWidget>
 
 #include "chart/chart_model.h"
-
-class QPainter;
+#include "ui/chart_painter.h"
 
 namespace dosu {
-
-// Paints a chart model onto any paint device of the given outer size in pixels: the window
-// colour as background, a one-pixel border in the window-text colour, then inside it the
-// printed texts and the visible line objects, twips turned into pixels by one transform.
-void PaintChartModel(QPainter& painter, const ChartModel& model, const QPalette& palette,
-                     double twipsPerPixel, QSize outerSizePx);
 
 // Picture2: paints a ChartModel (line objects and printed texts) in twips, with a thin
 // single-line border. It holds a reference to the model and paints only what the model holds,
@@ -29,6 +22,9 @@ class ChartView : public QWidget {
   // The width of the inner area, inside the border, for laying a chart out on this view.
   double InnerWidthTwips() const;
   const ChartModel& model() const { return model_; }
+  // The look on the screen; the default is the colours alone.
+  const ChartStyle& chartStyle() const { return style_; }
+  void setChartStyle(const ChartStyle& style);
 
  signals:
   // After every change of the model, once the view has followed it: for the windows that
@@ -42,6 +38,7 @@ class ChartView : public QWidget {
   void FollowModel();
 
   ChartModel& model_;
+  ChartStyle style_;
 };
 
 }  // namespace dosu

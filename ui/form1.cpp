@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <exception>
 
+#include "ui/chart_output_commands.h"
 #include "ui/chart_view.h"
 #include "ui/desktop_opener.h"
 #include "ui/frequency_table_window.h"
@@ -57,6 +58,7 @@ Form1::Form1(std::filesystem::path workbook, std::u16string missingMessage, QWid
   AddTableCommand();
   // The lesson has made its start picture already; the controls show it.
   ShowScreen(lesson_->screen());
+  new ChartOutputCommands(*this);
 }
 
 Form1::~Form1() {

@@ -1,0 +1,84 @@
+#include "tools/chart_render.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QString>
+#include <cstdio>
+#include <string_view>
+
+#include "app/lesson.h"
+#include "core/frequency_table.h"
+#include "core/utf.h"
+#include "ui/chart_output.h"
+#include "ui/japanese_font.h"
+
+namespace dosu {
+
+namespace {
+
+void Tell(std::u16string_view message) {
+  std::fprintf(stderr, "%s\n", Utf16ToUtf8(message).c_str());
+}
+
+// The box's words as the window would show them, with what they mean for a command line.
+std::u16string BoxMessage(std::u16string_view box, std::u16string_view option,
+                          std::u16string_view given, std::u16string_view word) {
+  std::u16string message = std::u16string(box) + u"（" + std::u16string(option) + u"）「" +
+                           std::u16string(given) + u"」: 欄に「" + std::u16string(word) +
+                           u"」と出て、図を描けません。";
+  if (word == kWidthErrorWord) {
+    message += u"階級の幅は 0 より大きい数にしてください。";
+  } else if (box == u"最初の値") {
+    message += u"最初の値より小さい値があります。最初の値を小さくしてください。";
+  } else {
+    message += u"階級が多すぎます。階級の幅を大きくしてください。";
+  }
+  return message;
+}
+
+}  // namespace
+
+bool IsChartOutputName(const std::filesystem::path& output) {
+  return FormatOfPath(QString::fromStdString(output.string())).has_value();
+}
+
+int RenderChartFile(const ChartRequest& request, int& argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QGuiApplication app(argc, argv);
+  InstallJapaneseFontSubstitution();
+
+  // The same lesson as the window's, so the chart is the one the window would draw.
+  Lesson lesson(request.workbook);
+  lesson.ChooseSheet(request.sheet);
+  const LessonOutcome load = lesson.Load();
+  if (!load.message.empty()) {
+    Tell(load.message);
+    return 1;
+  }
+  const std::u16string start = request.start.value_or(load.text1.value_or(u""));
+  const std::u16string width = request.width.value_or(load.text2.value_or(u""));
+  const LessonOutcome draw = lesson.Draw(start, width, request.mode);
+  if (draw.text1) Tell(BoxMessage(u"最初の値", u"--start", start, *draw.text1));
+  if (draw.text2) Tell(BoxMessage(u"階級の幅", u"--width", width, *draw.text2));
+  if (draw.text1 || draw.text2) return 1;
+  if (!draw.message.empty()) {
+    Tell(draw.message);
+    return 1;
+  }
+
+  const QString output = QString::fromStdString(request.output.string());
+  ChartFigure figure;
+  figure.model = &lesson.chart();
+  figure.palette = QGuiApplication::palette();
+  figure.title = QString::fromStdU16String(lesson.screen().title);
+  ChartFileOptions options;
+  options.format = *FormatOfPath(output);
+  options.style.isMonochrome = request.isMonochrome;
+  if (const QString message = WriteChartFile(figure, output, options); !message.isEmpty()) {
+    Tell(message.toStdU16String());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace dosu

@@ -1,0 +1,190 @@
+#include "ui/chart_output_commands.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrinter>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "core/number_text.h"
+#include "ui/chart_view.h"
+#include "ui/form1.h"
+#include "ui/twips.h"
+
+namespace dosu {
+
+namespace {
+
+const QString kFolderKey = QStringLiteral("chart/folder");
+
+QSettings Settings() { return QSettings(QStringLiteral("dosu"), QStringLiteral("dosu")); }
+
+QString PlainNumber(double value) { return QString::fromStdU16String(ValueText(Value(value))); }
+
+// A sheet's title as a file name: characters that no desktop allows in a name become "_".
+QString FileNameOf(const QString& title, const QString& sheet) {
+  QString name = title.trimmed();
+  for (QChar& c : name) {
+    if (c.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|").contains(c)) c = u'_';
+  }
+  if (name.isEmpty()) name = sheet;
+  if (name.isEmpty()) name = QStringLiteral("度数分布多角形");
+  return name;
+}
+
+QString SuffixOf(ChartFileFormat format) {
+  switch (format) {
+    case ChartFileFormat::Png:
+      return QStringLiteral("png");
+    case ChartFileFormat::Svg:
+      return QStringLiteral("svg");
+    case ChartFileFormat::Pdf:
+      return QStringLiteral("pdf");
+  }
+  return QStringLiteral("png");
+}
+
+}  // namespace
+
+ChartOutputCommands::ChartOutputCommands(Form1& form)
+    : QObject(&form),
+      form_(form),
+      saveDialog_(&AskWhereToSave),
+      printDialog_(&AskHowToPrint),
+      reporter_([this](const QString& message) {
+        QMessageBox::warning(&form_, QStringLiteral("度数分布多角形"), message);
+      }) {
+  copy_ = new QAction(QStringLiteral("図をコピー"), this);
+  copy_->setShortcut(QKeySequence::Copy);
+  save_ = new QAction(QStringLiteral("図を保存（PNG・SVG・PDF）…"), this);
+  save_->setShortcut(QKeySequence::Save);
+  print_ = new QAction(QStringLiteral("図を印刷…"), this);
+  print_->setShortcut(QKeySequence::Print);
+  monochrome_ = new QAction(QStringLiteral("白黒でも見分けやすくする（線の模様と印）"), this);
+  monochrome_->setCheckable(true);
+  for (QAction* action : {copy_, save_, print_, monochrome_}) form_.AddChartCommand(action);
+
+  connect(copy_, &QAction::triggered, this, [this] { Copy(); });
+  connect(save_, &QAction::triggered, this, [this] { Save(); });
+  connect(print_, &QAction::triggered, this, [this] { Print(); });
+  connect(monochrome_, &QAction::toggled, this, [this](bool isOn) {
+    form_.chartView()->setChartStyle({isOn, ChartBackground::Window});
+  });
+  connect(form_.chartView(), &ChartView::modelChanged, this, [this] { FollowChart(); });
+  FollowChart();
+}
+
+void ChartOutputCommands::FollowChart() {
+  const Lesson& lesson = form_.lesson();
+  const ChartModel& chart = lesson.chart();
+  for (QAction* action : {copy_, save_, print_, monochrome_}) {
+    action->setEnabled(chart.canvas.isVisible);
+  }
+  if (chart.canvas.texts() == drawn_.texts) return;
+  drawn_.texts = chart.canvas.texts();
+  drawn_.title = QString::fromStdU16String(lesson.screen().title);
+  drawn_.classStart = lesson.analysis().classStart;
+  drawn_.classWidth = lesson.analysis().classWidth;
+  drawn_.mode = lesson.mode();
+  drawn_.workbookName = QString::fromStdString(lesson.workbook().filename().string());
+  drawn_.sheet = QString::fromStdU16String(lesson.selectedSheet());
+}
+
+PageTexts ChartOutputCommands::PrintedPageTexts() const {
+  const QString mode =
+      drawn_.mode == FrequencyMode::Relative ? QStringLiteral("相対度数") : QStringLiteral("度数");
+  return {drawn_.title, QStringLiteral("最初の値 %1　階級の幅 %2　%3　%4「%5」")
+                            .arg(PlainNumber(drawn_.classStart), PlainNumber(drawn_.classWidth),
+                                 mode, drawn_.workbookName, drawn_.sheet)};
+}
+
+ChartFigure ChartOutputCommands::Figure() const {
+  const ChartView& view = *form_.chartView();
+  ChartFigure figure;
+  figure.model = &view.model();
+  // The size the chart was laid out for, whatever the screen's resolution.
+  figure.outerTwips = QSizeF(PxToTwips(view, view.width()), PxToTwips(view, view.height()));
+  figure.palette = view.palette();
+  figure.title = drawn_.title;
+  return figure;
+}
+
+void ChartOutputCommands::Copy() {
+  if (!copy_->isEnabled()) return;
+  const ChartStyle style{monochrome_->isChecked(), ChartBackground::White};
+  auto* data = new QMimeData;
+  // Sharp on a slide or a printed page; the stored resolution keeps the size on screen.
+  data->setImageData(RenderChartImage(Figure(), 2, style));
+  data->setData(QStringLiteral("image/svg+xml"), RenderChartSvg(Figure(), style));
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+QString ChartOutputCommands::ProposedPath() const {
+  QString folder = Settings().value(kFolderKey).toString();
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  }
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+  return QDir(folder).filePath(FileNameOf(drawn_.title, drawn_.sheet) + QStringLiteral(".png"));
+}
+
+void ChartOutputCommands::Save() {
+  if (!save_->isEnabled()) return;
+  const std::optional<SaveChoice> choice = saveDialog_(&form_, ProposedPath());
+  if (!choice) return;
+  QString path = choice->path;
+  if (FormatOfPath(path) != choice->format) path += QStringLiteral(".") + SuffixOf(choice->format);
+  ChartFileOptions options;
+  options.format = choice->format;
+  options.pngScale = choice->pngScale;
+  options.style = {monochrome_->isChecked(), choice->background};
+  if (const QString message = WriteChartFile(Figure(), path, options); !message.isEmpty()) {
+    Report(message);
+    return;
+  }
+  Settings().setValue(kFolderKey, QFileInfo(path).absolutePath());
+}
+
+void ChartOutputCommands::Print() {
+  if (!print_->isEnabled()) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageOrientation(QPageLayout::Landscape);
+  printer.setDocName(drawn_.title);
+  bool isMonochrome = monochrome_->isChecked();
+  switch (printDialog_(&form_, printer, isMonochrome)) {
+    case PrintChoice::Cancel:
+      return;
+    case PrintChoice::NoPrinter:
+      Report(QStringLiteral(
+          "プリンターが見つかりません。プリンターをつないで設定してから、"
+          "もう一度印刷してください。図は Ctrl+S で PDF に保存することもできます。"));
+      return;
+    case PrintChoice::Print:
+      break;
+  }
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    Report(QStringLiteral(
+        "印刷を始められませんでした。プリンターの電源とつながりを確かめてください。"));
+    return;
+  }
+  const QRectF page(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
+  PaintChartPage(painter, page, printer.resolution(), Figure(),
+                 {isMonochrome, ChartBackground::White}, PrintedPageTexts());
+  if (!painter.end()) {
+    Report(QStringLiteral("印刷を最後まで行えませんでした。プリンターを確かめてください。"));
+  }
+}
+
+void ChartOutputCommands::Report(const QString& message) const {
+  if (reporter_) reporter_(message);
+}
+
+}  // namespace dosu

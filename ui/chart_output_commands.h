@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "chart/frequency_mode.h"
+#include "core/printed_text.h"
+#include "ui/chart_output.h"
+
+class QAction;
+class QPrinter;
+class QWidget;
+
+namespace dosu {
+
+class Form1;
+
+// Where and how the user chose to save the chart; nothing when the dialog was cancelled.
+struct SaveChoice {
+  QString path;
+  ChartFileFormat format = ChartFileFormat::Png;
+  double pngScale = 2;
+  ChartBackground background = ChartBackground::White;
+};
+
+enum class PrintChoice { Print, Cancel, NoPrinter };
+
+// The commands that take the drawn chart off the screen: copy, save, print, and the monochrome
+// look. They are chart commands of the window, enabled while a chart is shown.
+class ChartOutputCommands : public QObject {
+  Q_OBJECT
+ public:
+  // Asks where to save, starting from a proposed path (folder and name).
+  using SaveDialog =
+      std::function<std::optional<SaveChoice>(QWidget* parent, const QString& proposedPath)>;
+  // Sets the printer up with the user; isMonochrome comes in as the screen's choice and goes
+  // out as the user's choice for this print.
+  using PrintDialog =
+      std::function<PrintChoice(QWidget* parent, QPrinter& printer, bool& isMonochrome)>;
+  // Tells the user about a failed command.
+  using Reporter = std::function<void(const QString& message)>;
+
+  explicit ChartOutputCommands(Form1& form);
+
+  void setSaveDialog(SaveDialog dialog) { saveDialog_ = std::move(dialog); }
+  void setPrintDialog(PrintDialog dialog) { printDialog_ = std::move(dialog); }
+  void setReporter(Reporter reporter) { reporter_ = std::move(reporter); }
+
+  QAction* copyAction() const { return copy_; }
+  QAction* saveAction() const { return save_; }
+  QAction* printAction() const { return print_; }
+  QAction* monochromeAction() const { return monochrome_; }
+
+  // The header and the footer a printed page gets now.
+  PageTexts PrintedPageTexts() const;
+
+ private:
+  // What the chart on screen was drawn from, taken when its texts were printed: a failed draw
+  // after it leaves the texts and so these facts as they were.
+  struct DrawnFacts {
+    std::vector<PrintedText> texts;
+    QString title;
+    double classStart = 0;
+    double classWidth = 0;
+    FrequencyMode mode = FrequencyMode::Absolute;
+    QString workbookName;
+    QString sheet;
+  };
+
+  void FollowChart();
+  void Copy();
+  void Save();
+  void Print();
+  ChartFigure Figure() const;
+  QString ProposedPath() const;
+  void Report(const QString& message) const;
+
+  Form1& form_;
+  QAction* copy_ = nullptr;
+  QAction* save_ = nullptr;
+  QAction* print_ = nullptr;
+  QAction* monochrome_ = nullptr;
+  DrawnFacts drawn_;
+  SaveDialog saveDialog_;
+  PrintDialog printDialog_;
+  Reporter reporter_;
+};
+
+// The dialogs a person sees: a file dialog, then for PNG its scale and background; the
+// system's print dialog with a page for the monochrome look.
+std::optional<SaveChoice> AskWhereToSave(QWidget* parent, const QString& proposedPath);
+PrintChoice AskHowToPrint(QWidget* parent, QPrinter& printer, bool& isMonochrome);
+
+}  // namespace dosu

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QPalette>
+#include <QSize>
+
+#include "chart/chart_model.h"
+
+class QPainter;
+
+namespace dosu {
+
+// The chart's line widths are given in pixels of a 96-dpi screen; every surface draws them at
+// this many twips each, so that they grow with the surface's resolution.
+inline constexpr double kTwipsPerDesignPixel = 15;
+
+// What lies behind the chart: the window's document colour as on the screen, white paper, or
+// nothing, for a picture laid over a slide.
+enum class ChartBackground { Window, White, Transparent };
+
+// How a surface shows the chart; the default is the screen's look.
+struct ChartStyle {
+  // Each series also gets a dash pattern and a vertex marker of its own (in the legend too), so
+  // that twelve series stay apart on a black-and-white printer or a washed-out projector.
+  bool isMonochrome = false;
+  ChartBackground background = ChartBackground::Window;
+
+  friend bool operator==(const ChartStyle&, const ChartStyle&) = default;
+};
+
+// Paints a chart model onto any paint device (a widget, an image, SVG, PDF, a printer) whose
+// painter coordinates span outerSizePx: the background, a border one design pixel wide, then
+// inside it the printed texts and the visible line objects, twips turned into painter units by
+// one transform. Line widths are twips inside that transform, so they scale with twipsPerPixel,
+// with the painter's own transform and with the device pixel ratio alike.
+void PaintChartModel(QPainter& painter, const ChartModel& model, const QPalette& palette,
+                     double twipsPerPixel, QSize outerSizePx, const ChartStyle& style = {});
+
+}  // namespace dosu
