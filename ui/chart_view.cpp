@@ -22,15 +22,15 @@ QColor LineColour(int colour, const QPalette& palette) {
   return colour == kWindowTextColour ? palette.windowText().color() : FromPalette(colour);
 }
 
-// Widths are in screen pixels whatever the twips transform, hence cosmetic pens. Thick lines
-// get round ends so that the segments of a polygon join without notches.
+// Widths are in twips inside the twips transform, so they grow with the zoom and the device
+// pixel ratio like everything else. Thick lines get round ends so that the segments of a
+// polygon join without notches.
 QPen LinePen(const LineObject& line, const QPalette& palette) {
   QPen pen(LineColour(line.colour, palette));
-  pen.setCosmetic(true);
-  pen.setWidth(line.widthPx);
+  pen.setWidthF(line.widthPx * kTwipsPerDesignPixel);
   pen.setCapStyle(line.widthPx > 1 ? Qt::RoundCap : Qt::FlatCap);
   pen.setJoinStyle(Qt::RoundJoin);
-  // One pixel on, two off: the dotted style of the grid.
+  // One pen width on, two off: the dotted style of the grid.
   if (line.style == LineStyle::Dotted) pen.setDashPattern({1, 2});
   return pen;
 }

@@ -7,6 +7,9 @@
 
 namespace dosu {
 
+// Twips in one pixel of the 96-dpi screen the layout was designed on.
+inline constexpr double kTwipsPerDesignPixel = 15;
+
 // The one place where twips (1/1440 inch) become pixels: at the widget's logical DPI, which is
 // 96 offscreen and under Xvfb (15 twips per pixel). High-DPI screens change the device pixel
 // ratio, not the logical DPI, so Qt's own scaling takes care of them.
