@@ -1,9 +1,9 @@
 #include "ui/form1.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QAction>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -53,6 +53,7 @@ Form1::Form1(std::filesystem::path workbook, std::u16string missingMessage, QWid
   Picture2->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(Picture2, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { ShowContextMenu(Picture2, at, true); });
+  InstallClassroomCommands();
   // The lesson has made its start picture already; the controls show it.
   ShowScreen(lesson_->screen());
 }

@@ -11,5 +11,7 @@ int main(int argc, char* argv[]) {
   dosu::InstallJapaneseFontSubstitution();
   dosu::Form1 form(dosu::DataWorkbookPath());
   dosu::ShowMaximizedWindow(form);
+  // A workbook named on the command line replaces the one beside the program for this run.
+  if (argc > 1) form.OpenWorkbookFile(std::filesystem::path(argv[1]));
   return QApplication::exec();
 }
