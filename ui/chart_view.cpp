@@ -79,7 +79,8 @@ void PaintChartModel(QPainter& painter, const ChartModel& model, const QPalette&
   }
 
   // Grid under ticks under axes under polygons, so the polygons are never hidden by the scale.
-  painter.setTransform(twips);
+  // On top of the caller's transform, which scales the whole chart for a zoom or a projector.
+  painter.setTransform(twips, true);
   PaintPool(painter, model.line5, palette);
   PaintPool(painter, model.line4, palette);
   PaintLine(painter, model.line1, palette);
