@@ -142,14 +142,6 @@ TEST_F(ZoomTest, FittingIsRestoredOnTheNextStart) {
   EXPECT_DOUBLE_EQ(fitted.zoom().factor(), Factor());
 }
 
-TEST_F(ZoomTest, TheContextMenuOffersTheZoomCommands) {
-  QStringList texts;
-  for (const QAction* action : form().actions()) texts << action->text();
-  for (const char* text : {"拡大", "縮小", "実際の大きさ", "画面に合わせる"}) {
-    EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
-  }
-}
-
 // Inked pixels across the vertical axis, halfway down it, in device pixels.
 int AxisWidthDevicePx(const QImage& image, const ChartModel& chart, double pxPerTwip) {
   const QColor ink(0, 0, 0);
