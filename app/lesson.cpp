@@ -132,6 +132,25 @@ void Lesson::ForgetTable() {
   drawn_->text2.clear();
 }
 
+LessonOutcome Lesson::OpenWorkbook(std::filesystem::path workbook) {
+  LessonOutcome outcome;
+  auto scratch = std::make_unique<SeriesStore>();
+  if (const auto error = LoadSheet(workbook, selectedSheet_, *scratch)) {
+    // A workbook of one's own may lack the selected sheet, but one without the sample sheet
+    // too is no data workbook; the selected sheet's fault is the one the user asked about.
+    if (error->kind != WorkbookErrorKind::SheetMissing ||
+        LoadSheet(workbook, kSampleSheet, *scratch)) {
+      outcome.message = error->message;
+      return outcome;
+    }
+  }
+  workbook_ = std::move(workbook);
+  // The message that names where the program looked is about the workbook beside it.
+  missingMessage_.clear();
+  ReturnToStartPicture();
+  return outcome;
+}
+
 void Lesson::ReturnToStartPicture() {
   ForgetTable();
   screen_.isTitleWhite = false;

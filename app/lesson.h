@@ -77,6 +77,10 @@ class Lesson {
   LessonOutcome ChooseMode(FrequencyMode mode);
   // The hint button: which workbook to show, once it is known to hold the sample sheet.
   LessonOutcome CheckHint() const;
+  // Another workbook for the lesson (opened by the user): once it reads as a data workbook, at
+  // the selected sheet or else at the sample sheet, every later load and hint uses it and the
+  // window returns to the start picture. A file that cannot be read changes nothing.
+  LessonOutcome OpenWorkbook(std::filesystem::path workbook);
 
   const LessonScreen& screen() const { return screen_; }
   const std::filesystem::path& workbook() const { return workbook_; }

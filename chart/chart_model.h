@@ -26,14 +26,18 @@ struct LineObject {
   friend bool operator==(const LineObject&, const LineObject&) = default;
 };
 
+// The layout was designed on a 96-dpi screen. Sizes given in its pixels (line widths, the
+// border) are this many twips each on every surface, so they grow with its resolution.
+inline constexpr double kTwipsPerDesignPixel = 15;
+
 // The outer size of the chart picture box in the window, and the border the view draws around
-// its inner area (one pixel, 15 twips at 96 dpi, on each side).
+// its inner area (one design pixel on each side).
 inline constexpr double kCanvasOuterWidthTwips = 15855;
 inline constexpr double kCanvasOuterHeightTwips = 9015;
 inline constexpr int kCanvasBorderPx = 1;
 // The inner width of the canvas as designed, a one-pixel border at 96 dpi less than its outer
 // width; a drawing without a real widget (a report, a test) lays the chart out for it.
-inline constexpr double kDesignInnerWidthTwips = kCanvasOuterWidthTwips - 2 * 15;
+inline constexpr double kDesignInnerWidthTwips = kCanvasOuterWidthTwips - 2 * kCanvasBorderPx * kTwipsPerDesignPixel;
 
 // The chart picture box: a retained text layer and a print position. The view paints it.
 class ChartCanvas {

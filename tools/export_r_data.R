@@ -72,7 +72,7 @@ sample_extra <- c(
 )
 iris_series <- list(
   "セトサ" = iris$Sepal.Length[iris$Species == "setosa"],
-  "バーシカラー" = iris$Sepal.Length[iris$Species == "versicolor"],
+  "ﾊﾞｰｼｶﾗｰ" = iris$Sepal.Length[iris$Species == "versicolor"],
   "バージニカ" = iris$Sepal.Length[iris$Species == "virginica"]
 )
 write_sheet("sample.txt", sheet_text(
@@ -116,15 +116,15 @@ write_sheet("data3.txt", sheet_text(
 short <- faithful$eruptions < 3
 write_sheet("data4.txt", sheet_text(
   "データ４", "オールド・フェイスフル間欠泉の噴出の間隔", "分", "回",
-  list("3分未満の噴出のあと" = faithful$waiting[short],
-       "3分以上の噴出のあと" = faithful$waiting[!short]),
+  list("3分未満" = faithful$waiting[short],
+       "3分以上" = faithful$waiting[!short]),
   c("【このシートのデータ】",
     "アメリカ、イエローストーン国立公園の間欠泉で、噴出から次の噴出までの待ち時間（分）。噴出が3分未満だったか3分以上だったかで分けた。",
     "出典：W. Härdle (1991) Smoothing Techniques with Implementation in S。R の datasets パッケージ faithful。")))
 
 # データ５: weights of chicks after six weeks on one of six feeds.
 feeds <- c(horsebean = "ソラマメ", linseed = "アマニ", soybean = "大豆",
-           sunflower = "ヒマワリ", meatmeal = "肉骨粉", casein = "カゼイン")
+           sunflower = "ヒマワリ", meatmeal = "肉骨粉", casein = "ｶｾﾞｲﾝ")
 chick_series <- lapply(names(feeds), function(f) chickwts$weight[chickwts$feed == f])
 names(chick_series) <- feeds
 write_sheet("data5.txt", sheet_text(

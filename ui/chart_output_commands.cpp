@@ -69,6 +69,7 @@ ChartOutputCommands::ChartOutputCommands(Form1& form)
   print_->setShortcut(QKeySequence::Print);
   monochrome_ = new QAction(QStringLiteral("白黒でも見分けやすくする（線の模様と印）"), this);
   monochrome_->setCheckable(true);
+  monochrome_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
   for (QAction* action : {copy_, save_, print_, monochrome_}) form_.AddChartCommand(action);
 
   connect(copy_, &QAction::triggered, this, [this] { Copy(); });

@@ -9,10 +9,6 @@ class QPainter;
 
 namespace dosu {
 
-// The chart's line widths are given in pixels of a 96-dpi screen; every surface draws them at
-// this many twips each, so that they grow with the surface's resolution.
-inline constexpr double kTwipsPerDesignPixel = 15;
-
 // What lies behind the chart: the window's document colour as on the screen, white paper, or
 // nothing, for a picture laid over a slide.
 enum class ChartBackground { Window, White, Transparent };

@@ -56,6 +56,7 @@ Form1::Form1(std::filesystem::path workbook, std::u16string missingMessage, QWid
   connect(Picture2, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { ShowContextMenu(Picture2, at, true); });
   AddTableCommand();
+  InstallClassroomCommands();
   // The lesson has made its start picture already; the controls show it.
   ShowScreen(lesson_->screen());
   new ChartOutputCommands(*this);

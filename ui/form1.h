@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/class_steps.h"
 #include "app/lesson.h"
 
 class QAction;
@@ -22,9 +23,12 @@ class QRadioButton;
 
 namespace dosu {
 
+class ChartProjector;
 class ChartView;
+class FocusRing;
 class FrequencyTableWindow;
 class SummaryPanel;
+class WindowZoom;
 
 // The one window of the program: its controls and the seven handlers. The lesson behind it
 // owns the data and the order of every command; the window turns clicks and box texts into the
@@ -38,6 +42,8 @@ class Form1 : public QMainWindow {
   using Reporter = std::function<void(const QString& message)>;
   // Ends the program.
   using Exiter = std::function<void()>;
+  // Asks the user for a workbook to open; an empty text when none was chosen.
+  using FileChooser = std::function<QString()>;
 
   // missingMessage: see Lesson.
   explicit Form1(std::filesystem::path workbook, std::u16string missingMessage = {},
@@ -47,6 +53,7 @@ class Form1 : public QMainWindow {
   void setOpener(Opener opener) { opener_ = std::move(opener); }
   void setReporter(Reporter reporter) { reporter_ = std::move(reporter); }
   void setExiter(Exiter exiter) { exiter_ = std::move(exiter); }
+  void setFileChooser(FileChooser chooser) { fileChooser_ = std::move(chooser); }
 
   const Lesson& lesson() const { return *lesson_; }
   ChartView* chartView() const { return Picture2; }
@@ -59,6 +66,12 @@ class Form1 : public QMainWindow {
   void AddChartCommand(QAction* action);
 
   static QString Caption();
+
+  // Opens another workbook for the lesson: the open command, a file dropped on the window and
+  // the command line. A file that cannot be read is reported and changes nothing.
+  void OpenWorkbookFile(const std::filesystem::path& workbook);
+  WindowZoom& zoom() const { return *zoom_; }
+  ChartProjector& projector() const { return *projector_; }
 
  signals:
   // After every command, once the controls show what it left: for the windows that show the
@@ -76,6 +89,15 @@ class Form1 : public QMainWindow {
   void OnModeChoice(int index);
   void OnHint();
   void OnExit();
+
+  // The commands around the specified controls: zoom, the projector, opening and help.
+  void InstallClassroomCommands();
+  void ChooseAndOpenWorkbook();
+  void ShowProjector();
+  void ShowHelp();
+  // Up and Down in a class box; a chart on screen is drawn again as by the draw button.
+  bool StepClassBox(QLineEdit& box, StepDirection direction);
+  void ShowCaption();
 
   // Shows the lesson's screen, writes the outcome's box texts and reports its message.
   void Apply(const LessonOutcome& outcome);
@@ -95,6 +117,13 @@ class Form1 : public QMainWindow {
   Opener opener_;
   Reporter reporter_;
   Exiter exiter_;
+  FileChooser fileChooser_;
+  // The workbook beside the program, the one the window started with; another open workbook
+  // is named in the caption.
+  std::filesystem::path homeWorkbook_;
+  WindowZoom* zoom_ = nullptr;
+  FocusRing* focusRing_ = nullptr;
+  ChartProjector* projector_ = nullptr;
 
   // The controls, named as the window's layout names them.
   QWidget* surface_ = nullptr;             // the green inner area that holds every control

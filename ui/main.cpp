@@ -15,5 +15,7 @@ int main(int argc, char* argv[]) {
   dosu::Form1 form(place.path,
                    place.found ? std::u16string() : dosu::MissingWorkbookMessage(place.searched));
   dosu::ShowMaximizedWindow(form);
+  // A workbook named on the command line replaces the one beside the program for this run.
+  if (argc > 1) form.OpenWorkbookFile(std::filesystem::path(argv[1]));
   return QApplication::exec();
 }

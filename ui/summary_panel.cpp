@@ -35,7 +35,7 @@ double SummaryPanel::innerHeightTwips() const { return PxToTwips(*this, height()
 
 QFont SummaryPanel::LineFont(const PrintedText& line) const {
   QFont lineFont = font();
-  lineFont.setPointSizeF(line.points);
+  lineFont.setPointSizeF(line.points * ZoomOf(*this));
   // The fields are padded with ideographic blanks for a font whose digits are narrower than
   // those of the gothic faces found here; squeezing the line keeps its last digits in view
   // instead of cutting them off at the border.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/printed_text.h"
+#include "ui/twips.h"
 
 namespace dosu {
 
@@ -23,7 +24,8 @@ class SummaryPanel : public QWidget {
   // Prints at the print position in the current font size, then moves to the next line.
   void Print(std::u16string_view text);
 
-  double fontPoints() const { return font().pointSizeF(); }
+  // The font size as designed: the window's zoom enlarges the font, not the numbers it prints by.
+  double fontPoints() const { return font().pointSizeF() / ZoomOf(*this); }
   double innerWidthTwips() const;
   double innerHeightTwips() const;
   double printX() const { return printX_; }

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSize>
 #include <QWidget>
 #include <cstdlib>
 
@@ -14,6 +15,9 @@
 namespace dosu {
 
 namespace {
+
+// What a window manager's title bar and borders take at most, before they can be measured.
+const QSize kFrameAllowancePx(16, 48);
 
 #ifdef DOSU_HAVE_XCB
 // A compliant X window manager announces itself in the root window's
@@ -54,6 +58,12 @@ bool HasWindowManager() {
 }
 
 void ShowMaximizedWindow(QWidget& window) {
+  // Restored, the window stays within the screen, with room for a title bar and borders, so
+  // that its own buttons can always be reached; the zoom makes the layout fit it.
+  if (const QScreen* screen = window.screen()) {
+    const QSize room = screen->availableGeometry().size() - kFrameAllowancePx;
+    window.resize(window.size().boundedTo(room));
+  }
   window.showMaximized();
   if (!HasWindowManager()) {
     if (const QScreen* screen = window.screen()) window.setGeometry(screen->availableGeometry());

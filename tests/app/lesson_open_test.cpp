@@ -1,0 +1,114 @@
+// Opening another workbook: the lesson switches only to a file that reads as a data workbook.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/lesson.h"
+#include "core/utf.h"
+#include "tests/common/test_workbook.h"
+
+namespace dosu {
+namespace {
+
+namespace fs = std::filesystem;
+
+test::TestSheet Sheet(std::string name, std::string title, double value) {
+  test::TestSheet sheet;
+  sheet.name = std::move(name);
+  sheet.title = std::move(title);
+  sheet.series = {{"一組", {value, value + 10}}};
+  return sheet;
+}
+
+class LessonOpenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/dosu-lesson-open-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    test::WriteTestWorkbook(Home(), {Sheet("サンプル", "元の記録", 10)});
+    test::WriteTestWorkbook(Own(),
+                            {Sheet("サンプル", "自分の記録", 50), Sheet("データ２", "二", 7)});
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  fs::path Home() const { return dir_ / fs::path(u8"データ.xlsx"); }
+  fs::path Own() const { return dir_ / fs::path(u8"自分の.xlsx"); }
+
+  fs::path dir_;
+};
+
+TEST_F(LessonOpenTest, AReadableWorkbookServesEveryLaterLoadAndHint) {
+  Lesson lesson(Home());
+  ASSERT_EQ(lesson.Load().message, u"");
+  ASSERT_EQ(lesson.screen().title, u"元の記録");
+  const LessonOutcome opened = lesson.OpenWorkbook(Own());
+  EXPECT_EQ(opened.message, u"");
+  EXPECT_EQ(lesson.workbook(), Own());
+  EXPECT_FALSE(lesson.screen().isTitleWhite) << "back at the start picture";
+  EXPECT_FALSE(lesson.screen().isDrawEnabled);
+  EXPECT_FALSE(lesson.chart().canvas.isVisible);
+  ASSERT_EQ(lesson.Load().message, u"");
+  EXPECT_EQ(lesson.screen().title, u"自分の記録");
+  EXPECT_EQ(lesson.CheckHint().workbookToShow, Own());
+}
+
+TEST_F(LessonOpenTest, AWorkbookWithoutTheSelectedSheetOpensWhenItHoldsTheSample) {
+  Lesson lesson(Home());
+  lesson.ChooseSheet(3);
+  EXPECT_EQ(lesson.OpenWorkbook(Own()).message, u"");
+  EXPECT_EQ(lesson.workbook(), Own());
+  EXPECT_EQ(lesson.selectedSheet(), u"データ３") << "the sheet choice stays";
+  EXPECT_NE(Utf16ToUtf8(lesson.Load().message).find("データ３"), std::string::npos);
+}
+
+struct Refusal {
+  const char* label;
+  const char* file;      // written by the test in its folder
+  const char* contents;  // nullptr: no file at all; "": a workbook without the sheets
+  const char* named;     // what the message names
+};
+
+class LessonOpenRefusals : public LessonOpenTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(LessonOpenRefusals, ChangeNothingAndSayWhy) {
+  const Refusal& row = GetParam();
+  const fs::path path = dir_ / fs::path(reinterpret_cast<const char8_t*>(row.file));
+  if (row.contents != nullptr && *row.contents == '\0') {
+    test::WriteTestWorkbook(path, {Sheet("別のシート", "別", 1)});
+  } else if (row.contents != nullptr) {
+    std::ofstream(path) << row.contents;
+  }
+  Lesson lesson(Home());
+  ASSERT_EQ(lesson.Load().message, u"");
+  const LessonScreen loaded = lesson.screen();
+  const LessonOutcome refused = lesson.OpenWorkbook(path);
+  EXPECT_NE(Utf16ToUtf8(refused.message).find(row.named), std::string::npos)
+      << Utf16ToUtf8(refused.message);
+  EXPECT_FALSE(refused.text1 || refused.text2);
+  EXPECT_EQ(lesson.workbook(), Home());
+  EXPECT_EQ(lesson.screen(), loaded) << "the loaded sheet stays on screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LessonOpen, LessonOpenRefusals,
+    ::testing::Values(Refusal{"MissingFile", "ない.xlsx", nullptr, "ない.xlsx"},
+                      Refusal{"NotAZip", "壊れた.xlsx", "not a workbook", "壊れた.xlsx"},
+                      Refusal{"NoDataSheet", "別の.xlsx", "", "サンプル"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(LessonOpenTest, TheMessageOfTheSearchStaysWithTheWorkbookBesideTheProgram) {
+  const fs::path absent = dir_ / "nowhere" / fs::path(u8"データ.xlsx");
+  Lesson lesson(absent, u"beside and in share");
+  ASSERT_EQ(lesson.OpenWorkbook(Own()).message, u"");
+  fs::remove(Own());
+  EXPECT_NE(Utf16ToUtf8(lesson.Load().message).find("自分の.xlsx"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dosu

@@ -1,0 +1,332 @@
+// The commands around the window's controls: the arrow keys of the class boxes, opening another
+// workbook by dialog and by drop, the chart on a whole screen, help, the context menus,
+// accessible names and the focus ring.
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QMimeData>
+#include <QSettings>
+#include <QTimer>
+
+#include "tests/ui/window_fixture.h"
+#include "ui/chart_projector.h"
+#include "ui/help_window.h"
+#include "ui/twips.h"
+
+namespace dosu::test {
+namespace {
+
+QString Ideographic(QString text) { return text.replace(QChar(u'◻'), QChar(0x3000)); }
+
+class ClassroomTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    QSettings(QStringLiteral("dosu"), QStringLiteral("dosu")).clear();
+    OpenWith({SimpleSheet()});
+  }
+
+  std::filesystem::path OwnWorkbook() const {
+    return WorkbookPath().parent_path() / std::filesystem::path(u8"自分の記録.xlsx");
+  }
+  void WriteOwnWorkbook() const {
+    TestSheet own = SimpleSheet();
+    own.title = "自分で作った記録";
+    own.series = {{"A組", {50, 61, 72}}};
+    WriteTestWorkbook(OwnWorkbook(), {own});
+  }
+  QString PathText(const std::filesystem::path& path) const {
+    return QString::fromStdU16String(path.u16string());
+  }
+
+  // Presses a key in a box, as the user does with the box focused.
+  void Key(const char* box, Qt::Key key) { QTest::keyClick(Box(box), key); }
+  void Command(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    form().activateWindow();
+    QTest::keyClick(&form(), key, modifiers);
+  }
+
+  // The texts of the context menu that a right click on the widget opens.
+  QStringList MenuTexts(QWidget* where) {
+    QStringList texts;
+    QTimer::singleShot(0, [&texts] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr) return;
+      for (const QAction* action : menu->actions()) {
+        texts << (action->isSeparator() ? QStringLiteral("|") : action->text());
+      }
+      menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            where->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(where, &event);
+    return texts;
+  }
+
+  void Drop(const QList<QUrl>& urls, bool* wasAccepted) {
+    QMimeData data;
+    data.setUrls(urls);
+    const QPoint at = form().rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form(), &enter);
+    *wasAccepted = enter.isAccepted();
+    if (!enter.isAccepted()) return;
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form(), &drop);
+  }
+};
+
+TEST_F(ClassroomTest, UpAndDownInTheWidthStepAndRedrawTheChartOnScreen) {
+  Click("Command2");
+  Click("Command3");
+  ASSERT_EQ(form().lesson().analysis().classCount, 10);
+  Key("Text2", Qt::Key_Up);
+  EXPECT_EQ(Box("Text2")->text(), Ideographic(QStringLiteral("◻４")));
+  EXPECT_DOUBLE_EQ(form().lesson().analysis().classWidth, 4);
+  // 12..41 in classes of 4 from 12: eight classes.
+  EXPECT_EQ(form().lesson().analysis().classCount, 8);
+  Key("Text2", Qt::Key_Up);
+  EXPECT_EQ(Box("Text2")->text(), Ideographic(QStringLiteral("◻５")));
+  Key("Text2", Qt::Key_Down);
+  Key("Text2", Qt::Key_Down);
+  Key("Text2", Qt::Key_Down);
+  EXPECT_EQ(Box("Text2")->text(), Ideographic(QStringLiteral("◻２")));
+  EXPECT_DOUBLE_EQ(form().lesson().analysis().classWidth, 2);
+  EXPECT_TRUE(Chart()->isVisible());
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(ClassroomTest, UpAndDownInTheStartMoveItByOneWidth) {
+  Click("Command2");
+  Click("Command3");
+  Key("Text1", Qt::Key_Down);
+  EXPECT_EQ(Box("Text1")->text(), Ideographic(QStringLiteral("◻９")));
+  EXPECT_DOUBLE_EQ(form().lesson().analysis().classStart, 9);
+  // A start above the smallest value gives the draw button's error word in the box.
+  Key("Text1", Qt::Key_Up);
+  Key("Text1", Qt::Key_Up);
+  EXPECT_EQ(Box("Text1")->text(), QStringLiteral("エラー"));
+  Key("Text1", Qt::Key_Down);
+  EXPECT_EQ(Box("Text1")->text(), QStringLiteral("エラー")) << "no number to step from";
+}
+
+TEST_F(ClassroomTest, AStepWithoutAChartOnScreenOnlyChangesTheBox) {
+  Click("Command2");
+  Key("Text2", Qt::Key_Up);
+  EXPECT_EQ(Box("Text2")->text(), Ideographic(QStringLiteral("◻４")));
+  EXPECT_FALSE(Chart()->isVisible());
+  Click("Command3");
+  Click("Option2(1)");
+  Key("Text2", Qt::Key_Up);
+  EXPECT_FALSE(Chart()->isVisible()) << "a mode choice took the chart away";
+  Type("Text2", QStringLiteral("7"));
+  EXPECT_EQ(Box("Text2")->text(), QStringLiteral("7")) << "typing works as before";
+}
+
+TEST_F(ClassroomTest, TheOpenCommandSwitchesToTheChosenWorkbook) {
+  WriteOwnWorkbook();
+  Click("Command2");
+  Click("Command3");
+  form().setFileChooser([this] { return PathText(OwnWorkbook()); });
+  Command(Qt::Key_O, Qt::ControlModifier);
+  EXPECT_TRUE(reports.empty());
+  EXPECT_EQ(form().lesson().workbook(), OwnWorkbook());
+  EXPECT_TRUE(form().windowTitle().startsWith(Form1::Caption()));
+  EXPECT_TRUE(form().windowTitle().endsWith(QStringLiteral("自分の記録.xlsx")));
+  EXPECT_FALSE(Chart()->isVisible()) << "back at the start picture";
+  EXPECT_FALSE(Button("Command3")->isEnabled());
+  Click("Command2");
+  EXPECT_EQ(Label("Label1")->text(), QStringLiteral("自分で作った記録"));
+  Click("Command6");
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], QUrl::fromLocalFile(PathText(OwnWorkbook())));
+
+  form().setFileChooser([this] { return PathText(WorkbookPath()); });
+  Command(Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(form().windowTitle(), Form1::Caption()) << "the workbook beside the program again";
+}
+
+TEST_F(ClassroomTest, ACancelledDialogChangesNothing) {
+  Click("Command2");
+  form().setFileChooser([] { return QString(); });
+  Command(Qt::Key_O, Qt::ControlModifier);
+  EXPECT_TRUE(reports.empty());
+  EXPECT_EQ(form().lesson().workbook(), WorkbookPath());
+  EXPECT_TRUE(Button("Command3")->isEnabled());
+}
+
+struct BadFile {
+  const char* label;
+  const char* name;
+  const char* contents;  // nullptr: no file
+};
+
+class BadFileTest : public ClassroomTest, public ::testing::WithParamInterface<BadFile> {
+ protected:
+  std::filesystem::path BadPath() const {
+    return WorkbookPath().parent_path() /
+           std::filesystem::path(reinterpret_cast<const char8_t*>(GetParam().name));
+  }
+  void WriteBadFile() const {
+    if (GetParam().contents == nullptr) return;
+    QFile file(PathText(BadPath()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(GetParam().contents);
+  }
+  void ExpectNothingChanged() const {
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].contains(QString::fromUtf8(GetParam().name)))
+        << reports[0].toStdString();
+    EXPECT_EQ(form().lesson().workbook(), WorkbookPath());
+    EXPECT_EQ(form().windowTitle(), Form1::Caption());
+    EXPECT_TRUE(Chart()->isVisible()) << "the chart stays";
+    EXPECT_EQ(Label("Label1")->text(), QStringLiteral("小テストの点数"));
+  }
+};
+
+TEST_P(BadFileTest, ByDialogIsReportedAndChangesNothing) {
+  WriteBadFile();
+  Click("Command2");
+  Click("Command3");
+  form().setFileChooser([this] { return PathText(BadPath()); });
+  Command(Qt::Key_O, Qt::ControlModifier);
+  ExpectNothingChanged();
+}
+
+TEST_P(BadFileTest, ByDropIsReportedAndChangesNothing) {
+  WriteBadFile();
+  Click("Command2");
+  Click("Command3");
+  bool wasAccepted = false;
+  Drop({QUrl::fromLocalFile(PathText(BadPath()))}, &wasAccepted);
+  EXPECT_TRUE(wasAccepted);
+  ExpectNothingChanged();
+}
+
+INSTANTIATE_TEST_SUITE_P(Classroom, BadFileTest,
+                         ::testing::Values(BadFile{"Missing", "ない.xlsx", nullptr},
+                                           BadFile{"Damaged", "壊れた.xlsx", "PK\x03\x04 broken"}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(ClassroomTest, ADroppedWorkbookIsOpened) {
+  WriteOwnWorkbook();
+  bool wasAccepted = false;
+  Drop({QUrl::fromLocalFile(QStringLiteral("/tmp/notes.txt")),
+        QUrl::fromLocalFile(PathText(OwnWorkbook()))},
+       &wasAccepted);
+  EXPECT_TRUE(wasAccepted);
+  EXPECT_TRUE(reports.empty());
+  EXPECT_EQ(form().lesson().workbook(), OwnWorkbook());
+  EXPECT_TRUE(form().windowTitle().endsWith(QStringLiteral("自分の記録.xlsx")));
+}
+
+TEST_F(ClassroomTest, DropsOfOtherThingsAreRefused) {
+  bool wasAccepted = true;
+  Drop({QUrl::fromLocalFile(QStringLiteral("/tmp/notes.txt"))}, &wasAccepted);
+  EXPECT_FALSE(wasAccepted);
+  Drop({QUrl(QStringLiteral("https://example.org/data.xlsx"))}, &wasAccepted);
+  EXPECT_FALSE(wasAccepted);
+  EXPECT_EQ(form().lesson().workbook(), WorkbookPath());
+}
+
+TEST_F(ClassroomTest, TheChartFillsTheScreenAndFollowsRedraws) {
+  Click("Command2");
+  Click("Command3");
+  Command(Qt::Key_F11);
+  ChartProjector& projector = form().projector();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&projector));
+  EXPECT_TRUE(projector.isFullScreen());
+  EXPECT_EQ(projector.geometry(), form().screen()->geometry());
+  const QImage first = projector.grab().toImage();
+  first.save(QStringLiteral("projector.png"));
+  Key("Text2", Qt::Key_Up);
+  const QImage redrawn = projector.grab().toImage();
+  EXPECT_NE(first, redrawn) << "the projector shows the new classes";
+  // The chart is scaled to the screen: the series' colour shows far beyond the window's chart.
+  const QColor navy(0, 0, 128);
+  int navyRight = 0;
+  for (int y = 0; y < redrawn.height(); y += 2) {
+    for (int x = redrawn.width() * 3 / 4; x < redrawn.width(); x += 2) {
+      navyRight += redrawn.pixelColor(x, y) == navy ? 1 : 0;
+    }
+  }
+  QTest::keyClick(&projector, Qt::Key_Escape);
+  EXPECT_FALSE(projector.isVisible());
+  EXPECT_GT(navyRight, 0);
+}
+
+TEST_F(ClassroomTest, HelpListsEveryCommandWithItsKeys) {
+  Command(Qt::Key_F1);
+  auto* help = form().findChild<HelpWindow*>();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_EQ(help->windowTitle(), QStringLiteral("使い方"));
+  const QString text = help->Text();
+  for (const QAction* action : form().actions()) {
+    SCOPED_TRACE(action->text().toStdString());
+    ASSERT_FALSE(action->shortcuts().isEmpty()) << "every command has a key";
+    EXPECT_TRUE(text.contains(action->text().toHtmlEscaped()));
+    EXPECT_TRUE(text.contains(action->shortcut().toString(QKeySequence::NativeText)));
+  }
+  EXPECT_TRUE(text.contains(QStringLiteral("階級の幅")));
+  help->close();
+}
+
+TEST_F(ClassroomTest, ContextMenusListTheCommands) {
+  const QStringList window = MenuTexts(form().centralWidget());
+  const QStringList expected = {QStringLiteral("拡大"),          QStringLiteral("縮小"),
+                                QStringLiteral("実際の大きさ"),  QStringLiteral("画面に合わせる"),
+                                QStringLiteral("ブックを開く…"), QStringLiteral("使い方")};
+  for (const QString& text : expected) EXPECT_TRUE(window.contains(text)) << text.toStdString();
+  EXPECT_FALSE(window.contains(QStringLiteral("図だけを全画面に表示")));
+
+  Click("Command2");
+  Click("Command3");
+  const QStringList chart = MenuTexts(Chart());
+  ASSERT_FALSE(chart.isEmpty());
+  EXPECT_EQ(chart.front(), QStringLiteral("図だけを全画面に表示"));
+  for (const QString& text : expected) EXPECT_TRUE(chart.contains(text)) << text.toStdString();
+}
+
+bool IsJapanese(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3000; });
+}
+
+TEST_F(ClassroomTest, EveryControlHasAJapaneseAccessibleNameAndDescription) {
+  const QList<QWidget*> controls = form().centralWidget()->findChildren<QWidget*>();
+  ASSERT_GE(controls.size(), 20);
+  for (const QWidget* control : controls) {
+    if (control->objectName() == QStringLiteral("FocusRing")) continue;
+    if (control->objectName().startsWith(QStringLiteral("qt_"))) continue;
+    SCOPED_TRACE(control->objectName().toStdString());
+    EXPECT_TRUE(IsJapanese(control->accessibleName())) << control->accessibleName().toStdString();
+    EXPECT_TRUE(IsJapanese(control->accessibleDescription()));
+  }
+}
+
+TEST_F(ClassroomTest, TheFocusIsFramedWithoutMovingAnyControl) {
+  form().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+  QWidget* load = Find<QWidget>("Command2");
+  ASSERT_EQ(QApplication::focusWidget(), load);
+  QTest::keyClick(load, Qt::Key_Tab);
+  QWidget* exit = Find<QWidget>("Command1");
+  ASSERT_EQ(QApplication::focusWidget(), exit);
+  auto* ring = form().findChild<QWidget*>(QStringLiteral("FocusRing"));
+  ASSERT_NE(ring, nullptr);
+  EXPECT_TRUE(ring->isVisible());
+  EXPECT_TRUE(ring->geometry().contains(exit->geometry()));
+  EXPECT_EQ(exit->geometry(), TwipsRect(*exit, 18720, 240, 1335, 495)) << "the control stays";
+  const QImage image = form().centralWidget()->grab().toImage();
+  image.save(QStringLiteral("focus_ring.png"));
+  const QPoint justLeft(exit->geometry().left() - 2, exit->geometry().center().y());
+  EXPECT_EQ(image.pixelColor(justLeft), QColor(255, 230, 0)) << "yellow beside the control";
+  const QPoint outside(exit->geometry().left() - 8, exit->geometry().center().y());
+  EXPECT_EQ(image.pixelColor(outside), QColor(0, 128, 0)) << "green a little further out";
+}
+
+}  // namespace
+}  // namespace dosu::test

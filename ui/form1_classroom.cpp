@@ -1,0 +1,205 @@
+// The commands of Form1 around its specified controls: zoom, the chart on a whole screen,
+// opening another workbook (dialog, drop, command line), the class boxes' arrow keys and help.
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QStyle>
+#include <QUrl>
+#include <cmath>
+#include <optional>
+#include <system_error>
+
+#include "ui/chart_projector.h"
+#include "ui/chart_view.h"
+#include "ui/event_hook.h"
+#include "ui/focus_ring.h"
+#include "ui/form1.h"
+#include "ui/help_window.h"
+#include "ui/window_zoom.h"
+
+namespace dosu {
+
+namespace {
+
+QString ToQString(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code ec;
+  const bool isSame = std::filesystem::equivalent(a, b, ec);
+  return ec ? a.lexically_normal() == b.lexically_normal() : isSame;
+}
+
+// The first local .xlsx file among dropped things.
+std::optional<std::filesystem::path> DroppedWorkbook(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls()) return std::nullopt;
+  for (const QUrl& url : data->urls()) {
+    const QString file = url.toLocalFile();
+    if (url.isLocalFile() && file.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) {
+      return std::filesystem::path(file.toStdU16String());
+    }
+  }
+  return std::nullopt;
+}
+
+QAction* Command(QObject* owner, const char* name, const QString& text,
+                 const QList<QKeySequence>& keys, const QString& description) {
+  auto* action = new QAction(text, owner);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setShortcuts(keys);
+  action->setToolTip(description);
+  action->setStatusTip(description);
+  return action;
+}
+
+}  // namespace
+
+void Form1::InstallClassroomCommands() {
+  homeWorkbook_ = lesson_->workbook();
+  fileChooser_ = [this] {
+    const QString folder = QString::fromStdU16String(lesson_->workbook().parent_path().u16string());
+    return QFileDialog::getOpenFileName(this, QStringLiteral("データのブックを開く"), folder,
+                                        QStringLiteral("Excel ブック (*.xlsx)"));
+  };
+  projector_ = new ChartProjector(*Picture2);
+  focusRing_ = new FocusRing(*surface_);
+
+  const auto add = [this](QAction* action, bool isChartCommand, auto handler) {
+    connect(action, &QAction::triggered, this, [this, handler] { RunGuarded(handler); });
+    if (isChartCommand) {
+      AddChartCommand(action);
+    } else {
+      AddWindowCommand(action);
+    }
+  };
+  add(Command(this, "ShowProjector", QStringLiteral("図だけを全画面に表示"),
+              {QKeySequence(Qt::Key_F11)},
+              QStringLiteral("プロジェクター向けに図だけを画面いっぱいに表示します（Esc で戻る）")),
+      true, [this] { ShowProjector(); });
+  add(Command(this, "ZoomIn", QStringLiteral("拡大"),
+              {QKeySequence::ZoomIn, QKeySequence(QStringLiteral("Ctrl+=")),
+               QKeySequence(QStringLiteral("Ctrl+;"))},
+              QStringLiteral("画面全体を大きくします")),
+      false, [this] { zoom_->ZoomIn(); });
+  add(Command(this, "ZoomOut", QStringLiteral("縮小"), {QKeySequence::ZoomOut},
+              QStringLiteral("画面全体を小さくします")),
+      false, [this] { zoom_->ZoomOut(); });
+  add(Command(this, "ActualSize", QStringLiteral("実際の大きさ"),
+              {QKeySequence(QStringLiteral("Ctrl+0"))},
+              QStringLiteral("画面を元の大きさに戻します")),
+      false, [this] { zoom_->ActualSize(); });
+  add(Command(this, "FitToWindow", QStringLiteral("画面に合わせる"),
+              {QKeySequence(QStringLiteral("Ctrl+9"))},
+              QStringLiteral("画面全体を窓いっぱいの大きさにします")),
+      false, [this] { zoom_->FitToWindow(); });
+  add(Command(this, "OpenWorkbook", QStringLiteral("ブックを開く…"), {QKeySequence::Open},
+              QStringLiteral("自分で作ったデータのブック（.xlsx）を開きます")),
+      false, [this] { ChooseAndOpenWorkbook(); });
+  add(Command(this, "ShowHelp", QStringLiteral("使い方"), {QKeySequence(Qt::Key_F1)},
+              QStringLiteral("キーと操作の一覧を表示します")),
+      false, [this] { ShowHelp(); });
+
+  for (QLineEdit* box : {Text1, Text2}) {
+    new EventHook(*box, [this, box](QEvent* event) {
+      if (event->type() != QEvent::KeyPress) return false;
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->modifiers() & ~Qt::KeypadModifier) return false;
+      if (key->key() != Qt::Key_Up && key->key() != Qt::Key_Down) return false;
+      const StepDirection direction =
+          key->key() == Qt::Key_Up ? StepDirection::Up : StepDirection::Down;
+      RunGuarded([this, box, direction] { StepClassBox(*box, direction); });
+      return true;
+    });
+  }
+
+  setAcceptDrops(true);
+  new EventHook(*this, [this](QEvent* event) {
+    switch (event->type()) {
+      case QEvent::DragEnter:
+      case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (!DroppedWorkbook(drag->mimeData())) return false;
+        drag->acceptProposedAction();
+        return true;
+      }
+      case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const std::optional<std::filesystem::path> workbook = DroppedWorkbook(drop->mimeData());
+        if (!workbook) return false;
+        drop->acceptProposedAction();
+        RunGuarded([this, &workbook] { OpenWorkbookFile(*workbook); });
+        return true;
+      }
+      default:
+        return false;
+    }
+  });
+
+  // The option buttons' round marks are drawn by the style at a fixed size; at another zoom
+  // they are sized with the text beside them.
+  const int markPx = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
+  connect(zoom_, &WindowZoom::factorChanged, this, [this, markPx](double factor) {
+    const QString sheet =
+        std::abs(factor - 1) < 1e-6
+            ? QString()
+            : QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }")
+                  .arg(std::max(6L, std::lround(markPx * factor)));
+    for (QRadioButton* option : Option1) option->setStyleSheet(sheet);
+    for (QRadioButton* option : Option2) option->setStyleSheet(sheet);
+  });
+}
+
+void Form1::OpenWorkbookFile(const std::filesystem::path& workbook) {
+  Apply(lesson_->OpenWorkbook(workbook));
+  ShowCaption();
+}
+
+void Form1::ChooseAndOpenWorkbook() {
+  const QString file = fileChooser_ ? fileChooser_() : QString();
+  if (file.isEmpty()) return;
+  OpenWorkbookFile(std::filesystem::path(file.toStdU16String()));
+}
+
+void Form1::ShowProjector() { projector_->ShowOnScreen(); }
+
+void Form1::ShowHelp() {
+  QList<QAction*> commands;
+  for (QAction* action : chartCommands_) commands << action;
+  for (QAction* action : windowCommands_) commands << action;
+  auto* help = findChild<HelpWindow*>();
+  if (help == nullptr) {
+    help = new HelpWindow(commands, this);
+    help->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  help->show();
+  help->raise();
+}
+
+bool Form1::StepClassBox(QLineEdit& box, StepDirection direction) {
+  const std::u16string start = Text1->text().toStdU16String();
+  const std::u16string width = Text2->text().toStdU16String();
+  const std::optional<std::u16string> stepped =
+      &box == Text2 ? StepClassWidth(width, direction) : StepClassStart(start, width, direction);
+  if (!stepped) return false;
+  box.setText(ToQString(*stepped));
+  if (lesson_->chart().canvas.isVisible) OnDraw();
+  return true;
+}
+
+void Form1::ShowCaption() {
+  const std::filesystem::path& open = lesson_->workbook();
+  if (IsSameFile(open, homeWorkbook_)) {
+    setWindowTitle(Caption());
+  } else {
+    setWindowTitle(Caption() + QStringLiteral("\u3000\u3000\u3000") +
+                   QString::fromStdU16String(open.filename().u16string()));
+  }
+}
+
+}  // namespace dosu

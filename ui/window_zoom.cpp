@@ -1,0 +1,134 @@
+#include "ui/window_zoom.h"
+
+#include <QEvent>
+#include <QSettings>
+#include <QString>
+#include <QWidget>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "ui/twips.h"
+
+namespace dosu {
+
+namespace {
+
+// The factors the zoom keys step through, as a browser's do.
+constexpr std::array<double, 14> kSteps = {0.5, 0.6,  0.67, 0.75, 0.8, 0.9, 1,
+                                           1.1, 1.25, 1.5,  1.75, 2,   2.5, 3};
+constexpr double kSame = 1e-6;
+
+const QString kSettingsKey = QStringLiteral("window/zoom");
+const QString kFitSetting = QStringLiteral("fit");
+
+QSettings Settings() { return QSettings(QStringLiteral("dosu"), QStringLiteral("dosu")); }
+
+}  // namespace
+
+WindowZoom::WindowZoom(QWidget& window, QWidget& surface, QSizeF layoutTwips)
+    : QObject(&window), window_(window), surface_(surface), layoutTwips_(layoutTwips) {
+  const QString saved = Settings().value(kSettingsKey).toString();
+  bool isNumber = false;
+  const double savedFactor = saved.toDouble(&isNumber);
+  if (saved == kFitSetting) {
+    mode_ = Mode::Fit;
+  } else if (isNumber && savedFactor >= kSteps.front() && savedFactor <= kSteps.back()) {
+    mode_ = Mode::Fixed;
+    fixedFactor_ = savedFactor;
+  }
+  window_.setProperty(kZoomProperty, factor_);
+  surface_.installEventFilter(this);
+}
+
+void WindowZoom::Place(QWidget& control, QRectF twips, bool isSizedToText) {
+  placements_.push_back({&control, twips, control.font(), isSizedToText});
+  PlaceAt(placements_.back(), factor_);
+}
+
+void WindowZoom::ZoomIn() {
+  const auto next = std::find_if(kSteps.begin(), kSteps.end(),
+                                 [this](double step) { return step > factor_ + kSame; });
+  Choose(Mode::Fixed, next == kSteps.end() ? kSteps.back() : *next);
+}
+
+void WindowZoom::ZoomOut() {
+  const auto next = std::find_if(kSteps.rbegin(), kSteps.rend(),
+                                 [this](double step) { return step < factor_ - kSame; });
+  Choose(Mode::Fixed, next == kSteps.rend() ? kSteps.front() : *next);
+}
+
+void WindowZoom::ActualSize() { Choose(Mode::Fixed, 1); }
+
+void WindowZoom::FitToWindow() { Choose(Mode::Fit, 1); }
+
+double WindowZoom::FitFactor(QSizeF availablePx, QSizeF layoutPx) {
+  if (layoutPx.isEmpty() || availablePx.isEmpty()) return 1;
+  const double factor =
+      std::min(availablePx.width() / layoutPx.width(), availablePx.height() / layoutPx.height());
+  // Rounded down to a thousandth, so the rounded places of the controls never reach past the
+  // edge; never smaller than the smallest step.
+  return std::max(kSteps.front(), std::floor(factor * 1000) / 1000);
+}
+
+bool WindowZoom::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &surface_ && event->type() == QEvent::Resize) Follow();
+  return QObject::eventFilter(watched, event);
+}
+
+void WindowZoom::Choose(Mode mode, double fixedFactor) {
+  mode_ = mode;
+  fixedFactor_ = fixedFactor;
+  Settings().setValue(kSettingsKey, mode == Mode::Fit     ? kFitSetting
+                                    : mode == Mode::Fixed ? QString::number(fixedFactor)
+                                                          : QString());
+  Follow();
+}
+
+void WindowZoom::Follow() {
+  switch (mode_) {
+    case Mode::Default:
+      Apply(std::min(1.0, FitFactorNow()));
+      break;
+    case Mode::Fit:
+      Apply(FitFactorNow());
+      break;
+    case Mode::Fixed:
+      Apply(fixedFactor_);
+      break;
+  }
+}
+
+double WindowZoom::FitFactorNow() const {
+  const double twipsPerPixel = 1440.0 / surface_.logicalDpiX();
+  return FitFactor(QSizeF(surface_.size()), layoutTwips_ / twipsPerPixel);
+}
+
+void WindowZoom::Apply(double factor) {
+  if (std::abs(factor - factor_) < kSame) return;
+  factor_ = factor;
+  window_.setProperty(kZoomProperty, factor_);
+  for (const Placement& placement : placements_) PlaceAt(placement, factor_);
+  emit factorChanged(factor_);
+}
+
+void WindowZoom::PlaceAt(const Placement& placement, double factor) const {
+  QWidget& control = *placement.control;
+  QFont font = placement.font;
+  if (font.pointSizeF() > 0) {
+    font.setPointSizeF(font.pointSizeF() * factor);
+  } else if (font.pixelSize() > 0) {
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * factor))));
+  }
+  control.setFont(font);
+  const QRectF& t = placement.twips;
+  const QRect rect = TwipsRect(control, t.left(), t.top(), t.width(), t.height());
+  if (placement.isSizedToText) {
+    control.move(rect.topLeft());
+    control.adjustSize();
+  } else {
+    control.setGeometry(rect);
+  }
+}
+
+}  // namespace dosu
