@@ -1,6 +1,9 @@
 #include "ui/window_zoom.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
+#include <QRadioButton>
+#include <QStyle>
 #include <QSettings>
 #include <QString>
 #include <QWidget>
@@ -23,6 +26,21 @@ const QString kSettingsKey = QStringLiteral("window/zoom");
 const QString kFitSetting = QStringLiteral("fit");
 
 QSettings Settings() { return QSettings(QStringLiteral("dosu"), QStringLiteral("dosu")); }
+
+// The style draws a radio button's circle at the same size at every zoom, so below factor 1 the
+// label gets less than its share of the button; it is narrowed just enough to show whole.
+void NarrowRadioLabel(QRadioButton& button, QFont font) {
+  const QStyle& style = *button.style();
+  const double availablePx = button.width() -
+                             style.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &button) -
+                             style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &button) -
+                             2;  // the focus frame around the label
+  const double advancePx = QFontMetricsF(font).horizontalAdvance(button.text());
+  if (availablePx > 0 && advancePx > availablePx) {
+    font.setStretch(std::max(1, static_cast<int>(100 * availablePx / advancePx)));
+    button.setFont(font);
+  }
+}
 
 }  // namespace
 
@@ -129,6 +147,7 @@ void WindowZoom::PlaceAt(const Placement& placement, double factor) const {
   } else {
     control.setGeometry(rect);
   }
+  if (auto* radio = qobject_cast<QRadioButton*>(&control)) NarrowRadioLabel(*radio, font);
 }
 
 }  // namespace dosu

@@ -84,6 +84,20 @@ TEST_P(SmallScreenTest, TheLayoutShrinksUntilEveryControlIsInside) {
   // Fonts shrink with the places.
   EXPECT_DOUBLE_EQ(Find<QWidget>("Command2")->font().pointSizeF(), 14.25 * factor);
   EXPECT_DOUBLE_EQ(Find<QWidget>("Text1")->font().pointSizeF(), 21.75 * factor);
+  // The sheet choices' labels show whole: no stroke of a character is cut at a button's edge.
+  for (int i = 0; i < 6; ++i) {
+    const std::string name = "Option1(" + std::to_string(i) + ")";
+    SCOPED_TRACE(name);
+    const QImage image = Find<QWidget>(name.c_str())->grab().toImage();
+    int inkAtEdge = 0;
+    for (int x = image.width() - 2; x < image.width(); ++x) {
+      for (int y = 0; y < image.height(); ++y) {
+        const QColor c = image.pixelColor(x, y);
+        inkAtEdge += c.red() < 60 && c.green() < 60 && c.blue() < 60;
+      }
+    }
+    EXPECT_EQ(inkAtEdge, 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Zoom, SmallScreenTest,
