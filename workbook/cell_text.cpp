@@ -57,6 +57,22 @@ void TextCollector::append(std::string_view piece) {
   utf8_ += piece;
 }
 
+void StringItemText::startElement(std::string_view localName) {
+  if (localName == "rPh") {
+    ++readingDepth_;
+  } else if (localName == "t" && readingDepth_ == 0) {
+    inText_ = true;
+  }
+}
+
+void StringItemText::endElement(std::string_view localName) {
+  if (localName == "t") {
+    inText_ = false;
+  } else if (localName == "rPh" && readingDepth_ > 0) {
+    --readingDepth_;
+  }
+}
+
 std::u16string TextCollector::cellText() const { return DecodeEscapes(Utf8ToUtf16(utf8_)); }
 
 }  // namespace dosu::xlsx

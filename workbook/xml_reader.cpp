@@ -1,134 +1,479 @@
 #include "workbook/xml_reader.h"
 
-#include <expat.h>
-
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace dosu::xlsx {
 namespace {
 
-constexpr char kNamespaceSeparator = '|';
+constexpr std::string_view kXmlNamespace = "http://www.w3.org/XML/1998/namespace";
+constexpr std::size_t kMaxReferenceBytes = 12;  // "&#x10FFFF;" and a little more
 
-std::string_view LocalName(const char* name) {
-  std::string_view n(name);
-  const auto bar = n.rfind(kNamespaceSeparator);
-  return bar == std::string_view::npos ? n : n.substr(bar + 1);
+bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r'; }
+
+bool IsNameStart(char ch) {
+  const auto u = static_cast<unsigned char>(ch);
+  return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_' || u == ':' || u >= 0x80;
 }
 
-bool EndsWith(std::string_view s, std::string_view suffix) {
-  return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+bool IsNameChar(char ch) {
+  return IsNameStart(ch) || (ch >= '0' && ch <= '9') || ch == '-' || ch == '.';
+}
+
+std::string_view LocalPart(std::string_view name) {
+  const auto colon = name.find(':');
+  return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+bool IsXmlChar(std::uint32_t cp) {
+  return cp == 0x9 || cp == 0xA || cp == 0xD || (cp >= 0x20 && cp <= 0xD7FF) ||
+         (cp >= 0xE000 && cp <= 0xFFFD) || (cp >= 0x10000 && cp <= 0x10FFFF);
+}
+
+void AppendUtf8(std::string& out, std::uint32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// The character of a reference between '&' and ';', or nothing for an unknown one.
+std::optional<std::uint32_t> ReferencedChar(std::string_view name) {
+  if (name == "lt") return '<';
+  if (name == "gt") return '>';
+  if (name == "amp") return '&';
+  if (name == "quot") return '"';
+  if (name == "apos") return '\'';
+  if (name.size() < 2 || name[0] != '#') return std::nullopt;
+  const bool isHex = name[1] == 'x';
+  const std::string_view digits = name.substr(isHex ? 2 : 1);
+  if (digits.empty()) return std::nullopt;
+  std::uint32_t cp = 0;
+  for (char ch : digits) {
+    int digit = -1;
+    if (ch >= '0' && ch <= '9') digit = ch - '0';
+    if (isHex && ch >= 'a' && ch <= 'f') digit = ch - 'a' + 10;
+    if (isHex && ch >= 'A' && ch <= 'F') digit = ch - 'A' + 10;
+    if (digit < 0) return std::nullopt;
+    cp = cp * (isHex ? 16 : 10) + static_cast<std::uint32_t>(digit);
+    if (cp > 0x10FFFF) return std::nullopt;
+  }
+  if (!IsXmlChar(cp)) return std::nullopt;
+  return cp;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+           return lower(x) == lower(y);
+         });
+}
+
+std::string TokenTooLong() {
+  return "タグかコメントが長すぎます（" + std::to_string(kMaxXmlTokenBytes >> 20) + " MiB まで）";
 }
 
 }  // namespace
 
-const char* XmlAttributes::plain(std::string_view localName) const {
-  for (const char** p = pairs_; p && *p; p += 2) {
-    if (std::strchr(p[0], kNamespaceSeparator) == nullptr && localName == p[0]) return p[1];
+std::optional<std::string_view> XmlAttributes::plain(std::string_view localName) const {
+  for (const auto& a : list_) {
+    if (a.ns.empty() && a.local == localName) return a.value;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
-const char* XmlAttributes::namespaced(std::string_view nsSuffix, std::string_view localName) const {
-  for (const char** p = pairs_; p && *p; p += 2) {
-    std::string_view name(p[0]);
-    const auto bar = name.rfind(kNamespaceSeparator);
-    if (bar == std::string_view::npos) continue;
-    if (name.substr(bar + 1) == localName && EndsWith(name.substr(0, bar), nsSuffix)) return p[1];
+std::optional<std::string_view> XmlAttributes::namespaced(std::string_view nsSuffix,
+                                                          std::string_view localName) const {
+  for (const auto& a : list_) {
+    if (!a.ns.empty() && a.local == localName && a.ns.ends_with(nsSuffix)) return a.value;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
-struct XmlReader::Expat {
-  XML_Parser parser = nullptr;
-  ~Expat() {
-    if (parser) XML_ParserFree(parser);
-  }
-};
-
-// Expat calls C functions; these forward to the reader while it is still reading.
-struct XmlReader::Callbacks {
-  static XmlReader& Of(void* data) { return *static_cast<XmlReader*>(data); }
-
-  static void Start(void* data, const XML_Char* name, const XML_Char** attributes) {
-    XmlReader& r = Of(data);
-    if (r.status_ != XmlStatus::Continue) return;
-    r.handler_.startElement(LocalName(name), XmlAttributes(attributes));
-    r.finishIfDone();
-  }
-  static void End(void* data, const XML_Char* name) {
-    XmlReader& r = Of(data);
-    if (r.status_ != XmlStatus::Continue) return;
-    r.handler_.endElement(LocalName(name));
-    r.finishIfDone();
-  }
-  static void Characters(void* data, const XML_Char* text, int length) {
-    XmlReader& r = Of(data);
-    if (r.status_ != XmlStatus::Continue) return;
-    r.handler_.characters(std::string_view(text, static_cast<std::size_t>(length)));
-    r.finishIfDone();
-  }
-  static void Doctype(void* data, const XML_Char*, const XML_Char*, const XML_Char*, int) {
-    Of(data).fail("document type declaration refused");
-  }
-  static void EntityDeclaration(void* data, const XML_Char*, int, const XML_Char*, int,
-                                const XML_Char*, const XML_Char*, const XML_Char*,
-                                const XML_Char*) {
-    Of(data).fail("entity declaration refused");
-  }
-  static int ExternalEntity(XML_Parser, const XML_Char*, const XML_Char*, const XML_Char*,
-                            const XML_Char*) {
-    return XML_STATUS_ERROR;
-  }
-};
-
-XmlReader::XmlReader(XmlHandler& handler) : handler_(handler), expat_(std::make_unique<Expat>()) {
-  expat_->parser = XML_ParserCreateNS(nullptr, kNamespaceSeparator);
-  if (!expat_->parser) {
-    status_ = XmlStatus::Failed;
-    failure_ = "out of memory";
-    return;
-  }
-  XML_Parser p = expat_->parser;
-  XML_SetUserData(p, this);
-  XML_SetElementHandler(p, &Callbacks::Start, &Callbacks::End);
-  XML_SetCharacterDataHandler(p, &Callbacks::Characters);
-  XML_SetStartDoctypeDeclHandler(p, &Callbacks::Doctype);
-  XML_SetEntityDeclHandler(p, &Callbacks::EntityDeclaration);
-  XML_SetExternalEntityRefHandler(p, &Callbacks::ExternalEntity);
-}
-
-XmlReader::~XmlReader() = default;
-
-void XmlReader::finishIfDone() {
-  if (status_ != XmlStatus::Continue || !handler_.isDone()) return;
-  status_ = XmlStatus::Finished;
-  XML_StopParser(expat_->parser, XML_FALSE);
-}
-
-void XmlReader::fail(std::string why) {
-  if (status_ != XmlStatus::Continue) return;
+void XmlReader::fail(std::string why, std::size_t at) {
+  if (status_ == XmlStatus::Failed) return;
   status_ = XmlStatus::Failed;
-  failure_ =
-      std::move(why) + " at line " + std::to_string(XML_GetCurrentLineNumber(expat_->parser));
-  XML_StopParser(expat_->parser, XML_FALSE);
+  const std::size_t upTo = std::min(at, buffer_.size());
+  const auto line =
+      line_ + static_cast<std::size_t>(std::count(buffer_.begin(), buffer_.begin() + upTo, '\n'));
+  failure_ = std::move(why) + "（" + std::to_string(line) + " 行目）";
+}
+
+bool XmlReader::afterEvent() {
+  if (!handler_.isDone()) return true;
+  status_ = XmlStatus::Finished;
+  return false;
+}
+
+bool XmlReader::resolve(std::string_view raw, std::string& out, bool isAttribute) {
+  const std::string_view special = isAttribute ? std::string_view("&\r\t\n") : "&\r";
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    const std::size_t plain = std::min(raw.find_first_of(special, i), raw.size());
+    out.append(raw.substr(i, plain - i));
+    i = plain;
+    if (i == raw.size()) break;
+    const char ch = raw[i];
+    if (ch == '\r') {
+      // Line ends are normalised to LF, as every XML reader does.
+      if (i + 1 < raw.size() && raw[i + 1] == '\n') ++i;
+      out += isAttribute ? ' ' : '\n';
+    } else if (isAttribute && (ch == '\t' || ch == '\n')) {
+      out += ' ';
+    } else if (ch == '&') {
+      const auto semicolon = raw.substr(i + 1, kMaxReferenceBytes).find(';');
+      if (semicolon == std::string_view::npos) return false;
+      const auto cp = ReferencedChar(raw.substr(i + 1, semicolon));
+      if (!cp) return false;
+      AppendUtf8(out, *cp);
+      i += semicolon + 1;
+    }
+  }
+  return true;
+}
+
+bool XmlReader::emitText(std::string_view raw) {
+  if (raw.empty()) return true;
+  if (raw.find_first_of("&\r") == std::string_view::npos) {
+    handler_.characters(raw);
+  } else {
+    scratch_.clear();
+    if (!resolve(raw, scratch_, false)) {
+      fail("文字参照が正しくありません", static_cast<std::size_t>(raw.data() - buffer_.data()));
+      return false;
+    }
+    handler_.characters(scratch_);
+  }
+  return afterEvent();
+}
+
+// Character data from `at` up to the next tag. Returns where reading goes on.
+std::size_t XmlReader::text(std::string_view buffer, std::size_t at, bool isLast) {
+  const void* lt = std::memchr(buffer.data() + at, '<', buffer.size() - at);
+  const std::size_t end =
+      lt ? static_cast<std::size_t>(static_cast<const char*>(lt) - buffer.data()) : buffer.size();
+  std::string_view run = buffer.substr(at, end - at);
+  if (open_.empty()) {
+    for (std::size_t i = 0; i < run.size(); ++i) {
+      if (!IsBlank(run[i])) {
+        fail("ルート要素の外に文字があります", at + i);
+        return end;
+      }
+    }
+    return end;
+  }
+  std::size_t next = end;
+  if (!lt && !isLast) {
+    // A reference cut by the end of the chunk waits for the rest of it.
+    const auto amp = run.rfind('&');
+    if (amp != std::string_view::npos && run.find(';', amp) == std::string_view::npos &&
+        run.size() - amp <= kMaxReferenceBytes) {
+      run = run.substr(0, amp);
+      next = at + amp;
+    }
+  }
+  emitText(run);
+  return next;
+}
+
+XmlReader::Step XmlReader::declaration(std::string_view body, std::size_t at) {
+  std::size_t nameEnd = 0;
+  while (nameEnd < body.size() && !IsBlank(body[nameEnd])) ++nameEnd;
+  const std::string_view target = body.substr(0, nameEnd);
+  if (target.empty()) {
+    fail("処理命令が正しくありません", at);
+    return Step::Failed;
+  }
+  if (!EqualsIgnoringCase(target, "xml")) return Step::Done;
+  if (!atStart_) {
+    fail("XML 宣言が文書の先頭にありません", at);
+    return Step::Failed;
+  }
+  const auto key = body.find("encoding");
+  if (key == std::string_view::npos) return Step::Done;
+  std::size_t i = key + std::string_view("encoding").size();
+  while (i < body.size() && (IsBlank(body[i]) || body[i] == '=')) ++i;
+  if (i < body.size() && (body[i] == '"' || body[i] == '\'')) {
+    const auto close = body.find(body[i], i + 1);
+    if (close != std::string_view::npos) {
+      const std::string_view name = body.substr(i + 1, close - i - 1);
+      if (EqualsIgnoringCase(name, "utf-8") || EqualsIgnoringCase(name, "utf8")) return Step::Done;
+    }
+  }
+  fail("UTF-8 以外の文字コードの XML には対応していません", at);
+  return Step::Failed;
+}
+
+XmlReader::Step XmlReader::endTag(std::string_view buffer, std::size_t& at) {
+  const std::size_t from = at + 2;
+  const void* gt = std::memchr(buffer.data() + from, '>', buffer.size() - from);
+  if (!gt) return Step::NeedMore;
+  const auto close = static_cast<std::size_t>(static_cast<const char*>(gt) - buffer.data());
+  std::string_view name = buffer.substr(from, close - from);
+  while (!name.empty() && IsBlank(name.back())) name.remove_suffix(1);
+  if (open_.empty() || open_.back() != name) {
+    fail("開始タグと終了タグが対応していません", at);
+    return Step::Failed;
+  }
+  open_.pop_back();
+  while (!bindings_.empty() && bindings_.back().depth > open_.size()) bindings_.pop_back();
+  at = close + 1;
+  handler_.endElement(LocalPart(name));
+  afterEvent();
+  return Step::Done;
+}
+
+XmlReader::Step XmlReader::startTag(std::string_view buffer, std::size_t& at) {
+  const auto scanName = [&](std::size_t i) {
+    if (i < buffer.size() && !IsNameStart(buffer[i])) return i;
+    while (i < buffer.size() && IsNameChar(buffer[i])) ++i;
+    return i;
+  };
+  const auto bad = [&](std::size_t where) {
+    fail("XML として正しくありません", where);
+    return Step::Failed;
+  };
+
+  std::size_t i = at + 1;
+  std::size_t end = scanName(i);
+  if (end == buffer.size()) return Step::NeedMore;
+  if (end == i) return bad(at);
+  const std::string_view name = buffer.substr(i, end - i);
+  i = end;
+
+  raw_.clear();
+  scratch_.clear();
+  bool isEmptyElement = false;
+  for (;;) {
+    const std::size_t blanksFrom = i;
+    while (i < buffer.size() && IsBlank(buffer[i])) ++i;
+    if (i == buffer.size()) return Step::NeedMore;
+    if (buffer[i] == '>') {
+      ++i;
+      break;
+    }
+    if (buffer[i] == '/') {
+      if (i + 1 == buffer.size()) return Step::NeedMore;
+      if (buffer[i + 1] != '>') return bad(i);
+      i += 2;
+      isEmptyElement = true;
+      break;
+    }
+    if (i == blanksFrom) return bad(i);
+    end = scanName(i);
+    if (end == buffer.size()) return Step::NeedMore;
+    if (end == i) return bad(i);
+    const std::string_view attributeName = buffer.substr(i, end - i);
+    i = end;
+    while (i < buffer.size() && IsBlank(buffer[i])) ++i;
+    if (i == buffer.size()) return Step::NeedMore;
+    if (buffer[i] != '=') return bad(i);
+    ++i;
+    while (i < buffer.size() && IsBlank(buffer[i])) ++i;
+    if (i == buffer.size()) return Step::NeedMore;
+    const char quote = buffer[i];
+    if (quote != '"' && quote != '\'') return bad(i);
+    const void* closing = std::memchr(buffer.data() + i + 1, quote, buffer.size() - i - 1);
+    if (!closing) return Step::NeedMore;
+    const auto close = static_cast<std::size_t>(static_cast<const char*>(closing) - buffer.data());
+    const std::string_view value = buffer.substr(i + 1, close - i - 1);
+    if (value.find('<') != std::string_view::npos) return bad(i);
+    if (raw_.size() == kMaxXmlAttributes) {
+      fail("属性が多すぎます（" + std::to_string(kMaxXmlAttributes) + " 個まで）", at);
+      return Step::Failed;
+    }
+    const std::size_t valueAt = scratch_.size();
+    if (!resolve(value, scratch_, true)) {
+      fail("文字参照が正しくありません", i);
+      return Step::Failed;
+    }
+    raw_.push_back(RawAttribute{attributeName, valueAt, scratch_.size() - valueAt});
+    i = close + 1;
+  }
+
+  if (i - at > kMaxXmlTokenBytes) {
+    fail(TokenTooLong(), at);
+    return Step::Failed;
+  }
+  if (open_.size() == kMaxXmlDepth) {
+    fail("要素の入れ子が深すぎます（" + std::to_string(kMaxXmlDepth) + " 段まで）", at);
+    return Step::Failed;
+  }
+  if (open_.empty() && sawRoot_) {
+    fail("ルート要素が 2 つあります", at);
+    return Step::Failed;
+  }
+  if (name.size() > kMaxXmlNameBytes) {
+    fail("要素名が長すぎます", at);
+    return Step::Failed;
+  }
+
+  const std::size_t depth = open_.size() + 1;
+  for (const auto& a : raw_) {
+    if (!a.name.starts_with("xmlns:")) continue;
+    const std::string_view uri(scratch_.data() + a.valueAt, a.valueSize);
+    if (a.name.size() == 6 || uri.empty() || uri.size() > kMaxXmlNameBytes) return bad(at);
+    bindings_.push_back(Binding{std::string(a.name.substr(6)), std::string(uri), depth});
+  }
+  const auto uriOf = [&](std::string_view prefix) -> std::optional<std::string_view> {
+    if (prefix == "xml") return kXmlNamespace;
+    for (auto b = bindings_.rbegin(); b != bindings_.rend(); ++b) {
+      if (b->prefix == prefix) return std::string_view(b->uri);
+    }
+    return std::nullopt;
+  };
+  const auto colon = name.find(':');
+  if (colon != std::string_view::npos && !uriOf(name.substr(0, colon))) {
+    fail("名前空間の接頭辞が宣言されていません", at);
+    return Step::Failed;
+  }
+  attributes_.clear();
+  for (const auto& a : raw_) {
+    if (a.name == "xmlns" || a.name.starts_with("xmlns:")) continue;
+    const std::string_view value(scratch_.data() + a.valueAt, a.valueSize);
+    const auto split = a.name.find(':');
+    if (split == std::string_view::npos) {
+      attributes_.push_back(XmlAttribute{{}, a.name, value});
+      continue;
+    }
+    const auto uri = uriOf(a.name.substr(0, split));
+    if (!uri) {
+      fail("名前空間の接頭辞が宣言されていません", at);
+      return Step::Failed;
+    }
+    attributes_.push_back(XmlAttribute{*uri, a.name.substr(split + 1), value});
+  }
+
+  open_.emplace_back(name);
+  sawRoot_ = true;
+  at = i;
+  const std::string_view local = LocalPart(name);
+  handler_.startElement(local, XmlAttributes(attributes_));
+  if (!afterEvent()) return Step::Done;
+  if (isEmptyElement) {
+    open_.pop_back();
+    while (!bindings_.empty() && bindings_.back().depth > open_.size()) bindings_.pop_back();
+    handler_.endElement(local);
+    afterEvent();
+  }
+  return Step::Done;
+}
+
+XmlReader::Step XmlReader::markup(std::string_view buffer, std::size_t& at, bool isLast) {
+  const std::string_view rest = buffer.substr(at);
+  if (rest.size() < 2) return Step::NeedMore;
+  if (rest[1] == '/') return endTag(buffer, at);
+
+  // Comments, processing instructions and CDATA sections end at a marker; they are read whole.
+  const auto whole = [&](std::size_t bodyFrom, std::string_view marker,
+                         std::string_view& body) -> Step {
+    const auto close = rest.find(marker, bodyFrom);
+    if (close == std::string_view::npos) return Step::NeedMore;
+    if (close + marker.size() > kMaxXmlTokenBytes) {
+      fail(TokenTooLong(), at);
+      return Step::Failed;
+    }
+    body = rest.substr(bodyFrom, close - bodyFrom);
+    at += close + marker.size();
+    return Step::Done;
+  };
+  std::string_view body;
+  if (rest[1] == '?') {
+    const std::size_t from = at;
+    const Step step = whole(2, "?>", body);
+    return step == Step::Done ? declaration(body, from) : step;
+  }
+  if (rest[1] != '!') return startTag(buffer, at);
+
+  constexpr std::string_view kComment = "<!--";
+  constexpr std::string_view kCdata = "<![CDATA[";
+  if (rest.starts_with(kComment)) return whole(kComment.size(), "-->", body);
+  if (rest.starts_with(kCdata)) {
+    if (open_.empty()) {
+      fail("ルート要素の外に文字があります", at);
+      return Step::Failed;
+    }
+    const Step step = whole(kCdata.size(), "]]>", body);
+    if (step != Step::Done) return step;
+    if (body.find('\r') == std::string_view::npos) {
+      handler_.characters(body);
+      afterEvent();
+    } else {
+      // Only line ends change inside CDATA; it holds no references.
+      scratch_.clear();
+      for (std::size_t i = 0; i < body.size(); ++i) {
+        if (body[i] == '\r' && i + 1 < body.size() && body[i + 1] == '\n') continue;
+        scratch_ += body[i] == '\r' ? '\n' : body[i];
+      }
+      handler_.characters(scratch_);
+      afterEvent();
+    }
+    return Step::Done;
+  }
+  const bool mayBeMore = !isLast && (kComment.starts_with(rest) || kCdata.starts_with(rest));
+  if (mayBeMore) return Step::NeedMore;
+  fail(rest.starts_with("<!DOCTYPE") ? "文書型宣言（DOCTYPE）は受け付けません"
+                                     : "XML として正しくありません",
+       at);
+  return Step::Failed;
+}
+
+void XmlReader::parse(std::string_view buffer, bool isLast) {
+  buffer_ = buffer;
+  std::size_t at = 0;
+  if (atStart_) {
+    if (buffer.size() < 3 && !isLast) {
+      pending_.assign(buffer);
+      return;
+    }
+    if (buffer.starts_with("\xEF\xBB\xBF")) at = 3;
+    if (buffer.starts_with("\xFE\xFF") || buffer.starts_with("\xFF\xFE")) {
+      return fail("UTF-8 以外の文字コードの XML には対応していません", 0);
+    }
+  }
+  while (at < buffer.size() && status_ == XmlStatus::Continue) {
+    if (buffer[at] != '<') {
+      const std::size_t next = text(buffer, at, isLast);
+      if (next == at) break;
+      at = next;
+    } else if (markup(buffer, at, isLast) == Step::NeedMore) {
+      break;
+    }
+    atStart_ = false;
+  }
+  if (status_ != XmlStatus::Continue) return;
+  if (at < buffer.size()) {
+    if (isLast) return fail("文書が途中で終わっています", at);
+    if (buffer.size() - at > kMaxXmlTokenBytes) return fail(TokenTooLong(), at);
+    pending_.assign(buffer.substr(at));
+  }
+  line_ += static_cast<std::size_t>(std::count(buffer.begin(), buffer.begin() + at, '\n'));
+  buffer_ = {};
+  if (isLast && !open_.empty()) return fail("文書が途中で終わっています", 0);
+  if (isLast && !sawRoot_) return fail("XML の要素がありません", 0);
 }
 
 XmlStatus XmlReader::feed(std::string_view chunk, bool isLast) {
-  // Expat takes int lengths; a chunk is cut into pieces it accepts.
-  constexpr std::size_t kPiece = std::size_t{1} << 24;
-  do {
-    if (status_ != XmlStatus::Continue) return status_;
-    const std::size_t n = std::min(chunk.size(), kPiece);
-    const bool last = isLast && n == chunk.size();
-    if (XML_Parse(expat_->parser, chunk.data(), static_cast<int>(n), last) != XML_STATUS_OK &&
-        status_ == XmlStatus::Continue) {
-      status_ = XmlStatus::Failed;
-      failure_ = std::string(XML_ErrorString(XML_GetErrorCode(expat_->parser))) + " at line " +
-                 std::to_string(XML_GetCurrentLineNumber(expat_->parser));
-    }
-    chunk.remove_prefix(n);
-  } while (!chunk.empty());
+  if (status_ != XmlStatus::Continue) return status_;
+  if (pending_.empty()) {
+    parse(chunk, isLast);
+  } else {
+    current_.assign(pending_);
+    current_.append(chunk);
+    pending_.clear();
+    parse(current_, isLast);
+  }
   return status_;
 }
 

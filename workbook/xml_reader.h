@@ -1,30 +1,49 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dosu::xlsx {
 
-// The attributes of one start tag as expat hands them over: name, value, name, value, ..., null.
-// Names of namespaced attributes read "namespace-uri|local-name".
+// The parts of a data workbook nest about six levels deep and their tags are a few hundred
+// bytes long; far beyond that lies only crafted input, refused before it costs memory or time.
+inline constexpr std::size_t kMaxXmlDepth = 64;
+// The most bytes of one tag, comment, processing instruction or CDATA section.
+inline constexpr std::size_t kMaxXmlTokenBytes = std::size_t{1} << 20;
+inline constexpr std::size_t kMaxXmlAttributes = 64;
+// Element and attribute names, namespace prefixes and namespace URIs.
+inline constexpr std::size_t kMaxXmlNameBytes = 1024;
+
+// One attribute of a start tag: its namespace URI (empty without a prefix), its local name and
+// its value with references resolved.
+struct XmlAttribute {
+  std::string_view ns;
+  std::string_view local;
+  std::string_view value;
+};
+
+// The attributes of one start tag, valid while the handler looks at the tag.
 class XmlAttributes {
  public:
-  explicit XmlAttributes(const char** pairs) : pairs_(pairs) {}
+  explicit XmlAttributes(std::span<const XmlAttribute> list) : list_(list) {}
 
   // The value of the attribute without a namespace called localName, if there is one.
-  const char* plain(std::string_view localName) const;
+  std::optional<std::string_view> plain(std::string_view localName) const;
   // The value of the attribute localName in a namespace whose URI ends with nsSuffix (so both
   // the transitional and the strict relationship namespaces match "/relationships").
-  const char* namespaced(std::string_view nsSuffix, std::string_view localName) const;
+  std::optional<std::string_view> namespaced(std::string_view nsSuffix,
+                                             std::string_view localName) const;
 
  private:
-  const char** pairs_;
+  std::span<const XmlAttribute> list_;
 };
 
 // What a part parser does with the events of a document. Element names arrive as local names,
-// their namespace dropped: the parts of a workbook use each name in one meaning only.
+// their prefix dropped: the parts of a workbook use each name in one meaning only.
 class XmlHandler {
  public:
   virtual ~XmlHandler() = default;
@@ -39,37 +58,64 @@ class XmlHandler {
 enum class XmlStatus {
   Continue,  // fed without trouble, more may come
   Finished,  // the handler asked to stop: it has all it needs
-  Failed,    // not well-formed, or refused (a document type declaration)
+  Failed,    // not well-formed, or refused (a document type declaration, a limit passed)
 };
 
-// A streaming XML parser. The workbook is outside input, so a document type declaration is
+// A streaming XML reader for the parts of a workbook: UTF-8 only, namespaces resolved for
+// attributes, well-formedness checked as far as the reading depends on it (tags nest and match,
+// one root element, attributes and references are sound). A document type declaration is
 // refused outright: with no DTD there are no entity declarations, hence neither external
-// entities nor entity expansion bombs.
+// entities nor entity expansion bombs. Work is linear in the bytes fed, and memory is bounded by
+// the limits above, whatever the input.
 class XmlReader {
  public:
-  explicit XmlReader(XmlHandler& handler);
-  ~XmlReader();
-  XmlReader(const XmlReader&) = delete;
-  XmlReader& operator=(const XmlReader&) = delete;
+  explicit XmlReader(XmlHandler& handler) : handler_(handler) {}
 
   // Parses the next chunk of the document; isLast ends it. After Finished or Failed, further
   // calls change nothing.
   XmlStatus feed(std::string_view chunk, bool isLast);
 
-  // Why the parser failed, in ASCII, with the line number.
+  // Why the reader failed, in Japanese, with the line number.
   const std::string& failure() const { return failure_; }
 
-  struct Callbacks;
-
  private:
-  void fail(std::string why);
-  void finishIfDone();
+  struct Binding {
+    std::string prefix;
+    std::string uri;
+    std::size_t depth;
+  };
+  struct RawAttribute {
+    std::string_view name;
+    std::size_t valueAt;  // offset in scratch_ of the resolved value
+    std::size_t valueSize;
+  };
+  enum class Step { Done, NeedMore, Failed };
+
+  void parse(std::string_view buffer, bool isLast);
+  std::size_t text(std::string_view buffer, std::size_t at, bool isLast);
+  Step markup(std::string_view buffer, std::size_t& at, bool isLast);
+  Step startTag(std::string_view buffer, std::size_t& at);
+  Step endTag(std::string_view buffer, std::size_t& at);
+  Step declaration(std::string_view body, std::size_t at);
+  bool resolve(std::string_view raw, std::string& out, bool isAttribute);
+  bool emitText(std::string_view raw);
+  bool afterEvent();
+  void fail(std::string why, std::size_t at);
 
   XmlHandler& handler_;
-  struct Expat;
-  std::unique_ptr<Expat> expat_;
   XmlStatus status_ = XmlStatus::Continue;
   std::string failure_;
+  std::string pending_;  // an unfinished token from the previous chunk
+  std::string current_;  // the buffer being parsed, when pending_ had to be joined with a chunk
+  std::string_view buffer_;
+  std::size_t line_ = 1;  // of the start of the buffer
+  bool atStart_ = true;
+  bool sawRoot_ = false;
+  std::vector<std::string> open_;  // qualified names of the open elements
+  std::vector<Binding> bindings_;
+  std::vector<RawAttribute> raw_;
+  std::vector<XmlAttribute> attributes_;
+  std::string scratch_;
 };
 
 // Parses a whole document held in memory.

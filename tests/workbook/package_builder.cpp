@@ -45,6 +45,7 @@ void CloseZip(zip_t* archive) {
 // Produces a large entry while libzip compresses it, so the test never holds it in memory.
 struct GeneratedEntry {
   std::string head;
+  std::string fill;
   std::uint64_t size = 0;
   std::uint64_t position = 0;
 
@@ -59,7 +60,9 @@ struct GeneratedEntry {
         auto* out = static_cast<char*>(data);
         for (std::uint64_t i = 0; i < n; ++i) {
           const std::uint64_t at = entry.position + i;
-          out[i] = at < entry.head.size() ? entry.head[at] : ' ';
+          out[i] = at < entry.head.size()
+                       ? entry.head[at]
+                       : entry.fill[(at - entry.head.size()) % entry.fill.size()];
         }
         entry.position += n;
         return static_cast<zip_int64_t>(n);
@@ -98,10 +101,11 @@ void WriteZip(const fs::path& path, const std::vector<Entry>& entries, bool stor
 }
 
 void WriteZipWithLargeEntry(const fs::path& path, const std::vector<Entry>& entries,
-                            const std::string& name, const std::string& head, std::uint64_t size) {
+                            const std::string& name, const std::string& head, std::uint64_t size,
+                            const std::string& fill) {
   zip_t* archive = OpenNewZip(path);
   AddEntries(archive, entries, false);
-  GeneratedEntry generated{head, size};
+  GeneratedEntry generated{head, fill, size};
   AddEntry(archive, name, zip_source_function(archive, &GeneratedEntry::Callback, &generated),
            false);
   CloseZip(archive);

@@ -90,7 +90,7 @@ TEST(PackageTest, PartsAreStreamedUnderALimitWhateverTheirDeclaredSize) {
   std::size_t seen = 0;
   const auto count = [&](std::string_view chunk) {
     seen += chunk.size();
-    return true;
+    return SinkStep::More;
   };
   EXPECT_FALSE(package.value()->streamPart("big.xml", count, 100000).has_value());
   EXPECT_EQ(seen, 100000u);
@@ -100,13 +100,16 @@ TEST(PackageTest, PartsAreStreamedUnderALimitWhateverTheirDeclaredSize) {
   EXPECT_EQ(error->part, "big.xml");
 }
 
-TEST(PackageTest, ASinkThatHasEnoughEndsTheStream) {
+TEST(PackageTest, ASinkThatHasEnoughIsHandedNoMore) {
   const std::string bytes = ZipBytes({{"big.xml", std::string(1 << 20, 'x')}});
   auto package = ZipPackage::OpenBuffer(bytes);
   ASSERT_TRUE(package.ok());
   int chunks = 0;
   EXPECT_FALSE(package.value()
-                   ->streamPart("big.xml", [&](std::string_view) { return ++chunks < 2; })
+                   ->streamPart("big.xml",
+                                [&](std::string_view) {
+                                  return ++chunks < 2 ? SinkStep::More : SinkStep::Enough;
+                                })
                    .has_value());
   EXPECT_EQ(chunks, 2);
 }

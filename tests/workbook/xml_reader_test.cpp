@@ -12,9 +12,9 @@ class TraceHandler : public XmlHandler {
  public:
   void startElement(std::string_view name, const XmlAttributes& attributes) override {
     trace += "<" + std::string(name);
-    if (const char* id = attributes.namespaced("/relationships", "id"))
-      trace += " rid=" + std::string(id);
-    if (const char* id = attributes.plain("id")) trace += " id=" + std::string(id);
+    if (const auto id = attributes.namespaced("/relationships", "id"))
+      trace += " rid=" + std::string(*id);
+    if (const auto id = attributes.plain("id")) trace += " id=" + std::string(*id);
     trace += ">";
     ++events;
   }
@@ -69,16 +69,16 @@ TEST(XmlReaderTest, RefusesDocumentTypesAndBrokenXml) {
       {"entity expansion bomb",
        R"(<?xml version="1.0"?><!DOCTYPE lolz [<!ENTITY lol "lol">)"
        R"(<!ENTITY lol2 "&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;">]><a>&lol2;</a>)",
-       "document type"},
+       "DOCTYPE"},
       {"external entity",
        R"(<?xml version="1.0"?><!DOCTYPE a [<!ENTITY x SYSTEM "file:///etc/passwd">]><a>&x;</a>)",
-       "document type"},
+       "DOCTYPE"},
       {"external document type", R"(<!DOCTYPE a SYSTEM "http://example.invalid/a.dtd"><a/>)",
-       "document type"},
-      {"undeclared entity", "<a>&nbsp;</a>", "undefined entity"},
-      {"mismatched tags", "<a><b></a>", "mismatched tag"},
-      {"truncated", "<a><b>", "no element found"},
-      {"not XML", "PK\x03\x04", "not well-formed"},
+       "DOCTYPE"},
+      {"undeclared entity", "<a>&nbsp;</a>", "文字参照"},
+      {"mismatched tags", "<a><b></a>", "対応していません"},
+      {"truncated", "<a><b>", "途中で終わっています"},
+      {"not XML", "PK\x03\x04", "ルート要素の外"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -86,7 +86,7 @@ TEST(XmlReaderTest, RefusesDocumentTypesAndBrokenXml) {
     std::string failure;
     EXPECT_EQ(ParseXml(handler, c.document, &failure), XmlStatus::Failed);
     EXPECT_NE(failure.find(c.why), std::string::npos) << failure;
-    EXPECT_NE(failure.find("line 1"), std::string::npos) << failure;
+    EXPECT_NE(failure.find("1 行目"), std::string::npos) << failure;
   }
 }
 
