@@ -36,7 +36,9 @@ TEST(XmlReaderTest, ReadsLocalNamesAndNamespacedAttributes) {
 }
 
 TEST(XmlReaderTest, ChunksSplitAnywhereGiveTheSameEvents) {
-  const std::string document = "<a><b>データ１</b><c id=\"q\"/></a>";
+  const std::string document =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!-- note --><a xmlns:r=\"urn:x/relationships\">"
+      "<b r:id='r&amp;1'>データ１ &lt;&#x41;&#66;</b><![CDATA[<z>]]><?pi x?><c id=\"q\"/></a>";
   TraceHandler whole;
   ParseXml(whole, document);
   for (std::size_t cut = 1; cut < document.size(); ++cut) {
@@ -47,6 +49,40 @@ TEST(XmlReaderTest, ChunksSplitAnywhereGiveTheSameEvents) {
     EXPECT_EQ(reader.feed(std::string_view(document).substr(cut), true), XmlStatus::Continue);
     EXPECT_EQ(pieces.trace, whole.trace);
   }
+}
+
+TEST(XmlReaderTest, ResolvesReferencesLineEndsAndCdata) {
+  TraceHandler handler;
+  const auto status = ParseXml(handler,
+                               "\xEF\xBB\xBF<a id=\"x&#10;y\tz\">l1\r\nl2\rl3 &quot;&apos;&#x1F600;"
+                               "<![CDATA[a\r\nb&amp;]]></a>\n");
+  EXPECT_EQ(status, XmlStatus::Continue);
+  EXPECT_EQ(handler.trace,
+            "<a id=x\ny z>l1\nl2\nl3 \"'\xF0\x9F\x98\x80"
+            "a\nb&amp;</a>");
+}
+
+TEST(XmlReaderTest, NestingUpToTheLimitIsRead) {
+  std::string document;
+  for (std::size_t i = 0; i < kMaxXmlDepth; ++i) document = "<a>" + document + "</a>";
+  TraceHandler handler;
+  std::string failure;
+  EXPECT_EQ(ParseXml(handler, document, &failure), XmlStatus::Continue) << failure;
+}
+
+TEST(XmlReaderTest, AHugeTokenCutIntoChunksIsRefusedOnceItPassesTheLimit) {
+  // Fed the way a part arrives, a comment that never ends is refused after the limit, not read
+  // on: the reader holds at most one token and never rescans more than that.
+  TraceHandler handler;
+  XmlReader reader(handler);
+  EXPECT_EQ(reader.feed("<a><!--", false), XmlStatus::Continue);
+  const std::string chunk(64 * 1024, '-');
+  std::size_t fed = 0;
+  while (reader.feed(chunk, false) == XmlStatus::Continue) {
+    fed += chunk.size();
+    ASSERT_LE(fed, kMaxXmlTokenBytes);
+  }
+  EXPECT_NE(reader.failure().find("長すぎます"), std::string::npos) << reader.failure();
 }
 
 TEST(XmlReaderTest, StopsWhenTheHandlerIsDoneAndIgnoresTheRest) {
@@ -60,9 +96,15 @@ TEST(XmlReaderTest, StopsWhenTheHandlerIsDoneAndIgnoresTheRest) {
 
 struct RefusedCase {
   const char* name;
-  const char* document;
+  std::string document;
   const char* why;  // part of the failure text
 };
+
+std::string Nested(std::size_t depth) {
+  std::string document;
+  for (std::size_t i = 0; i < depth; ++i) document += "<a>";
+  return document;
+}
 
 TEST(XmlReaderTest, RefusesDocumentTypesAndBrokenXml) {
   const RefusedCase cases[] = {
@@ -79,6 +121,22 @@ TEST(XmlReaderTest, RefusesDocumentTypesAndBrokenXml) {
       {"mismatched tags", "<a><b></a>", "対応していません"},
       {"truncated", "<a><b>", "途中で終わっています"},
       {"not XML", "PK\x03\x04", "ルート要素の外"},
+      {"nested too deep", Nested(kMaxXmlDepth + 1), "深すぎます"},
+      {"two root elements", "<a/><b/>", "ルート要素が 2 つ"},
+      {"text after the root", "<a/>x", "ルート要素の外"},
+      {"undeclared prefix on an attribute", R"(<a r:id="1"/>)", "接頭辞"},
+      {"undeclared prefix on an element", "<x:a/>", "接頭辞"},
+      {"another encoding", R"(<?xml version="1.0" encoding="UTF-16"?><a/>)", "UTF-8 以外"},
+      {"UTF-16 byte order mark", "\xFF\xFE<\0a\0/\0>\0", "UTF-8 以外"},
+      {"declaration not at the start", R"(<a/><?xml version="1.0"?>)", "XML 宣言"},
+      {"reference to NUL", "<a>&#0;</a>", "文字参照"},
+      {"reference without end", "<a>&amp</a>", "文字参照"},
+      {"attribute without quotes", "<a id=1/>", "正しくありません"},
+      {"less-than in an attribute", R"(<a id="<"/>)", "正しくありません"},
+      {"attributes run together", R"(<a x="1"y="2"/>)", "正しくありません"},
+      {"no element", "<!-- only -->", "要素がありません"},
+      {"unterminated comment", "<a><!-- x", "途中で終わっています"},
+      {"tag too long", "<a " + std::string(kMaxXmlTokenBytes, ' ') + "/>", "長すぎます"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
