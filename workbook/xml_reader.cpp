@@ -1,6 +1,7 @@
 #include "workbook/xml_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -12,18 +13,48 @@ constexpr std::size_t kMaxReferenceBytes = 12;  // "&#x10FFFF;" and a little mor
 
 bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r'; }
 
-bool IsNameStart(char ch) {
-  const auto u = static_cast<unsigned char>(ch);
-  return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_' || u == ':' || u >= 0x80;
+// What a byte may be in a name: 1 to start it, 2 only inside it.
+constexpr auto kNameBytes = [] {
+  std::array<std::uint8_t, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    const bool starts =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80;
+    const bool continues = (c >= '0' && c <= '9') || c == '-' || c == '.';
+    table[static_cast<std::size_t>(c)] = starts ? 1 : continues ? 2 : 0;
+  }
+  return table;
+}();
+
+bool IsNameStart(char ch) { return kNameBytes[static_cast<unsigned char>(ch)] == 1; }
+bool IsNameChar(char ch) { return kNameBytes[static_cast<unsigned char>(ch)] != 0; }
+
+// Line ends are few in the parts of a workbook, so jumping from one to the next is quick.
+std::size_t CountLines(std::string_view s) {
+  std::size_t lines = 0;
+  const char* end = s.data() + s.size();
+  for (const char* p = s.data(); p < end; ++p) {
+    p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+    if (!p) break;
+    ++lines;
+  }
+  return lines;
 }
 
-bool IsNameChar(char ch) {
-  return IsNameStart(ch) || (ch >= '0' && ch <= '9') || ch == '-' || ch == '.';
+// Where ch first occurs in s from `from` on, or the end of s. Most runs between markup are a
+// few bytes long, where a call of memchr costs more than it saves; long runs go to memchr.
+std::size_t FindByte(std::string_view s, std::size_t from, char ch) {
+  const std::size_t shortEnd = std::min(s.size(), from + 32);
+  for (std::size_t i = from; i < shortEnd; ++i) {
+    if (s[i] == ch) return i;
+  }
+  if (shortEnd == s.size()) return s.size();
+  const void* at = std::memchr(s.data() + shortEnd, ch, s.size() - shortEnd);
+  return at ? static_cast<std::size_t>(static_cast<const char*>(at) - s.data()) : s.size();
 }
 
 std::string_view LocalPart(std::string_view name) {
-  const auto colon = name.find(':');
-  return colon == std::string_view::npos ? name : name.substr(colon + 1);
+  const auto colon = FindByte(name, 0, ':');
+  return colon == name.size() ? name : name.substr(colon + 1);
 }
 
 bool IsXmlChar(std::uint32_t cp) {
@@ -74,6 +105,16 @@ std::optional<std::uint32_t> ReferencedChar(std::string_view name) {
   return cp;
 }
 
+// Where the first character that needs resolving is, or the end: '&' and CR, in an attribute
+// also tab and LF. A plain loop: find_first_of calls memchr for every character.
+std::size_t FindSpecial(std::string_view raw, std::size_t from, bool isAttribute) {
+  for (std::size_t i = from; i < raw.size(); ++i) {
+    const char ch = raw[i];
+    if (ch == '&' || ch == '\r' || (isAttribute && (ch == '\t' || ch == '\n'))) return i;
+  }
+  return raw.size();
+}
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
@@ -106,8 +147,7 @@ void XmlReader::fail(std::string why, std::size_t at) {
   if (status_ == XmlStatus::Failed) return;
   status_ = XmlStatus::Failed;
   const std::size_t upTo = std::min(at, buffer_.size());
-  const auto line =
-      line_ + static_cast<std::size_t>(std::count(buffer_.begin(), buffer_.begin() + upTo, '\n'));
+  const auto line = line_ + CountLines(buffer_.substr(0, upTo));
   failure_ = std::move(why) + "（" + std::to_string(line) + " 行目）";
 }
 
@@ -118,9 +158,8 @@ bool XmlReader::afterEvent() {
 }
 
 bool XmlReader::resolve(std::string_view raw, std::string& out, bool isAttribute) {
-  const std::string_view special = isAttribute ? std::string_view("&\r\t\n") : "&\r";
   for (std::size_t i = 0; i < raw.size(); ++i) {
-    const std::size_t plain = std::min(raw.find_first_of(special, i), raw.size());
+    const std::size_t plain = FindSpecial(raw, i, isAttribute);
     out.append(raw.substr(i, plain - i));
     i = plain;
     if (i == raw.size()) break;
@@ -145,7 +184,7 @@ bool XmlReader::resolve(std::string_view raw, std::string& out, bool isAttribute
 
 bool XmlReader::emitText(std::string_view raw) {
   if (raw.empty()) return true;
-  if (raw.find_first_of("&\r") == std::string_view::npos) {
+  if (FindSpecial(raw, 0, false) == raw.size()) {
     handler_.characters(raw);
   } else {
     scratch_.clear();
@@ -160,9 +199,8 @@ bool XmlReader::emitText(std::string_view raw) {
 
 // Character data from `at` up to the next tag. Returns where reading goes on.
 std::size_t XmlReader::text(std::string_view buffer, std::size_t at, bool isLast) {
-  const void* lt = std::memchr(buffer.data() + at, '<', buffer.size() - at);
-  const std::size_t end =
-      lt ? static_cast<std::size_t>(static_cast<const char*>(lt) - buffer.data()) : buffer.size();
+  const std::size_t end = FindByte(buffer, at, '<');
+  const bool lt = end < buffer.size();
   std::string_view run = buffer.substr(at, end - at);
   if (open_.empty()) {
     for (std::size_t i = 0; i < run.size(); ++i) {
@@ -217,9 +255,8 @@ XmlReader::Step XmlReader::declaration(std::string_view body, std::size_t at) {
 
 XmlReader::Step XmlReader::endTag(std::string_view buffer, std::size_t& at) {
   const std::size_t from = at + 2;
-  const void* gt = std::memchr(buffer.data() + from, '>', buffer.size() - from);
-  if (!gt) return Step::NeedMore;
-  const auto close = static_cast<std::size_t>(static_cast<const char*>(gt) - buffer.data());
+  const std::size_t close = FindByte(buffer, from, '>');
+  if (close == buffer.size()) return Step::NeedMore;
   std::string_view name = buffer.substr(from, close - from);
   while (!name.empty() && IsBlank(name.back())) name.remove_suffix(1);
   if (open_.empty() || open_.back() != name) {
@@ -254,6 +291,7 @@ XmlReader::Step XmlReader::startTag(std::string_view buffer, std::size_t& at) {
 
   raw_.clear();
   scratch_.clear();
+  hasDeclarations_ = false;
   bool isEmptyElement = false;
   for (;;) {
     const std::size_t blanksFrom = i;
@@ -275,6 +313,7 @@ XmlReader::Step XmlReader::startTag(std::string_view buffer, std::size_t& at) {
     if (end == buffer.size()) return Step::NeedMore;
     if (end == i) return bad(i);
     const std::string_view attributeName = buffer.substr(i, end - i);
+    if (attributeName.starts_with("xmlns")) hasDeclarations_ = true;
     i = end;
     while (i < buffer.size() && IsBlank(buffer[i])) ++i;
     if (i == buffer.size()) return Step::NeedMore;
@@ -284,21 +323,24 @@ XmlReader::Step XmlReader::startTag(std::string_view buffer, std::size_t& at) {
     if (i == buffer.size()) return Step::NeedMore;
     const char quote = buffer[i];
     if (quote != '"' && quote != '\'') return bad(i);
-    const void* closing = std::memchr(buffer.data() + i + 1, quote, buffer.size() - i - 1);
-    if (!closing) return Step::NeedMore;
-    const auto close = static_cast<std::size_t>(static_cast<const char*>(closing) - buffer.data());
+    const std::size_t close = FindByte(buffer, i + 1, quote);
+    if (close == buffer.size()) return Step::NeedMore;
     const std::string_view value = buffer.substr(i + 1, close - i - 1);
-    if (value.find('<') != std::string_view::npos) return bad(i);
+    if (FindByte(value, 0, '<') != value.size()) return bad(i);
     if (raw_.size() == kMaxXmlAttributes) {
       fail("属性が多すぎます（" + std::to_string(kMaxXmlAttributes) + " 個まで）", at);
       return Step::Failed;
     }
-    const std::size_t valueAt = scratch_.size();
-    if (!resolve(value, scratch_, true)) {
-      fail("文字参照が正しくありません", i);
-      return Step::Failed;
+    if (FindSpecial(value, 0, true) == value.size()) {
+      raw_.push_back(RawAttribute{attributeName, value, false, 0, 0});
+    } else {
+      const std::size_t valueAt = scratch_.size();
+      if (!resolve(value, scratch_, true)) {
+        fail("文字参照が正しくありません", i);
+        return Step::Failed;
+      }
+      raw_.push_back(RawAttribute{attributeName, {}, true, valueAt, scratch_.size() - valueAt});
     }
-    raw_.push_back(RawAttribute{attributeName, valueAt, scratch_.size() - valueAt});
     i = close + 1;
   }
 
@@ -319,10 +361,15 @@ XmlReader::Step XmlReader::startTag(std::string_view buffer, std::size_t& at) {
     return Step::Failed;
   }
 
+  // Values resolved into scratch_ are looked at only now, when scratch_ grows no more.
+  const auto valueOf = [&](const RawAttribute& a) {
+    return a.isResolved ? std::string_view(scratch_.data() + a.valueAt, a.valueSize) : a.value;
+  };
   const std::size_t depth = open_.size() + 1;
   for (const auto& a : raw_) {
+    if (!hasDeclarations_) break;
     if (!a.name.starts_with("xmlns:")) continue;
-    const std::string_view uri(scratch_.data() + a.valueAt, a.valueSize);
+    const std::string_view uri = valueOf(a);
     if (a.name.size() == 6 || uri.empty() || uri.size() > kMaxXmlNameBytes) return bad(at);
     bindings_.push_back(Binding{std::string(a.name.substr(6)), std::string(uri), depth});
   }
@@ -333,17 +380,17 @@ XmlReader::Step XmlReader::startTag(std::string_view buffer, std::size_t& at) {
     }
     return std::nullopt;
   };
-  const auto colon = name.find(':');
-  if (colon != std::string_view::npos && !uriOf(name.substr(0, colon))) {
+  const auto colon = FindByte(name, 0, ':');
+  if (colon != name.size() && !uriOf(name.substr(0, colon))) {
     fail("名前空間の接頭辞が宣言されていません", at);
     return Step::Failed;
   }
   attributes_.clear();
   for (const auto& a : raw_) {
-    if (a.name == "xmlns" || a.name.starts_with("xmlns:")) continue;
-    const std::string_view value(scratch_.data() + a.valueAt, a.valueSize);
-    const auto split = a.name.find(':');
-    if (split == std::string_view::npos) {
+    if (hasDeclarations_ && (a.name == "xmlns" || a.name.starts_with("xmlns:"))) continue;
+    const std::string_view value = valueOf(a);
+    const auto split = FindByte(a.name, 0, ':');
+    if (split == a.name.size()) {
       attributes_.push_back(XmlAttribute{{}, a.name, value});
       continue;
     }
@@ -458,7 +505,7 @@ void XmlReader::parse(std::string_view buffer, bool isLast) {
     if (buffer.size() - at > kMaxXmlTokenBytes) return fail(TokenTooLong(), at);
     pending_.assign(buffer.substr(at));
   }
-  line_ += static_cast<std::size_t>(std::count(buffer.begin(), buffer.begin() + at, '\n'));
+  line_ += CountLines(buffer.substr(0, at));
   buffer_ = {};
   if (isLast && !open_.empty()) return fail("文書が途中で終わっています", 0);
   if (isLast && !sawRoot_) return fail("XML の要素がありません", 0);

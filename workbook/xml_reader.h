@@ -84,9 +84,12 @@ class XmlReader {
     std::string uri;
     std::size_t depth;
   };
+  bool hasDeclarations_ = false;  // whether the tag being read declares namespaces
   struct RawAttribute {
     std::string_view name;
-    std::size_t valueAt;  // offset in scratch_ of the resolved value
+    std::string_view value;  // as written, when it needs no resolving
+    bool isResolved;         // or else resolved into scratch_ at valueAt
+    std::size_t valueAt;
     std::size_t valueSize;
   };
   enum class Step { Done, NeedMore, Failed };
@@ -111,7 +114,30 @@ class XmlReader {
   std::size_t line_ = 1;  // of the start of the buffer
   bool atStart_ = true;
   bool sawRoot_ = false;
-  std::vector<std::string> open_;  // qualified names of the open elements
+  // The qualified names of the open elements, kept end to end in one string so that opening an
+  // element allocates nothing once the deepest level has been reached.
+  class OpenElements {
+   public:
+    bool empty() const { return ends_.empty(); }
+    std::size_t size() const { return ends_.size(); }
+    std::string_view back() const {
+      const std::size_t begin = ends_.size() > 1 ? ends_[ends_.size() - 2] : 0;
+      return std::string_view(names_).substr(begin, ends_.back() - begin);
+    }
+    void emplace_back(std::string_view name) {
+      names_ += name;
+      ends_.push_back(names_.size());
+    }
+    void pop_back() {
+      ends_.pop_back();
+      names_.resize(ends_.empty() ? 0 : ends_.back());
+    }
+
+   private:
+    std::string names_;
+    std::vector<std::size_t> ends_;
+  };
+  OpenElements open_;
   std::vector<Binding> bindings_;
   std::vector<RawAttribute> raw_;
   std::vector<XmlAttribute> attributes_;
