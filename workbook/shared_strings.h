@@ -23,6 +23,8 @@ class SharedStringsParser : public XmlHandler {
   void endElement(std::string_view localName) override;
   void characters(std::string_view text) override;
   bool isDone() const override { return next_ == wanted_.size() || isTooLong_ || isNotStrings_; }
+  // The items before and between the wanted ones are only counted.
+  bool isSkipping() const override { return inItem_ && !isWanted_; }
 
   // The texts of the wanted items found so far, in the order of the wanted indexes.
   const std::vector<std::u16string>& strings() const { return strings_; }

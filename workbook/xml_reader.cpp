@@ -413,8 +413,76 @@ XmlReader::Step XmlReader::startTag(std::string_view buffer, std::size_t& at) {
     while (!bindings_.empty() && bindings_.back().depth > open_.size()) bindings_.pop_back();
     handler_.endElement(local);
     afterEvent();
+  } else if (handler_.isSkipping()) {
+    skipDepth_ = 1;
   }
   return Step::Done;
+}
+
+XmlReader::Step XmlReader::skip(std::string_view buffer, std::size_t& at) {
+  while (at < buffer.size()) {
+    const std::size_t lt = FindByte(buffer, at, '<');
+    if (lt == buffer.size()) {
+      at = lt;
+      return Step::NeedMore;
+    }
+    at = lt;
+    const std::string_view rest = buffer.substr(at);
+    if (rest.size() < 2) return Step::NeedMore;
+    if (rest[1] == '/') {
+      const std::size_t close = FindByte(buffer, at + 2, '>');
+      if (close == buffer.size()) return Step::NeedMore;
+      if (--skipDepth_ > 0) {
+        at = close + 1;
+        continue;
+      }
+      // The end of the element passed over: only its own name is checked.
+      return endTag(buffer, at);
+    }
+    if (rest[1] == '!' || rest[1] == '?') {
+      const std::string_view marker = rest.starts_with("<!--")        ? "-->"
+                                      : rest.starts_with("<![CDATA[") ? "]]>"
+                                      : rest[1] == '?'                ? "?>"
+                                                                      : "";
+      if (marker.empty()) {
+        if (std::string_view("<![CDATA[").starts_with(rest.substr(0, 9)) ||
+            std::string_view("<!--").starts_with(rest.substr(0, 4))) {
+          return Step::NeedMore;
+        }
+        fail("XML として正しくありません", at);
+        return Step::Failed;
+      }
+      const auto close = rest.find(marker, 2);
+      if (close == std::string_view::npos) return Step::NeedMore;
+      at += close + marker.size();
+      continue;
+    }
+    char quote = 0;
+    std::size_t i = at + 1;
+    for (; i < buffer.size(); ++i) {
+      const char ch = buffer[i];
+      if (quote) {
+        if (ch == quote) quote = 0;
+      } else if (ch == '"' || ch == '\'') {
+        quote = ch;
+      } else if (ch == '>') {
+        break;
+      } else if (ch == '<') {
+        fail("XML として正しくありません", i);
+        return Step::Failed;
+      }
+    }
+    if (i == buffer.size()) return Step::NeedMore;
+    if (buffer[i - 1] != '/') {
+      if (open_.size() + skipDepth_ > kMaxXmlDepth) {
+        fail("要素の入れ子が深すぎます（" + std::to_string(kMaxXmlDepth) + " 段まで）", at);
+        return Step::Failed;
+      }
+      ++skipDepth_;
+    }
+    at = i + 1;
+  }
+  return Step::NeedMore;
 }
 
 XmlReader::Step XmlReader::markup(std::string_view buffer, std::size_t& at, bool isLast) {
@@ -490,7 +558,9 @@ void XmlReader::parse(std::string_view buffer, bool isLast) {
     }
   }
   while (at < buffer.size() && status_ == XmlStatus::Continue) {
-    if (buffer[at] != '<') {
+    if (skipDepth_ > 0) {
+      if (skip(buffer, at) == Step::NeedMore) break;
+    } else if (buffer[at] != '<') {
       const std::size_t next = text(buffer, at, isLast);
       if (next == at) break;
       at = next;

@@ -53,6 +53,11 @@ class XmlHandler {
   // Asked after every event: true ends the reading early, as finished. A handler says so when
   // it has what it needs, or when it found content it cannot use (and keeps the reason).
   virtual bool isDone() const { return false; }
+  // Asked after the start of an element that has content: true passes over that content, which
+  // is then checked only as far as finding the element's end needs (tags, quotes, comments and
+  // CDATA sections, nesting and the limits), and ends it with endElement. For the many items a
+  // parser does not want.
+  virtual bool isSkipping() const { return false; }
 };
 
 enum class XmlStatus {
@@ -98,6 +103,7 @@ class XmlReader {
   std::size_t text(std::string_view buffer, std::size_t at, bool isLast);
   Step markup(std::string_view buffer, std::size_t& at, bool isLast);
   Step startTag(std::string_view buffer, std::size_t& at);
+  Step skip(std::string_view buffer, std::size_t& at);
   Step endTag(std::string_view buffer, std::size_t& at);
   Step declaration(std::string_view body, std::size_t at);
   bool resolve(std::string_view raw, std::string& out, bool isAttribute);
@@ -114,6 +120,7 @@ class XmlReader {
   std::size_t line_ = 1;  // of the start of the buffer
   bool atStart_ = true;
   bool sawRoot_ = false;
+  std::size_t skipDepth_ = 0;  // open elements of the content being passed over, plus one
   // The qualified names of the open elements, kept end to end in one string so that opening an
   // element allocates nothing once the deepest level has been reached.
   class OpenElements {

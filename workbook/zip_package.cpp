@@ -1,5 +1,6 @@
 #include "workbook/zip_package.h"
 
+#include <libdeflate.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -60,7 +61,21 @@ std::string ReadFailureDetail(zip_file_t* file) {
   return "展開できません";
 }
 
+bool IsInflatedWhole(const zip_stat_t& st, std::uint64_t parseLimitBytes) {
+  constexpr auto kNeeded = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD |
+                           ZIP_STAT_CRC | ZIP_STAT_ENCRYPTION_METHOD;
+  return (st.valid & kNeeded) == kNeeded && st.encryption_method == ZIP_EM_NONE &&
+         (st.comp_method == ZIP_CM_DEFLATE || st.comp_method == ZIP_CM_STORE) &&
+         st.size <= std::min(kMaxWholePartBytes, parseLimitBytes) &&
+         st.comp_size <= kMaxWholePartBytes;
+}
+
 }  // namespace
+
+struct ZipPackage::Inflater {
+  libdeflate_decompressor* decompressor = libdeflate_alloc_decompressor();
+  ~Inflater() { libdeflate_free_decompressor(decompressor); }
+};
 
 Result<std::unique_ptr<ZipPackage>> ZipPackage::Open(zip_source_t* source) {
   zip_error_t error;
@@ -105,6 +120,8 @@ Result<std::unique_ptr<ZipPackage>> ZipPackage::OpenBuffer(std::string_view byte
   return Open(source);
 }
 
+ZipPackage::ZipPackage(zip* archive) : archive_(archive) {}
+
 ZipPackage::~ZipPackage() { zip_discard(archive_); }
 
 std::optional<std::int64_t> ZipPackage::locate(std::string_view part) const {
@@ -123,6 +140,13 @@ std::optional<ReadError> ZipPackage::streamPart(std::string_view part, const Par
   const std::string name(part);
   const auto index = locate(part);
   if (!index) return ReadError{ReadProblem::PartMissing, name};
+
+  zip_stat_t st;
+  zip_stat_init(&st);
+  if (zip_stat_index(archive_, static_cast<zip_uint64_t>(*index), 0, &st) == 0 &&
+      IsInflatedWhole(st, parseLimitBytes)) {
+    return inflateWhole(static_cast<zip_uint64_t>(*index), st, name, sink);
+  }
 
   zip_file_t* file = zip_fopen_index(archive_, static_cast<zip_uint64_t>(*index), 0);
   if (!file) return ReadError{ReadProblem::PartUnreadable, name, "展開できません"};
@@ -152,6 +176,51 @@ std::optional<ReadError> ZipPackage::streamPart(std::string_view part, const Par
   }
   zip_fclose(file);
   return failure;
+}
+
+}  // namespace dosu::xlsx
+
+namespace dosu::xlsx {
+
+std::optional<ReadError> ZipPackage::inflateWhole(zip_uint64_t index, const zip_stat_t& st,
+                                                  const std::string& name,
+                                                  const PartSink& sink) const {
+  const auto damaged = [&](const char* why) {
+    return ReadError{ReadProblem::PartUnreadable, name, why};
+  };
+  zip_file_t* file = zip_fopen_index(archive_, index, ZIP_FL_COMPRESSED);
+  if (!file) return damaged("展開できません");
+  std::string compressed(static_cast<std::size_t>(st.comp_size), '\0');
+  std::size_t got = 0;
+  while (got < compressed.size()) {
+    const zip_int64_t n = zip_fread(file, compressed.data() + got, compressed.size() - got);
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  zip_fclose(file);
+  if (got != compressed.size()) return damaged("途中で切れています");
+
+  std::string inflated;
+  if (st.comp_method == ZIP_CM_STORE) {
+    inflated = std::move(compressed);
+  } else {
+    if (!inflater_) inflater_ = std::make_unique<Inflater>();
+    if (!inflater_->decompressor) return damaged("展開できません");
+    inflated.resize(static_cast<std::size_t>(st.size));
+    std::size_t actual = 0;
+    const libdeflate_result result =
+        libdeflate_deflate_decompress(inflater_->decompressor, compressed.data(), compressed.size(),
+                                      inflated.data(), inflated.size(), &actual);
+    if (result == LIBDEFLATE_INSUFFICIENT_SPACE) return damaged("大きさが記録と合いません");
+    if (result != LIBDEFLATE_SUCCESS) return damaged("展開できません");
+    if (actual != inflated.size()) return damaged("大きさが記録と合いません");
+  }
+  if (inflated.size() != st.size) return damaged("大きさが記録と合いません");
+  if (libdeflate_crc32(0, inflated.data(), inflated.size()) != st.crc) {
+    return damaged("検査値（CRC）が中身と合いません");
+  }
+  sink(inflated);
+  return std::nullopt;
 }
 
 }  // namespace dosu::xlsx

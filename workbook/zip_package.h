@@ -4,12 +4,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "workbook/read_error.h"
 
 struct zip;
 struct zip_source;
+struct zip_stat;
 
 namespace dosu::xlsx {
 
@@ -27,6 +29,11 @@ enum class SinkStep {
   Enough,  // no more: it has what it needs, and the rest only needs checking
   Stop,    // nothing more at all: the part is refused already
 };
+
+// Parts up to this size, as declared and as compressed, are inflated whole with libdeflate,
+// about twice as quick as zlib, and handed over in one piece; larger ones stream through libzip
+// in chunks, so that memory stays bounded.
+inline constexpr std::uint64_t kMaxWholePartBytes = std::uint64_t{16} << 20;
 
 // Receives the inflated bytes of a part chunk by chunk.
 using PartSink = std::function<SinkStep(std::string_view chunk)>;
@@ -55,11 +62,16 @@ class ZipPackage {
                                       std::uint64_t parseLimitBytes = kMaxParsedPartBytes) const;
 
  private:
-  explicit ZipPackage(zip* archive) : archive_(archive) {}
+  struct Inflater;
+
+  explicit ZipPackage(zip* archive);
   static Result<std::unique_ptr<ZipPackage>> Open(zip_source* source);
   std::optional<std::int64_t> locate(std::string_view part) const;
+  std::optional<ReadError> inflateWhole(std::uint64_t index, const zip_stat& st,
+                                        const std::string& name, const PartSink& sink) const;
 
   zip* archive_;
+  mutable std::unique_ptr<Inflater> inflater_;  // made at the first part inflated whole
 };
 
 }  // namespace dosu::xlsx

@@ -7,12 +7,14 @@
 #include "core/utf.h"
 #include "load_error_fixture.h"
 #include "workbook/load_sheet.h"
+#include "workbook/zip_package.h"
 
 namespace dosu {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace testing_support;
+using xlsx::kMaxWholePartBytes;
 
 constexpr const char* kSheetPart = "xl/worksheets/sheet2.xml";
 constexpr const char* kWorkbookRels = "xl/_rels/workbook.xml.rels";
@@ -91,6 +93,14 @@ const ErrorCase kHostileCases[] = {
     {"FlippedBytePastRow501",
      [](const fs::path& p) {
        WriteDamaged(p, CraftedParts(OneSheet(LongColumn())), "987654", "987655");
+     },
+     WorkbookErrorKind::DamagedPart,
+     {u"シート「データ３」が壊れている", u"部品 xl/worksheets/sheet2.xml", u"CRC"}},
+    {"FlippedBytePastRow501InAPartTooLargeToInflateWhole",
+     [](const fs::path& p) {
+       CraftedWorkbook workbook = OneSheet(LongColumn() + "<row r=\"601\"><c r=\"B601\"><v>" +
+                                           std::string(kMaxWholePartBytes, '7') + "</v></c></row>");
+       WriteDamaged(p, CraftedParts(workbook), "987654", "987655");
      },
      WorkbookErrorKind::DamagedPart,
      {u"シート「データ３」が壊れている", u"部品 xl/worksheets/sheet2.xml", u"CRC"}},

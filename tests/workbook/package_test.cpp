@@ -101,7 +101,8 @@ TEST(PackageTest, PartsAreStreamedUnderALimitWhateverTheirDeclaredSize) {
 }
 
 TEST(PackageTest, ASinkThatHasEnoughIsHandedNoMore) {
-  const std::string bytes = ZipBytes({{"big.xml", std::string(1 << 20, 'x')}});
+  // Too large to be inflated whole, the part comes in chunks.
+  const std::string bytes = ZipBytes({{"big.xml", std::string(kMaxWholePartBytes + 1, 'x')}});
   auto package = ZipPackage::OpenBuffer(bytes);
   ASSERT_TRUE(package.ok());
   int chunks = 0;
