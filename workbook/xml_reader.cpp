@@ -323,15 +323,21 @@ XmlReader::Step XmlReader::startTag(std::string_view buffer, std::size_t& at) {
     if (i == buffer.size()) return Step::NeedMore;
     const char quote = buffer[i];
     if (quote != '"' && quote != '\'') return bad(i);
-    const std::size_t close = FindByte(buffer, i + 1, quote);
+    // One pass finds the closing quote and tells whether the value needs resolving.
+    bool needsResolving = false;
+    std::size_t close = i + 1;
+    for (; close < buffer.size() && buffer[close] != quote; ++close) {
+      const char ch = buffer[close];
+      if (ch == '<') return bad(close);
+      if (ch == '&' || ch == '\r' || ch == '\t' || ch == '\n') needsResolving = true;
+    }
     if (close == buffer.size()) return Step::NeedMore;
     const std::string_view value = buffer.substr(i + 1, close - i - 1);
-    if (FindByte(value, 0, '<') != value.size()) return bad(i);
     if (raw_.size() == kMaxXmlAttributes) {
       fail("属性が多すぎます（" + std::to_string(kMaxXmlAttributes) + " 個まで）", at);
       return Step::Failed;
     }
-    if (FindSpecial(value, 0, true) == value.size()) {
+    if (!needsResolving) {
       raw_.push_back(RawAttribute{attributeName, value, false, 0, 0});
     } else {
       const std::size_t valueAt = scratch_.size();
