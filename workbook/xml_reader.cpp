@@ -148,7 +148,7 @@ void XmlReader::fail(std::string why, std::size_t at) {
   status_ = XmlStatus::Failed;
   const std::size_t upTo = std::min(at, buffer_.size());
   const auto line = line_ + CountLines(buffer_.substr(0, upTo));
-  failure_ = std::move(why) + "（" + std::to_string(line) + " 行目）";
+  failure_ = std::to_string(line) + " 行目、" + std::move(why);
 }
 
 bool XmlReader::afterEvent() {

@@ -80,7 +80,7 @@ class XmlReader {
   // calls change nothing.
   XmlStatus feed(std::string_view chunk, bool isLast);
 
-  // Why the reader failed, in Japanese, with the line number.
+  // Why the reader failed, in Japanese, after the line number ("3 行目、…").
   const std::string& failure() const { return failure_; }
 
  private:
