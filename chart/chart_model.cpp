@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "chart/geometry.h"
+
 namespace dosu {
 
 void ChartCanvas::Clear() {
@@ -78,8 +80,8 @@ LineObject DesignLine(float x1, float y1, float x2, float y2, int widthPx, LineS
 }  // namespace
 
 ChartModel::ChartModel()
-    : line1(DesignLine(1000, 300, 1000, 7500, 3, LineStyle::Solid)),
-      line2(DesignLine(1000, 7500, 15500, 7500, 3, LineStyle::Solid)) {
+    : line1(DesignLine(kAxisLeftX, kVerticalAxisTopY, kAxisLeftX, kAxisY, 3, LineStyle::Solid)),
+      line2(DesignLine(kAxisLeftX, kAxisY, kAxisRightX, kAxisY, 3, LineStyle::Solid)) {
   line3.at(0) = DesignLine(1920, 8350, 2640, 8350, 3, LineStyle::Solid);
   line4.at(0) = DesignLine(840, 7440, 840, 7680, 1, LineStyle::Solid);
   line5.at(0) = DesignLine(1560, 7800, 1920, 7800, 1, LineStyle::Dotted);

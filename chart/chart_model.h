@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/printed_text.h"
 
 namespace dosu {
 
@@ -23,21 +26,14 @@ struct LineObject {
   friend bool operator==(const LineObject&, const LineObject&) = default;
 };
 
-// A text printed on the canvas: its top-left corner in twips and its size in points.
-struct PrintedText {
-  std::u16string text;
-  float xTwips = 0;
-  float yTwips = 0;
-  double points = 0;
-
-  friend bool operator==(const PrintedText&, const PrintedText&) = default;
-};
-
 // The outer size of the chart picture box in the window, and the border the view draws around
 // its inner area (one pixel, 15 twips at 96 dpi, on each side).
 inline constexpr double kCanvasOuterWidthTwips = 15855;
 inline constexpr double kCanvasOuterHeightTwips = 9015;
 inline constexpr int kCanvasBorderPx = 1;
+// The inner width of the canvas as designed, a one-pixel border at 96 dpi less than its outer
+// width; a drawing without a real widget (a report, a test) lays the chart out for it.
+inline constexpr double kDesignInnerWidthTwips = kCanvasOuterWidthTwips - 2 * 15;
 
 // The chart picture box: a retained text layer and a print position. The view paints it.
 class ChartCanvas {
@@ -46,9 +42,6 @@ class ChartCanvas {
   float printX = 0;
   float printY = 0;
   double fontPoints = 20.25;
-  // Width of the inner area, which the view sets from the real widget; until then the designed
-  // size less a one-pixel border at 96 dpi.
-  double innerWidthTwips = kCanvasOuterWidthTwips - 2 * 15;
 
   void Clear();  // erases the text layer and sets the print position to (0, 0)
   void Print(std::u16string_view text);  // at the print position; then to the next line
@@ -105,6 +98,23 @@ struct ChartModel {
   double scaleTop = 1;
   double columnWidth = 0;
   float originX = 0;
+
+  // One watcher (the view that paints the model) hears of every change that the operations of
+  // the chart library make, so that no owner has to remember to ask for a repaint. A copy of
+  // the model starts without a watcher.
+  void SetChangeListener(std::function<void()> listener) { listener_.call = std::move(listener); }
+  void NotifyChanged() const {
+    if (listener_.call) listener_.call();
+  }
+
+ private:
+  struct Listener {
+    Listener() = default;
+    Listener(const Listener&) {}
+    Listener& operator=(const Listener&) { return *this; }
+    std::function<void()> call;
+  };
+  Listener listener_;
 };
 
 }  // namespace dosu

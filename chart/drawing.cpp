@@ -23,9 +23,16 @@ bool IsDrawable(const SeriesStore& store, const Analysis& a) {
   return true;
 }
 
-bool DrawChart(ChartModel& chart, const SeriesStore& store, const Analysis& a, FrequencyMode mode) {
+void HideCanvas(ChartModel& chart) {
+  chart.canvas.isVisible = false;
+  chart.NotifyChanged();
+}
+
+bool DrawChart(ChartModel& chart, const SeriesStore& store, const Analysis& a, FrequencyMode mode,
+               double innerWidthTwips) {
   if (!IsDrawable(store, a)) {
     HidePools(chart);
+    chart.NotifyChanged();
     return false;
   }
   chart.canvas.isVisible = true;
@@ -35,8 +42,9 @@ bool DrawChart(ChartModel& chart, const SeriesStore& store, const Analysis& a, F
   DrawLegend(chart, store, a);
   chart.canvas.fontPoints = 20;
   DrawVerticalScale(chart, store, a, mode);
-  DrawHorizontalScale(chart, store, a);
+  DrawHorizontalScale(chart, store, a, innerWidthTwips);
   DrawPolygons(chart, store, a);
+  chart.NotifyChanged();
   return true;
 }
 

@@ -1,12 +1,14 @@
 #include "chart/horizontal_scale.h"
 
+#include "chart/geometry.h"
+#include "core/class_bounds.h"
 #include "core/number_text.h"
 
 namespace dosu {
 
 double ColumnWidth(std::int16_t classCount) {
   const auto columns = static_cast<std::int16_t>(classCount + 1);
-  return 12000.0 / columns;
+  return kClassesWidthTwips / columns;
 }
 
 float OriginX(double columnWidth) {
@@ -14,20 +16,21 @@ float OriginX(double columnWidth) {
   return 2000;
 }
 
-void DrawHorizontalScale(ChartModel& chart, const SeriesStore& store, const Analysis& a) {
+void DrawHorizontalScale(ChartModel& chart, const SeriesStore& store, const Analysis& a,
+                         double innerWidthTwips) {
   ChartCanvas& canvas = chart.canvas;
   chart.columnWidth = ColumnWidth(a.classCount);
   chart.originX = OriginX(chart.columnWidth);
 
   const int lastBoundary = static_cast<std::int16_t>(a.classCount + 1);
   for (int b = 0; b <= lastBoundary; ++b) {
-    const double value = a.classStart + b * a.classWidth;
+    const double value = ClassBoundary(a.classStart, a.classWidth, b);
     const double x = chart.originX + b * chart.columnWidth;
     // Labels are placed from their character count, never measured: 150 twips per character
     // of the plain form, which has no sign blank, so a label ends near its tick.
     const auto n = static_cast<double>(ValueText(Value(value)).size());
     canvas.printX = static_cast<float>(x - 150 * n);
-    canvas.printY = 7600;
+    canvas.printY = kBoundaryLabelY;
     canvas.Print(NumericText(value));
     LineObject& tick = chart.line4.at(b);
     tick.isVisible = true;
@@ -37,8 +40,8 @@ void DrawHorizontalScale(ChartModel& chart, const SeriesStore& store, const Anal
 
   const std::u16string unit = ValueText(store.horizontalUnit);
   const int m = AnsiByteLength(unit);
-  canvas.printX = static_cast<float>(canvas.innerWidthTwips - 140.0 * (m + 2));
-  canvas.printY = 7950;
+  canvas.printX = static_cast<float>(innerWidthTwips - 140.0 * (m + 2));
+  canvas.printY = kHorizontalUnitY;
   canvas.fontPoints = 14;
   canvas.Print(u"(" + unit + u")");
   canvas.fontPoints = 20;

@@ -17,9 +17,11 @@ double ColumnWidth(std::int16_t classCount);
 float OriginX(double columnWidth);
 
 // Sets chart.columnWidth and chart.originX, prints the value of every class boundary under the
-// axis with a tick on it, and prints the unit of the variable at the right end of the axis.
+// axis with a tick on it, and prints the unit of the variable at the right edge of a canvas
+// whose inner area is innerWidthTwips wide.
 // DrawChart only calls it for class counts of 2..96; a class count above 98 would need ticks
 // beyond the pool and throws std::out_of_range.
-void DrawHorizontalScale(ChartModel& chart, const SeriesStore& store, const Analysis& a);
+void DrawHorizontalScale(ChartModel& chart, const SeriesStore& store, const Analysis& a,
+                         double innerWidthTwips);
 
 }  // namespace dosu

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "chart/geometry.h"
 #include "chart/palette.h"
 #include "chart/pools.h"
 #include "core/number_text.h"
@@ -31,8 +32,8 @@ void DrawLegend(ChartModel& chart, const SeriesStore& store, const Analysis& a) 
       if (cell > chart.scaleTop) chart.scaleTop = cell;
     }
     const int column = LegendColumn(s);
-    chart.canvas.printX = static_cast<float>(2000 + 2500 * column);
-    chart.canvas.printY = s <= 5 ? 8200.0f : 8600.0f;
+    chart.canvas.printX = static_cast<float>(kLegendNameX + kLegendColumnStep * column);
+    chart.canvas.printY = static_cast<float>(kLegendNameY[s <= 5 ? 0 : 1]);
     chart.canvas.Print(NameText(store.names[static_cast<std::size_t>(s)]));
   }
 }
@@ -47,7 +48,7 @@ void DrawPolygons(ChartModel& chart, const SeriesStore& store, const Analysis& a
     for (int c = 0; c <= classCount; ++c) {
       LineObject& segment = chart.line3.at(SegmentIndex(s, c));
       segment.x2 = static_cast<float>(chart.columnWidth + segment.x1);
-      segment.y2 = static_cast<float>(first.y1 - Cell(a, s, c) * (7000 / chart.scaleTop));
+      segment.y2 = static_cast<float>(ScaleY(chart.scaleTop, Cell(a, s, c)));
       if (c < classCount) {
         LineObject& next = chart.line3.at(SegmentIndex(s, c + 1));
         next.x1 = segment.x2;

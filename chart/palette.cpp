@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "chart/geometry.h"
 #include "core/series_store.h"
 
 namespace dosu {
@@ -58,9 +59,9 @@ int LegendColumn(int s) {
 LegendPlace LegendSlot(int s) {
   CheckSeries(s, "LegendSlot");
   LegendPlace place;
-  place.x1 = 1000 + 2500 * LegendColumn(s);
-  place.x2 = place.x1 + 800;
-  place.y = s <= 5 ? 8350 : 8750;
+  place.x1 = kLegendSampleX + kLegendColumnStep * LegendColumn(s);
+  place.x2 = place.x1 + kLegendSampleLength;
+  place.y = kLegendSampleY[s <= 5 ? 0 : 1];
   return place;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "chart/drawing.h"
+#include "chart/geometry.h"
 #include "chart/palette.h"
 
 namespace dosu {
@@ -15,7 +16,7 @@ namespace {
 void PlaceAtLegendSlot(LineObject& line, int s) {
   const LegendPlace slot = LegendSlot(s);
   line.x1 = static_cast<float>(slot.x1);
-  line.x2 = static_cast<float>(line.x1 + 800.0);
+  line.x2 = static_cast<float>(line.x1 + kLegendSampleLength);
   line.y1 = static_cast<float>(slot.y);
   line.y2 = line.y1;
 }
@@ -68,33 +69,34 @@ void CreatePools(ChartModel& chart) {
   }
 
   LineObject& tick = chart.line4.at(0);
-  tick.x1 = 1000;
+  tick.x1 = kAxisLeftX;
   tick.x2 = tick.x1;
-  tick.y1 = 7450;
-  tick.y2 = static_cast<float>(tick.y1 + 100.0);
+  tick.y1 = kTickTopY;
+  tick.y2 = static_cast<float>(tick.y1 + kTickLength);
   CreateRestAtFirstPlace(chart.line4);
   chart.line4.at(0).isVisible = false;
 
   LineObject& grid = chart.line5.at(0);
-  grid.x1 = 1000;
-  grid.x2 = 15500;
-  grid.y1 = 7500;
+  grid.x1 = kAxisLeftX;
+  grid.x2 = kAxisRightX;
+  grid.y1 = kAxisY;
   grid.y2 = grid.y1;
   CreateRestAtFirstPlace(chart.line5);
   chart.line5.at(0).isVisible = false;
+  chart.NotifyChanged();
 }
 
-void ResetPools(ChartModel& chart, FrequencyTable& table) {
+void ResetPools(ChartModel& chart) {
   for (int s = 0; s < kSeriesCount; ++s) {
     for (int i = 0; i < kSegmentsPerSeries; ++i) {
       LineObject& segment = chart.line3.at(SegmentIndex(s, i));
       PlaceAtLegendSlot(segment, s);
       segment.isVisible = false;
-      table[static_cast<std::size_t>(s)][static_cast<std::size_t>(i)] = 0;
     }
   }
   HideAll(chart.line4);
   HideAll(chart.line5);
+  chart.NotifyChanged();
 }
 
 }  // namespace dosu

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "chart/chart_model.h"
+#include "core/frequency_table.h"
 
 namespace dosu {
 
 // The class counts the pools can draw: a present series uses its segments 0 .. ClassCount + 3,
-// which stay inside its block of 100 up to 96, and the ticks 0 .. ClassCount + 1.
+// and the ticks 0 .. ClassCount + 1. Counting never gives more classes than its index limit,
+// and the pools are sized for that.
 inline constexpr int kMinChartClassCount = 2;
-inline constexpr int kMaxChartClassCount = 96;
+inline constexpr int kMaxChartClassCount = kClassIndexLimit;
+static_assert(kMaxChartClassCount + 3 < kSegmentsPerSeries, "segments of a series in its block");
+static_assert(kMaxChartClassCount + 1 < kTickPoolSize, "a tick for every class boundary");
 inline bool IsDrawableClassCount(int classCount) {
   return classCount >= kMinChartClassCount && classCount <= kMaxChartClassCount;
 }

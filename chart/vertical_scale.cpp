@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "chart/geometry.h"
 #include "core/number_text.h"
 
 namespace dosu {
@@ -15,8 +16,6 @@ constexpr double kLastClassicTop = 209;
 constexpr int kMostLabels = kGridPoolSize;
 
 }  // namespace
-
-double ScaleY(double scaleTop, double v) { return 7500 - v * (7000 / scaleTop); }
 
 double ScaleTopFloor(int largestCount) {
   return std::floor(std::sqrt(static_cast<double>(std::max(largestCount, 0)))) + 1;

@@ -2,14 +2,11 @@
 
 #include "chart/chart_model.h"
 #include "chart/frequency_mode.h"
+#include "chart/geometry.h"
 #include "core/analysis.h"
 #include "core/series_store.h"
 
 namespace dosu {
-
-// The canvas height of frequency value v: 7500 - v * (7000 / scaleTop), in this order, so that
-// the value scaleTop lies at y 500 and 0 on the horizontal axis.
-double ScaleY(double scaleTop, double v);
 
 // The least scale top a series of largestCount values gets: floor(sqrt(largestCount)) + 1.
 double ScaleTopFloor(int largestCount);

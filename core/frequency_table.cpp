@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
+#include "core/class_bounds.h"
 #include "core/number_text.h"
 #include "core/series_length.h"
 
@@ -12,13 +14,7 @@ BoxErrors ReadClassBoxes(std::u16string_view text1, std::u16string_view text2, A
   a.classStart = NumericParse(ToNarrow(text1));
   a.classWidth = NumericParse(ToNarrow(text2));
   BoxErrors errors;
-  if (!(a.classWidth > 0) || !std::isfinite(a.classWidth)) {
-    errors.text2 = kWidthErrorWord;
-  } else if (!std::isfinite(a.classStart)) {
-    // A start of ±infinity (a box holding 1E+400, say) would put every value outside the
-    // classes; it is refused before anything on the chart changes.
-    errors.text1 = kInputErrorWord;
-  }
+  if (!(a.classWidth > 0) || !std::isfinite(a.classWidth)) errors.text2 = kWidthErrorWord;
   return errors;
 }
 
@@ -27,14 +23,22 @@ void ZeroFrequencyTable(FrequencyTable& table) {
 }
 
 BoxErrors CountFrequencies(const SeriesStore& store, Analysis& a) {
+  ZeroFrequencyTable(a.table);
   BoxErrors errors;
   a.classCount = 1;
+  // A start that is no number (a box holding 1E+400, say) has every value outside its classes,
+  // however many there are: it is reported like a start above the values.
+  if (!std::isfinite(a.classStart)) {
+    errors.text1 = kInputErrorWord;
+    a.classCount += 1;
+    return errors;
+  }
   for (int s = 0; s < kSeriesCount; ++s) {
     if (!store.isPresent(s)) continue;
     for (int i = 1; i <= SeriesLength(store, s); ++i) {
       // The class index stays a double until it is known to lie in range: an infinite or NaN
       // quotient must never be converted to an integer.
-      const double k = std::floor((store.values[s][i] - a.classStart) / a.classWidth);
+      const double k = ClassIndex(store.values[s][i], a.classStart, a.classWidth);
       if (k < 0) {
         errors.text1 = kInputErrorWord;
         break;
@@ -58,8 +62,17 @@ void ConvertToRelative(const SeriesStore& store, Analysis& a) {
     if (!store.isPresent(s)) continue;
     const int n = SeriesLength(store, s);
     for (int c = 0; c <= last; ++c) {
-      // A series without values has nothing to share out: its percentages are 0.
-      a.table[s][c] = n == 0 ? 0.0 : std::floor((a.table[s][c] / n) * 100);
+      // A series without values has nothing to share out: its percentages are 0. Counts are
+      // whole numbers, so 100 × count ÷ n is taken in integers: 29 of 100 gives 29, where
+      // count ÷ n × 100 in doubles gives 28. A cell that holds no count never becomes one.
+      const double cell = a.table[s][c];
+      if (n == 0) {
+        a.table[s][c] = 0.0;
+      } else if (cell >= 0 && cell <= kMaxValuesPerSeries && cell == std::floor(cell)) {
+        a.table[s][c] = static_cast<double>(100 * static_cast<std::int64_t>(cell) / n);
+      } else {
+        a.table[s][c] = std::floor(100 * cell / n);
+      }
     }
   }
 }

@@ -21,19 +21,22 @@ struct BoxErrors {
 };
 
 // Parses both box texts into classStart and classWidth (stored whatever they are). A width that
-// is not a finite number above 0 gives "ERROR" for Text2; a start that is not finite gives
-// "エラー" for Text1. Either ends the draw command before anything is reset.
+// is not a finite number above 0 gives "ERROR" for Text2, which ends the draw command before
+// anything is reset.
 BoxErrors ReadClassBoxes(std::u16string_view text1, std::u16string_view text2, Analysis& a);
 
 // Sets classes 0..99 of every series to 0 before a count.
 void ZeroFrequencyTable(FrequencyTable& table);
 
-// Counts every value of every present series into its class and sets classCount. A value below
-// the start reports in Text1, a class index of kClassIndexLimit or more in Text2; either leaves
-// the rest of that series uncounted, and the other series are still counted.
+// Zeroes the table, then counts every value of every present series into its class and sets
+// classCount. A value on a class boundary, as the boundary labels show it, starts its class
+// (ClassIndex). A value below the start, or a start that is not finite, reports in Text1; a
+// class index of kClassIndexLimit or more in Text2. A bad value leaves the rest of its series
+// uncounted, and the other series are still counted.
 BoxErrors CountFrequencies(const SeriesStore& store, Analysis& a);
 
-// Turns the counts of every present series into whole percentages: floor(count / n * 100).
+// Turns the counts of every present series into whole percentages: floor(100 * count / n),
+// exact for whole counts (29 of 100 is 29).
 void ConvertToRelative(const SeriesStore& store, Analysis& a);
 
 }  // namespace dosu

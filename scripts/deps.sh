@@ -5,13 +5,14 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libxcb1-dev libzip-dev libexpat1-dev libdeflate-dev libxlsxwriter-dev
+  qt6-base-dev qt6-svg-dev libxcb1-dev libzip-dev libexpat1-dev libdeflate-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   fonts-ipafont-gothic
   clang libclang-rt-14-dev
-  xvfb xauth xdotool imagemagick xdg-utils
+  xvfb xauth xdotool imagemagick xdg-utils poppler-utils
   python3 python3-openpyxl
   locales
+  dpkg-dev lintian desktop-file-utils appstream file man-db gzip
 )
 
 missing=()

@@ -1,10 +1,7 @@
 #include "tools/sheet_report.h"
 
-#include "core/analysis.h"
-#include "core/frequency_table.h"
 #include "core/number_text.h"
 #include "core/series_length.h"
-#include "core/statistics.h"
 #include "core/utf.h"
 #include "tools/json_text.h"
 
@@ -28,47 +25,15 @@ void AppendJsonArray(std::string& out, const char* key, const Item& items, Appen
 }
 
 // A cell shown as the sheet holds it; a text cell also shows the number the load makes of it.
-std::string CellShown(const Value& raw, double value) {
+std::string CellShown(const Value& raw) {
   if (!raw.isText()) return Utf8(ValueText(raw));
   std::string shown;
   AppendJsonString(shown, raw.text());
-  return shown + "(=" + Utf8(ValueText(Value(value))) + ")";
+  return shown + "(=" + Utf8(ValueText(Value(NumericValue(raw)))) + ")";
 }
 
 std::string FixedCell(const Value& v, const char* absent) {
   return v.isEmpty() ? absent : Utf8(ValueText(v));
-}
-
-// What the load command and the draw command would make of this sheet, worked out on a copy
-// so that the report shows the values in sheet order above it.
-std::string DrawCheck(const SeriesStore& loaded) {
-  SeriesStore store = loaded;
-  Analysis a;
-  SetWidthCandidates(a);
-  SortSeries(store);
-  ComputeExtremes(store, a);
-  SuggestClassStart(a);
-  SuggestClassWidth(a);
-  const ClassBoxTexts boxes = FillClassBoxes(store, a);
-
-  std::string out = "最小値 minimum: " + Utf8(ValueText(Value(a.minimum))) +
-                    "  最大値 maximum: " + Utf8(ValueText(Value(a.maximum))) +
-                    "  最大の個数 largest count: " + std::to_string(a.largestCount) + "\n";
-  out += "入力欄 boxes: 最初の値 class start「" + Utf8(boxes.start) + "」  階級の幅 class width「" +
-         Utf8(boxes.width) + "」\n";
-
-  BoxErrors errors = ReadClassBoxes(boxes.start, boxes.width, a);
-  if (!errors.any()) {
-    ZeroFrequencyTable(a.table);
-    errors = CountFrequencies(store, a);
-  }
-  if (errors.any()) {
-    out += "グラフ chart: 描けません cannot be drawn:";
-    if (!errors.text1.empty()) out += " 最初の値の欄に「" + Utf8(errors.text1) + "」";
-    if (!errors.text2.empty()) out += " 階級の幅の欄に「" + Utf8(errors.text2) + "」";
-    return out + "\n";
-  }
-  return out + "グラフ chart: " + std::to_string(a.classCount) + " 階級 classes\n";
 }
 
 }  // namespace
@@ -106,7 +71,8 @@ std::string JsonReport(const SeriesStore& store) {
     const int n = st.isPresent(s) ? SeriesLength(st, s) : 0;
     for (int c = 1; c <= n; ++c) {
       if (c > 1) o += ", ";
-      AppendJsonNumber(o, st.values[s][c]);
+      // The load sorts the numbers; the cells keep the sheet's order and give the same numbers.
+      AppendJsonNumber(o, NumericValue(st.raw[s][c]));
     }
     o += ']';
   });
@@ -136,13 +102,37 @@ std::string PlainReport(const SeriesStore& store, const std::filesystem::path& w
            "): " + Utf8(ValueText(store.names[s])) + " — " + std::to_string(n) + " 個 values\n";
     for (int c = 1; c <= n; ++c) {
       out += (c % 10 == 1) ? "  " : " ";
-      out += CellShown(store.raw[s][c], store.values[s][c]);
+      out += CellShown(store.raw[s][c]);
       if (c % 10 == 0 || c == n) out += '\n';
     }
   }
   out += "\n系列の数 series present: " + std::to_string(present) + "\n";
-  if (present > 0) out += DrawCheck(store);
   return out;
+}
+
+bool HasPresentSeries(const SeriesStore& store) {
+  for (int s = 0; s < kSeriesCount; ++s) {
+    if (store.isPresent(s)) return true;
+  }
+  return false;
+}
+
+std::string DrawCheckReport(const Lesson& lesson, const LessonOutcome& load,
+                            const LessonOutcome& draw) {
+  const Analysis& a = lesson.analysis();
+  std::string out = "最小値 minimum: " + Utf8(ValueText(Value(a.minimum))) +
+                    "  最大値 maximum: " + Utf8(ValueText(Value(a.maximum))) +
+                    "  最大の個数 largest count: " + std::to_string(a.largestCount) + "\n";
+  out += "入力欄 boxes: 最初の値 class start「" + Utf8(load.text1.value_or(u"")) +
+         "」  階級の幅 class width「" + Utf8(load.text2.value_or(u"")) + "」\n";
+  if (draw.text1 || draw.text2) {
+    out += "グラフ chart: 描けません cannot be drawn:";
+    if (draw.text1) out += " 最初の値の欄に「" + Utf8(*draw.text1) + "」";
+    if (draw.text2) out += " 階級の幅の欄に「" + Utf8(*draw.text2) + "」";
+    return out + "\n";
+  }
+  if (!draw.message.empty()) return out + "グラフ chart: " + Utf8(draw.message) + "\n";
+  return out + "グラフ chart: " + std::to_string(a.classCount) + " 階級 classes\n";
 }
 
 }  // namespace dosu

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/lesson.h"
 #include "core/series_store.h"
 
 namespace dosu {
@@ -12,9 +13,17 @@ namespace dosu {
 // their plain forms, the values of each series in sheet order.
 std::string JsonReport(const SeriesStore& store);
 
-// The same for a teacher checking a prepared sheet: the fixed cells, each present series with
-// its values, and what the program would propose and whether the chart can be drawn with it.
+// The same for a teacher checking a prepared sheet: the fixed cells and each present series
+// with its values in sheet order.
 std::string PlainReport(const SeriesStore& store, const std::filesystem::path& workbook,
                         std::u16string_view sheetName);
+
+// Whether any series has a name, so that a draw has something to show.
+bool HasPresentSeries(const SeriesStore& store);
+
+// What the window showed after a load and a draw with the proposed classes: the summary, the
+// proposals in the entry boxes, and the classes drawn or the box that stopped the chart.
+std::string DrawCheckReport(const Lesson& lesson, const LessonOutcome& load,
+                            const LessonOutcome& draw);
 
 }  // namespace dosu

@@ -1,50 +1,93 @@
-// Shows what the load command would read from one sheet of a workbook:
+// Shows what the load command would read from one sheet of a workbook, or the 度数分布表 that
+// the window would show after a draw:
 //   dosu-inspect [--json] WORKBOOK SHEET
-// On a failure the reader's message goes to stderr and the exit status is 1; bad usage gives 2.
+//   dosu-inspect --table [--relative-decimals 2|3] [--start S] [--width W] [--json] WORKBOOK SHEET
+// On a failure the message goes to stderr and the exit status is 1; bad usage gives 2.
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "core/series_store.h"
+#include "app/lesson.h"
+#include "core/class_table_text.h"
+#include "core/series_report.h"
 #include "core/utf.h"
+#include "tools/inspect_options.h"
 #include "tools/sheet_report.h"
-#include "workbook/load_sheet.h"
+#include "tools/table_report.h"
 
 namespace {
 
 int Usage() {
   std::fputs(
       "usage: dosu-inspect [--json] WORKBOOK SHEET\n"
-      "使い方: dosu-inspect [--json] ブックのファイル シート名\n",
+      "       dosu-inspect --table [--relative-decimals 2|3] [--start S] [--width W] [--json]"
+      " WORKBOOK SHEET\n"
+      "使い方: dosu-inspect [--json] ブックのファイル シート名\n"
+      "        dosu-inspect --table [--relative-decimals 2|3] [--start 最初の値]"
+      " [--width 階級の幅] [--json] ブックのファイル シート名\n",
       stderr);
   return 2;
+}
+
+int Fail(std::u16string_view message) {
+  std::fprintf(stderr, "%s\n", dosu::Utf16ToUtf8(message).c_str());
+  return 1;
+}
+
+// Which box a draw stopped at, in the words the boxes show.
+std::u16string BoxErrorMessage(const dosu::LessonOutcome& draw) {
+  std::u16string message = u"度数分布表を作れません:";
+  if (draw.text1) message += u" 最初の値の欄に「" + *draw.text1 + u"」";
+  if (draw.text2) message += u" 階級の幅の欄に「" + *draw.text2 + u"」";
+  return message;
+}
+
+int Write(const std::string& report) {
+  std::fwrite(report.data(), 1, report.size(), stdout);
+  return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool json = false;
-  int first = 1;
-  if (argc > 1 && std::string_view(argv[1]) == "--json") {
-    json = true;
-    first = 2;
-  }
-  if (argc - first != 2) return Usage();
-  const std::string_view workbookArg = argv[first];
-  const std::string_view sheetArg = argv[first + 1];
-  if (workbookArg.empty() || workbookArg.starts_with("--") || sheetArg.empty()) return Usage();
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const auto options = dosu::ParseInspectOptions(args);
+  if (!options) return Usage();
 
-  const std::filesystem::path workbook(workbookArg);
-  const std::u16string sheet = dosu::Utf8ToUtf16(sheetArg);
-  // A fresh store each run, so that nothing but this sheet shows in the report.
-  auto store = std::make_unique<dosu::SeriesStore>();
-  if (const auto error = dosu::LoadSheet(workbook, sheet, *store)) {
-    std::fprintf(stderr, "%s\n", dosu::Utf16ToUtf8(error->message).c_str());
-    return 1;
+  const std::filesystem::path workbook(options->workbook);
+  const std::u16string sheet = dosu::Utf8ToUtf16(options->sheet);
+  // The same lesson as the window's, fresh each run, so that nothing but this sheet shows.
+  dosu::Lesson lesson(workbook);
+  lesson.ChooseSheet(sheet);
+  const dosu::LessonOutcome load = lesson.Load();
+  if (!load.message.empty()) return Fail(load.message);
+
+  const std::u16string start =
+      options->start ? dosu::Utf8ToUtf16(*options->start) : load.text1.value_or(u"");
+  const std::u16string width =
+      options->width ? dosu::Utf8ToUtf16(*options->width) : load.text2.value_or(u"");
+
+  if (options->isTable) {
+    const dosu::LessonOutcome draw = lesson.Draw(start, width, dosu::FrequencyMode::Absolute);
+    if (draw.text1 || draw.text2) return Fail(BoxErrorMessage(draw));
+    if (!draw.message.empty()) return Fail(draw.message);
+    const dosu::DrawnTable& drawn = lesson.drawnTable();
+    const auto reports =
+        dosu::BuildSeriesReports(lesson.store(), drawn.counted, options->relativeDecimals);
+    if (options->isJson) {
+      return Write(
+          dosu::TableJsonReport(reports, drawn.counted.classStart, drawn.counted.classWidth));
+    }
+    if (reports.empty()) return Fail(u"シート「" + sheet + u"」には系列がありません。");
+    return Write(dosu::Utf16ToUtf8(dosu::ReportPlainText(reports)));
   }
-  const std::string report =
-      json ? dosu::JsonReport(*store) : dosu::PlainReport(*store, workbook, sheet);
-  std::fwrite(report.data(), 1, report.size(), stdout);
-  return std::fflush(stdout) == 0 ? 0 : 1;
+
+  if (options->isJson) return Write(dosu::JsonReport(lesson.store()));
+  std::string report = dosu::PlainReport(lesson.store(), workbook, sheet);
+  if (dosu::HasPresentSeries(lesson.store())) {
+    const dosu::LessonOutcome draw = lesson.Draw(start, width, dosu::FrequencyMode::Absolute);
+    report += dosu::DrawCheckReport(lesson, load, draw);
+  }
+  return Write(report);
 }

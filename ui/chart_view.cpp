@@ -88,26 +88,26 @@ void PaintChartModel(QPainter& painter, const ChartModel& model, const QPalette&
   painter.restore();
 }
 
-// The inner width is first measured once the view has its real size; until then the model
-// keeps the width of the canvas as designed.
-ChartView::ChartView(ChartModel& model, QWidget* parent) : QWidget(parent), model_(model) {}
-
-void ChartView::SyncFromModel() {
-  setVisible(model_.canvas.isVisible);
-  update();
+ChartView::ChartView(ChartModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+  model_.SetChangeListener([this] { FollowModel(); });
+  FollowModel();
 }
 
-void ChartView::MeasureInnerWidth() {
-  model_.canvas.innerWidthTwips = PxToTwips(*this, width() - 2 * kCanvasBorderPx);
+ChartView::~ChartView() { model_.SetChangeListener({}); }
+
+double ChartView::InnerWidthTwips() const {
+  return PxToTwips(*this, width() - 2 * kCanvasBorderPx);
+}
+
+void ChartView::FollowModel() {
+  setVisible(model_.canvas.isVisible);
+  update();
+  emit modelChanged();
 }
 
 void ChartView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   PaintChartModel(painter, model_, palette(), TwipsPerPixel(*this), size());
 }
-
-void ChartView::resizeEvent(QResizeEvent*) { MeasureInnerWidth(); }
-
-void ChartView::showEvent(QShowEvent*) { MeasureInnerWidth(); }
 
 }  // namespace dosu

@@ -18,27 +18,29 @@ void PaintChartModel(QPainter& painter, const ChartModel& model, const QPalette&
 
 // Picture2: paints a ChartModel (line objects and printed texts) in twips, with a thin
 // single-line border. It holds a reference to the model and paints only what the model holds,
-// so what was printed stays across repaints until the model's canvas is cleared.
+// so what was printed stays across repaints until the model's canvas is cleared. It watches
+// the model: every change the chart library makes shows, hides or repaints it.
 class ChartView : public QWidget {
   Q_OBJECT
  public:
   ChartView(ChartModel& model, QWidget* parent = nullptr);
+  ~ChartView() override;
 
-  // Shows or hides the view as model.canvas.isVisible says and repaints it. The owner calls it
-  // after every command that changes the chart (drawing, reset, hiding the canvas).
-  void SyncFromModel();
+  // The width of the inner area, inside the border, for laying a chart out on this view.
+  double InnerWidthTwips() const;
+  const ChartModel& model() const { return model_; }
 
-  // Sets model.canvas.innerWidthTwips from the widget's width minus its border. Runs on every
-  // resize and show; a hidden view gets its resize event only when shown, so an owner that
-  // places it while hidden calls this once after setGeometry, before the first drawing.
-  void MeasureInnerWidth();
+ signals:
+  // After every change of the model, once the view has followed it: for the windows that
+  // show the same chart in another form.
+  void modelChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
+  void FollowModel();
+
   ChartModel& model_;
 };
 

@@ -1,23 +1,21 @@
 #include "ui/form1.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <exception>
 
-#include "chart/drawing.h"
-#include "core/number_text.h"
-#include "core/statistics.h"
 #include "ui/chart_view.h"
 #include "ui/desktop_opener.h"
-#include "ui/sheet_names.h"
+#include "ui/frequency_table_window.h"
 #include "ui/summary_panel.h"
 #include "ui/window_colours.h"
-#include "workbook/load_sheet.h"
 
 namespace dosu {
 
@@ -33,12 +31,9 @@ QString PathText(const std::filesystem::path& path) {
 
 }  // namespace
 
-Form1::Form1(std::filesystem::path workbook, QWidget* parent)
+Form1::Form1(std::filesystem::path workbook, std::u16string missingMessage, QWidget* parent)
     : QMainWindow(parent),
-      workbook_(std::move(workbook)),
-      store_(std::make_unique<SeriesStore>()),
-      analysis_(std::make_unique<Analysis>()),
-      chart_(std::make_unique<ChartModel>()),
+      lesson_(std::make_unique<Lesson>(std::move(workbook), std::move(missingMessage))),
       opener_(&OpenWorkbookOnDesktop),
       reporter_([this](const QString& message) {
         QMessageBox::warning(this, QStringLiteral("度数分布多角形"), message);
@@ -53,96 +48,103 @@ Form1::Form1(std::filesystem::path workbook, QWidget* parent)
   connect(Command3, &QPushButton::clicked, this, [this] { RunGuarded([this] { OnDraw(); }); });
   connect(Command6, &QPushButton::clicked, this, [this] { RunGuarded([this] { OnHint(); }); });
   connect(Command1, &QPushButton::clicked, this, [this] { RunGuarded([this] { OnExit(); }); });
-  RunGuarded([this] { StartUp(); });
+  surface_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(surface_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { ShowContextMenu(surface_, at, false); });
+  Picture2->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Picture2, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { ShowContextMenu(Picture2, at, true); });
+  AddTableCommand();
+  // The lesson has made its start picture already; the controls show it.
+  ShowScreen(lesson_->screen());
 }
 
 Form1::~Form1() {
-  // The chart view refers to the model this window owns; the controls go before the data does.
+  // The chart view and the table window refer to the lesson; they go before it does.
   delete takeCentralWidget();
+  delete tableWindow_;
 }
 
-void Form1::StartUp() {
-  // The first picture is the one every sheet choice returns to.
-  ReturnToStartPicture();
-  selectedSheet_ = kSheetNames[0];
-  SetWidthCandidates(*analysis_);
-  CreatePools(*chart_);
+void Form1::AddWindowCommand(QAction* action) {
+  addAction(action);
+  windowCommands_.push_back(action);
 }
 
-void Form1::OnSheetChoice(int index) {
-  if (index < 0 || index >= static_cast<int>(kSheetNames.size())) return;
-  selectedSheet_ = kSheetNames[index];
-  ReturnToStartPicture();
+void Form1::AddChartCommand(QAction* action) {
+  addAction(action);
+  chartCommands_.push_back(action);
 }
 
-void Form1::OnLoad() {
-  if (const auto error = LoadSheet(workbook_, selectedSheet_, *store_)) {
-    Report(ToQString(error->message));
-    return;
+void Form1::AddTableCommand() {
+  tableWindow_ = new FrequencyTableWindow(*lesson_, this);
+  connect(this, &Form1::lessonChanged, tableWindow_, &FrequencyTableWindow::Refresh);
+  auto* open = new QAction(QStringLiteral("度数分布表を表示"), this);
+  open->setObjectName(QStringLiteral("openFrequencyTable"));
+  open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+  connect(open, &QAction::triggered, tableWindow_, &FrequencyTableWindow::Open);
+  AddWindowCommand(open);
+}
+
+void Form1::ShowContextMenu(QWidget* where, const QPoint& position, bool isOnChart) {
+  QMenu menu(this);
+  if (isOnChart) {
+    for (QAction* action : chartCommands_) menu.addAction(action);
+    if (!chartCommands_.empty() && !windowCommands_.empty()) menu.addSeparator();
   }
-  SetTitleStrip(kStripWhite, ToQString(ValueText(store_->title)));
-  SortSeries(*store_);
-  ComputeExtremes(*store_, *analysis_);
-  ShowSummary(*Picture1, *analysis_);
-  SuggestClassStart(*analysis_);
-  SetClassBoxesVisible(true);
-  SuggestClassWidth(*analysis_);
-  const ClassBoxTexts boxes = FillClassBoxes(*store_, *analysis_);
-  Text1->setText(ToQString(boxes.start));
-  Text2->setText(ToQString(boxes.width));
-  Command3->setEnabled(true);
+  for (QAction* action : windowCommands_) menu.addAction(action);
+  if (menu.isEmpty()) return;
+  menu.exec(where->mapToGlobal(position));
 }
+
+void Form1::OnSheetChoice(int index) { Apply(lesson_->ChooseSheet(index)); }
+
+void Form1::OnLoad() { Apply(lesson_->Load()); }
 
 void Form1::OnDraw() {
-  const std::u16string start = Text1->text().toStdU16String();
-  const std::u16string width = Text2->text().toStdU16String();
-  if (WriteBoxErrors(ReadClassBoxes(start, width, *analysis_))) return;
-  ResetPools(*chart_, analysis_->table);
-  if (WriteBoxErrors(CountFrequencies(*store_, *analysis_))) {
-    // The pools are hidden now; the canvas keeps its texts and its visibility.
-    SyncChartView();
-    return;
-  }
   const FrequencyMode mode =
       Option2[1]->isChecked() ? FrequencyMode::Relative : FrequencyMode::Absolute;
-  if (mode == FrequencyMode::Relative) ConvertToRelative(*store_, *analysis_);
-  const bool isDrawn = DrawChart(*chart_, *store_, *analysis_, mode);
-  SyncChartView();
-  if (!isDrawn) {
-    Report(
-        QStringLiteral("数えた度数を図に描けませんでした。最初の値と階級の幅を見直してください。"));
-  }
+  Apply(lesson_->Draw(Text1->text().toStdU16String(), Text2->text().toStdU16String(), mode,
+                      Picture2->InnerWidthTwips()));
 }
 
-void Form1::OnModeChoice(int) {
-  // The next draw reads the mode; until then no chart of the other mode may stay on screen.
-  chart_->canvas.isVisible = false;
-  SyncChartView();
+void Form1::OnModeChoice(int index) {
+  Apply(lesson_->ChooseMode(index == 1 ? FrequencyMode::Relative : FrequencyMode::Absolute));
 }
 
 void Form1::OnHint() {
-  // Reading the sample sheet first proves that the file is a workbook and has that sheet, so
-  // the user gets our message instead of whatever the desktop's program makes of a bad file.
-  auto scratch = std::make_unique<SeriesStore>();
-  if (const auto error = LoadSheet(workbook_, kSampleSheet, *scratch)) {
-    Report(ToQString(error->message));
-    return;
-  }
-  if (!opener_(QUrl::fromLocalFile(PathText(workbook_)))) {
-    Report(QStringLiteral("データのファイルを開くプログラムが見つかりませんでした。\n%1")
-               .arg(PathText(workbook_)));
+  const LessonOutcome outcome = lesson_->CheckHint();
+  Apply(outcome);
+  if (!outcome.workbookToShow) return;
+  const QString path = PathText(*outcome.workbookToShow);
+  if (!opener_(QUrl::fromLocalFile(path))) {
+    Report(
+        QStringLiteral("データのファイルを開くプログラムが見つかりませんでした。\n%1").arg(path));
   }
 }
 
 void Form1::OnExit() { exiter_(); }
 
-void Form1::ReturnToStartPicture() {
-  SetTitleStrip(kWindowGreen, QString());
-  Picture1->hide();
-  Command3->setEnabled(false);
-  chart_->canvas.isVisible = false;
-  SyncChartView();
-  SetClassBoxesVisible(false);
+void Form1::Apply(const LessonOutcome& outcome) {
+  ShowScreen(lesson_->screen());
+  if (outcome.text1) Text1->setText(ToQString(*outcome.text1));
+  if (outcome.text2) Text2->setText(ToQString(*outcome.text2));
+  if (!outcome.message.empty()) Report(ToQString(outcome.message));
+  emit lessonChanged();
+}
+
+void Form1::ShowScreen(const LessonScreen& screen) {
+  if (screen.isTitleWhite) {
+    SetTitleStrip(kStripWhite, ToQString(screen.title));
+  } else {
+    SetTitleStrip(kWindowGreen, QString());
+  }
+  if (screen.isSummaryShown) {
+    ShowSummary(*Picture1, screen.summaryLines);
+  } else {
+    Picture1->hide();
+  }
+  SetClassBoxesVisible(screen.areClassBoxesShown);
+  Command3->setEnabled(screen.isDrawEnabled);
 }
 
 void Form1::SetTitleStrip(const QColor& background, const QString& caption) {
@@ -158,14 +160,6 @@ void Form1::SetClassBoxesVisible(bool isVisible) {
     control->setVisible(isVisible);
   }
 }
-
-bool Form1::WriteBoxErrors(const BoxErrors& errors) {
-  if (!errors.text1.empty()) Text1->setText(ToQString(errors.text1));
-  if (!errors.text2.empty()) Text2->setText(ToQString(errors.text2));
-  return errors.any();
-}
-
-void Form1::SyncChartView() { Picture2->SyncFromModel(); }
 
 void Form1::RunGuarded(const std::function<void()>& handler) {
   try {

@@ -8,12 +8,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "chart/chart_model.h"
-#include "core/analysis.h"
-#include "core/frequency_table.h"
-#include "core/series_store.h"
+#include "app/lesson.h"
 
+class QAction;
 class QButtonGroup;
 class QFrame;
 class QLabel;
@@ -24,10 +23,12 @@ class QRadioButton;
 namespace dosu {
 
 class ChartView;
+class FrequencyTableWindow;
 class SummaryPanel;
 
-// The one window of the program: its controls, the data it keeps between commands and the seven
-// handlers that move it between the start picture, loaded, chart shown and input error.
+// The one window of the program: its controls and the seven handlers. The lesson behind it
+// owns the data and the order of every command; the window turns clicks and box texts into the
+// lesson's operations and shows what they leave.
 class Form1 : public QMainWindow {
   Q_OBJECT
  public:
@@ -38,23 +39,36 @@ class Form1 : public QMainWindow {
   // Ends the program.
   using Exiter = std::function<void()>;
 
-  explicit Form1(std::filesystem::path workbook, QWidget* parent = nullptr);
+  // missingMessage: see Lesson.
+  explicit Form1(std::filesystem::path workbook, std::u16string missingMessage = {},
+                 QWidget* parent = nullptr);
   ~Form1() override;
 
   void setOpener(Opener opener) { opener_ = std::move(opener); }
   void setReporter(Reporter reporter) { reporter_ = std::move(reporter); }
   void setExiter(Exiter exiter) { exiter_ = std::move(exiter); }
 
-  const std::u16string& selectedSheet() const { return selectedSheet_; }
-  const SeriesStore& store() const { return *store_; }
-  const Analysis& analysis() const { return *analysis_; }
-  const ChartModel& chart() const { return *chart_; }
+  const Lesson& lesson() const { return *lesson_; }
+  ChartView* chartView() const { return Picture2; }
+  FrequencyTableWindow* tableWindow() const { return tableWindow_; }
+
+  // Commands around the specified controls. Each is also a window action, so its shortcut
+  // works anywhere in the window; the context menu of the window's background lists the window
+  // commands, the chart's context menu the chart commands and then the window commands.
+  void AddWindowCommand(QAction* action);
+  void AddChartCommand(QAction* action);
 
   static QString Caption();
 
+ signals:
+  // After every command, once the controls show what it left: for the windows that show the
+  // lesson in another form.
+  void lessonChanged();
+
  private:
   void BuildControls();
-  void StartUp();
+  void ShowContextMenu(QWidget* where, const QPoint& position, bool isOnChart);
+  void AddTableCommand();
 
   void OnSheetChoice(int index);
   void OnLoad();
@@ -63,22 +77,20 @@ class Form1 : public QMainWindow {
   void OnHint();
   void OnExit();
 
-  void ReturnToStartPicture();
+  // Shows the lesson's screen, writes the outcome's box texts and reports its message.
+  void Apply(const LessonOutcome& outcome);
+  void ShowScreen(const LessonScreen& screen);
   void SetTitleStrip(const QColor& background, const QString& caption);
   void SetClassBoxesVisible(bool isVisible);
-  // Writes the error words into their boxes; true when there was one.
-  bool WriteBoxErrors(const BoxErrors& errors);
-  void SyncChartView();
   // Runs a handler so that no exception leaves it: the user is told instead.
   void RunGuarded(const std::function<void()>& handler);
   void Report(const QString& message);
 
-  // The data the window keeps for the whole run; loads and draws overwrite it.
-  std::filesystem::path workbook_;
-  std::unique_ptr<SeriesStore> store_;
-  std::unique_ptr<Analysis> analysis_;
-  std::unique_ptr<ChartModel> chart_;
-  std::u16string selectedSheet_;
+  std::unique_ptr<Lesson> lesson_;
+
+  FrequencyTableWindow* tableWindow_ = nullptr;  // 度数分布表, a window of its own
+  std::vector<QAction*> windowCommands_;
+  std::vector<QAction*> chartCommands_;
 
   Opener opener_;
   Reporter reporter_;

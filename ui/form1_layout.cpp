@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/sheet_names.h"
 #include "ui/chart_view.h"
 #include "ui/control_fonts.h"
 #include "ui/form1.h"
-#include "ui/sheet_names.h"
 #include "ui/summary_panel.h"
 #include "ui/twips.h"
 #include "ui/window_colours.h"
@@ -94,7 +94,7 @@ void Form1::BuildControls() {
   Place(*Command3, 360, 8040, 3615, 615);
   Command3->setFont(JapaneseFont(14.25));
 
-  Picture2 = new ChartView(*chart_, surface_);
+  Picture2 = new ChartView(lesson_->chartForView(), surface_);
   Picture2->setObjectName(QStringLiteral("Picture2"));
   Place(*Picture2, 4200, 1200, 15855, 9015);
   Picture2->setFont(JapaneseFont(20.25));
@@ -103,7 +103,6 @@ void Form1::BuildControls() {
   canvasColours.setColor(QPalette::Window, canvasColours.color(QPalette::Base));
   canvasColours.setColor(QPalette::WindowText, canvasColours.color(QPalette::Text));
   Picture2->setPalette(canvasColours);
-  Picture2->MeasureInnerWidth();
 
   Label2 = Make<QLabel>(surface_, QStringLiteral("Label2"), QStringLiteral("度数分布多角形"));
   Place(*Label2, 120, 120, 4815, 615);

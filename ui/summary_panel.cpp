@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "ui/summary_text.h"
 #include "ui/twips.h"
 
 namespace dosu {
@@ -19,14 +18,14 @@ void SummaryPanel::Clear() {
 }
 
 void SummaryPanel::SetPrintPosition(double xTwips, double yTwips) {
-  printX_ = xTwips;
-  printY_ = yTwips;
+  printX_ = static_cast<float>(xTwips);
+  printY_ = static_cast<float>(yTwips);
 }
 
-void SummaryPanel::Print(const QString& text) {
-  lines_.push_back({text, printX_, printY_, fontPoints()});
+void SummaryPanel::Print(std::u16string_view text) {
+  lines_.push_back({std::u16string(text), printX_, printY_, fontPoints()});
   printX_ = 0;
-  printY_ += PxToTwips(*this, QFontMetricsF(font(), this).height());
+  printY_ += static_cast<float>(PxToTwips(*this, QFontMetricsF(font(), this).height()));
   update();
 }
 
@@ -34,14 +33,15 @@ double SummaryPanel::innerWidthTwips() const { return PxToTwips(*this, width() -
 
 double SummaryPanel::innerHeightTwips() const { return PxToTwips(*this, height() - 2 * kBorderPx); }
 
-QFont SummaryPanel::LineFont(const PrintedLine& line) const {
+QFont SummaryPanel::LineFont(const PrintedText& line) const {
   QFont lineFont = font();
   lineFont.setPointSizeF(line.points);
   // The fields are padded with ideographic blanks for a font whose digits are narrower than
   // those of the gothic faces found here; squeezing the line keeps its last digits in view
   // instead of cutting them off at the border.
   const double availablePx = width() - 2 * kBorderPx - TwipsToPx(*this, line.xTwips);
-  const double advancePx = QFontMetricsF(lineFont, this).horizontalAdvance(line.text);
+  const double advancePx =
+      QFontMetricsF(lineFont, this).horizontalAdvance(QString::fromStdU16String(line.text));
   if (advancePx > availablePx && availablePx > 0) {
     lineFont.setStretch(std::max(1, static_cast<int>(100 * availablePx / advancePx)));
   }
@@ -58,25 +58,24 @@ void SummaryPanel::paintEvent(QPaintEvent*) {
 
   const QRect inner = rect().adjusted(kBorderPx, kBorderPx, -kBorderPx, -kBorderPx);
   painter.setClipRect(inner);
-  for (const PrintedLine& line : lines_) {
+  for (const PrintedText& line : lines_) {
     const QFont lineFont = LineFont(line);
     painter.setFont(lineFont);
     const QFontMetricsF metrics(lineFont, this);
     const QPointF baseline(inner.left() + TwipsToPx(*this, line.xTwips),
                            inner.top() + TwipsToPx(*this, line.yTwips) + metrics.ascent());
-    painter.drawText(baseline, line.text);
+    painter.drawText(baseline, QString::fromStdU16String(line.text));
   }
 }
 
-void ShowSummary(SummaryPanel& panel, const Analysis& a) {
+void ShowSummary(SummaryPanel& panel, const std::array<std::u16string, 3>& lines) {
   panel.show();
   panel.Clear();
-  const auto lines = SummaryLines(a);
   for (int k = 1; k <= 3; ++k) {
     const double f = panel.fontPoints();
     const double h = panel.innerHeightTwips();
     panel.SetPrintPosition(150, k * (h / 3) - 25 * f);
-    panel.Print(QString::fromStdU16String(lines[k - 1]));
+    panel.Print(lines[static_cast<std::size_t>(k - 1)]);
   }
 }
 

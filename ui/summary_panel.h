@@ -2,9 +2,11 @@
 
 #include <QString>
 #include <QWidget>
+#include <array>
+#include <string>
 #include <vector>
 
-#include "core/analysis.h"
+#include "core/printed_text.h"
 
 namespace dosu {
 
@@ -13,30 +15,23 @@ namespace dosu {
 class SummaryPanel : public QWidget {
   Q_OBJECT
  public:
-  struct PrintedLine {
-    QString text;
-    double xTwips = 0;
-    double yTwips = 0;
-    double points = 0;
-  };
-
   explicit SummaryPanel(QWidget* parent = nullptr);
 
   // Erases every printed line and puts the print position back at the top-left corner.
   void Clear();
   void SetPrintPosition(double xTwips, double yTwips);
   // Prints at the print position in the current font size, then moves to the next line.
-  void Print(const QString& text);
+  void Print(std::u16string_view text);
 
   double fontPoints() const { return font().pointSizeF(); }
   double innerWidthTwips() const;
   double innerHeightTwips() const;
   double printX() const { return printX_; }
   double printY() const { return printY_; }
-  const std::vector<PrintedLine>& lines() const { return lines_; }
+  const std::vector<PrintedText>& lines() const { return lines_; }
   // The font a printed line is painted in: its size, narrowed where the line would run past
   // the inner area's right edge.
-  QFont LineFont(const PrintedLine& line) const;
+  QFont LineFont(const PrintedText& line) const;
 
   static constexpr int kBorderPx = 1;
 
@@ -44,13 +39,14 @@ class SummaryPanel : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  std::vector<PrintedLine> lines_;
-  double printX_ = 0;
-  double printY_ = 0;
+  std::vector<PrintedText> lines_;
+  float printX_ = 0;
+  float printY_ = 0;
 };
 
-// Shows the panel, clears it and prints the smallest value, the largest value and the largest
-// series size, line k at the k-th third of the inner height less 25 times the font size.
-void ShowSummary(SummaryPanel& panel, const Analysis& a);
+// Shows the panel, clears it and prints the three summary lines (the smallest value, the
+// largest value and the largest series size), line k at the k-th third of the inner height
+// less 25 times the font size.
+void ShowSummary(SummaryPanel& panel, const std::array<std::u16string, 3>& lines);
 
 }  // namespace dosu

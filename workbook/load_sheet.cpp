@@ -22,13 +22,6 @@ std::u16string DisplayPath(const fs::path& path) {
 
 }  // namespace
 
-fs::path DataWorkbookPath() {
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  const fs::path folder = ec ? fs::current_path(ec) : exe.parent_path();
-  return folder / fs::path(u8"データ.xlsx");
-}
-
 std::optional<WorkbookError> LoadSheet(const fs::path& workbook, std::u16string_view sheetName,
                                        SeriesStore& store) {
   auto cells = xlsx::ReadSheetFromFile(workbook, sheetName);

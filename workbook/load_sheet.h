@@ -27,9 +27,6 @@ struct WorkbookError {
   std::u16string message;
 };
 
-// The data workbook: "データ.xlsx" in the folder of the running executable.
-std::filesystem::path DataWorkbookPath();
-
 // Reads one sheet of the workbook into the store by the reading rule of a data sheet. On a
 // failure the store is left exactly as it was. The workbook is only read, never written.
 std::optional<WorkbookError> LoadSheet(const std::filesystem::path& workbook,

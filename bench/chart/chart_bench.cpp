@@ -47,7 +47,7 @@ const QSize kCanvasPx(1057, 601);  // 15855 x 9015 twips at 96 dpi
 void BM_DrawChartModel(benchmark::State& state) {
   FullChart full;
   for (auto _ : state) {
-    DrawChart(full.chart, full.store, full.a, FrequencyMode::Absolute);
+    DrawChart(full.chart, full.store, full.a, FrequencyMode::Absolute, kDesignInnerWidthTwips);
     benchmark::DoNotOptimize(full.chart.line3.at(1199));
   }
 }
@@ -56,10 +56,9 @@ BENCHMARK(BM_DrawChartModel)->Unit(benchmark::kMicrosecond);
 // The model's share of a whole draw command: the reset, then the pass.
 void BM_ResetAndDrawChartModel(benchmark::State& state) {
   FullChart full;
-  FrequencyTable scratch = full.a.table;
   for (auto _ : state) {
-    ResetPools(full.chart, scratch);
-    DrawChart(full.chart, full.store, full.a, FrequencyMode::Absolute);
+    ResetPools(full.chart);
+    DrawChart(full.chart, full.store, full.a, FrequencyMode::Absolute, kDesignInnerWidthTwips);
     benchmark::DoNotOptimize(full.chart.line3.at(1199));
   }
 }
@@ -70,7 +69,7 @@ void BM_DrawChartAndPaint(benchmark::State& state) {
   QImage image(kCanvasPx, QImage::Format_ARGB32_Premultiplied);
   const QPalette palette = QApplication::palette();
   for (auto _ : state) {
-    DrawChart(full.chart, full.store, full.a, FrequencyMode::Absolute);
+    DrawChart(full.chart, full.store, full.a, FrequencyMode::Absolute, kDesignInnerWidthTwips);
     QPainter painter(&image);
     PaintChartModel(painter, full.chart, palette, 15, kCanvasPx);
     painter.end();

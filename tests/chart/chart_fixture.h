@@ -33,8 +33,7 @@ inline Analysis CountedAnalysis(int classCount, double start = 0, double width =
 inline ChartModel ReadyModel() {
   ChartModel chart;
   CreatePools(chart);
-  FrequencyTable scratch{};
-  ResetPools(chart, scratch);
+  ResetPools(chart);
   return chart;
 }
 

@@ -53,7 +53,8 @@ class ChartViewTest : public ::testing::Test {
   }
 
   QImage Grab() {
-    view->SyncFromModel();
+    // The tests change the model by hand, where the chart library would tell its watcher.
+    chart.NotifyChanged();
     EXPECT_TRUE(view->isVisible());
     return view->grab().toImage();
   }
@@ -64,23 +65,20 @@ class ChartViewTest : public ::testing::Test {
 
 TEST_F(ChartViewTest, MeasuresTheInnerWidthInsideTheBorder) {
   ASSERT_EQ(view->width(), 1057);
-  view->MeasureInnerWidth();
-  EXPECT_EQ(chart.canvas.innerWidthTwips, (1057 - 2) * 15.0);
+  EXPECT_EQ(view->InnerWidthTwips(), (1057 - 2) * 15.0);
 }
 
-TEST(ChartViewPlacement, HiddenViewMeasuresItsInnerWidthWhenAsked) {
+TEST(ChartViewPlacement, AHiddenViewKnowsItsInnerWidth) {
   ChartModel chart;
   QWidget window;
   ChartView view(chart, &window);
   view.setGeometry(TwipsRect(view, 4200, 1200, 12000, 6000));
-  view.hide();
   window.resize(1400, 800);
   window.show();
-  view.MeasureInnerWidth();
-  EXPECT_EQ(chart.canvas.innerWidthTwips, (800 - 2) * 15.0);
+  ASSERT_FALSE(view.isVisible());
+  EXPECT_EQ(view.InnerWidthTwips(), (800 - 2) * 15.0);
   view.setGeometry(TwipsRect(view, 4200, 1200, 15855, 9015));
-  view.show();
-  EXPECT_EQ(chart.canvas.innerWidthTwips, (1057 - 2) * 15.0);
+  EXPECT_EQ(view.InnerWidthTwips(), (1057 - 2) * 15.0);
 }
 
 TEST_F(ChartViewTest, PaintsPolygonsInSeriesColoursAndTheDottedGrid) {
@@ -96,7 +94,7 @@ TEST_F(ChartViewTest, PaintsPolygonsInSeriesColoursAndTheDottedGrid) {
     a.table[7][c] = series7[c];
   }
   chart.canvas.isVisible = false;
-  ASSERT_TRUE(DrawChart(chart, store, a, FrequencyMode::Absolute));
+  ASSERT_TRUE(DrawChart(chart, store, a, FrequencyMode::Absolute, kDesignInnerWidthTwips));
   const QImage image = Grab();
   image.save(QString::fromStdString(OutputPath("dosu_chart_view_test.png")));
 
@@ -193,13 +191,14 @@ TEST_F(ChartViewTest, WhatWasPrintedStaysAcrossRepaintsUntilCleared) {
   EXPECT_NE(first, cleared);
 }
 
-TEST_F(ChartViewTest, SyncFromModelFollowsTheCanvasVisibility) {
-  chart.canvas.isVisible = true;
-  view->SyncFromModel();
-  EXPECT_TRUE(view->isVisible());
-  chart.canvas.isVisible = false;
-  view->SyncFromModel();
+TEST_F(ChartViewTest, FollowsEveryChangeOfItsModel) {
+  DrawChart(chart, StoreWith({{0, Value(u"A")}}), CountedAnalysis(3), FrequencyMode::Absolute,
+            kDesignInnerWidthTwips);
+  EXPECT_TRUE(view->isVisible()) << "a drawing shows the view without being asked";
+  HideCanvas(chart);
   EXPECT_FALSE(view->isVisible());
+  view.reset();
+  chart.NotifyChanged();  // no watcher is left behind by a view that is gone
 }
 
 // A chart as a class would draw it: heights of three classes of thirty pupils.
@@ -214,7 +213,7 @@ TEST_F(ChartViewTest, RealisticChartOfThreeClasses) {
   for (int s = 0; s < 3; ++s) {
     for (int c = 0; c < 9; ++c) a.table[s][c] = counts[s][c];
   }
-  ASSERT_TRUE(DrawChart(chart, store, a, FrequencyMode::Absolute));
+  ASSERT_TRUE(DrawChart(chart, store, a, FrequencyMode::Absolute, kDesignInnerWidthTwips));
   const QImage image = Grab();
   image.save(QString::fromStdString(OutputPath("dosu_chart_three_classes.png")));
   for (int s = 0; s < 3; ++s) {

@@ -38,7 +38,7 @@ TEST(HorizontalScale, LaysTheClassesOutOver12000Twips) {
     ChartModel chart = ReadyModel();
     const SeriesStore store = StoreWith({{0, Value(u"A")}});
     const Analysis a = CountedAnalysis(c.classCount);
-    ASSERT_TRUE(DrawChart(chart, store, a, FrequencyMode::Absolute));
+    ASSERT_TRUE(DrawChart(chart, store, a, FrequencyMode::Absolute, kDesignInnerWidthTwips));
     EXPECT_EQ(chart.columnWidth, c.columnWidth);
     EXPECT_EQ(chart.originX, c.originX);
     EXPECT_EQ(chart.line3.at(0).x1, c.firstX);
@@ -59,7 +59,8 @@ TEST(HorizontalScale, LaysTheClassesOutOver12000Twips) {
 
 TEST(HorizontalScale, BoundariesOfTwoClassesStandAt3200To15200) {
   ChartModel chart = ReadyModel();
-  DrawChart(chart, SeriesStore{}, CountedAnalysis(2), FrequencyMode::Absolute);
+  DrawChart(chart, SeriesStore{}, CountedAnalysis(2), FrequencyMode::Absolute,
+            kDesignInnerWidthTwips);
   const float expected[] = {3200, 7200, 11200, 15200};
   for (int b = 0; b < 4; ++b) EXPECT_EQ(chart.line4.at(b).x1, expected[b]) << "boundary " << b;
 }
@@ -80,12 +81,17 @@ TEST(HorizontalScale, BoundaryLabelsShiftLeftBy150PerCharacterOfThePlainForm) {
       {"start 0.5: three characters of 0.5", 2, 0.5, 1, 0, u" .5", 450},
       {"start 100, width 5: closing boundary", 3, 100, 5, 4, u" 120", 450},
       {"start -2.5", 2, -2.5, 1, 0, u"-2.5", 600},
+      {"start -0.3, width 0.1: boundary 0", 3, -0.3, 0.1, 0, u"-.3", 600},
+      {"start -0.3, width 0.1: boundary 1", 3, -0.3, 0.1, 1, u"-.2", 600},
+      {"start -0.3, width 0.1: boundary 2", 3, -0.3, 0.1, 2, u"-.1", 600},
+      {"start -0.3, width 0.1: boundary 3 is 0, not 5.55E-17", 3, -0.3, 0.1, 3, u" 0", 150},
+      {"start -0.3, width 0.1: boundary 4", 3, -0.3, 0.1, 4, u" .1", 450},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ChartModel chart = ReadyModel();
     DrawChart(chart, SeriesStore{}, CountedAnalysis(c.classCount, c.start, c.width),
-              FrequencyMode::Absolute);
+              FrequencyMode::Absolute, kDesignInnerWidthTwips);
     const float tickX = chart.line4.at(c.boundary).x1;
     const auto label =
         TextAt(chart.canvas,
@@ -115,10 +121,9 @@ TEST(HorizontalScale, UnitLabelEndsNearTheRightEdge) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ChartModel chart = ReadyModel();
-    chart.canvas.innerWidthTwips = c.innerWidth;
     SeriesStore store;
     store.horizontalUnit = c.unit;
-    DrawChart(chart, store, CountedAnalysis(2), FrequencyMode::Absolute);
+    DrawChart(chart, store, CountedAnalysis(2), FrequencyMode::Absolute, c.innerWidth);
     const auto label = TextAt(chart.canvas, static_cast<float>(c.innerWidth - c.fromRight), 7950);
     ASSERT_TRUE(label);
     EXPECT_EQ(label->text, c.text);
@@ -132,8 +137,8 @@ TEST(HorizontalScale, RelativeModeLaysOutTheSameScale) {
   const SeriesStore store = StoreWith({{2, Value(u"C")}});
   Analysis a = CountedAnalysis(9, 150, 5);
   a.table[2][4] = 25;
-  DrawChart(absolute, store, a, FrequencyMode::Absolute);
-  DrawChart(relative, store, a, FrequencyMode::Relative);
+  DrawChart(absolute, store, a, FrequencyMode::Absolute, kDesignInnerWidthTwips);
+  DrawChart(relative, store, a, FrequencyMode::Relative, kDesignInnerWidthTwips);
   for (int b = 0; b < 100; ++b) {
     SCOPED_TRACE("tick " + std::to_string(b));
     EXPECT_EQ(absolute.line4.at(b), relative.line4.at(b));

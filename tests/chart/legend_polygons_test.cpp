@@ -39,7 +39,7 @@ TEST(Polygons, TwoClassesRunFromTheAxisThroughTheClassMiddles) {
   Analysis a = CountedAnalysis(2);
   a.largestCount = 9;
   a.table[0][0] = 9;
-  ASSERT_TRUE(DrawChart(chart, store, a, FrequencyMode::Absolute));
+  ASSERT_TRUE(DrawChart(chart, store, a, FrequencyMode::Absolute, kDesignInnerWidthTwips));
   ASSERT_EQ(chart.scaleTop, 9);
   const std::vector<Vertex> polygon = Polygon(chart, 0, 2);
   const Vertex expected[] = {{1200, 7500}, {5200, 500}, {9200, 7500}, {13200, 7500}};
@@ -72,7 +72,7 @@ TEST(Polygons, VertexXAddsTheColumnWidthInSinglePrecision) {
   // lies at 13200.001, not at 13200.
   ChartModel chart = ReadyModel();
   const SeriesStore store = StoreWith({{5, Value(u"F")}});
-  DrawChart(chart, store, CountedAnalysis(6), FrequencyMode::Absolute);
+  DrawChart(chart, store, CountedAnalysis(6), FrequencyMode::Absolute, kDesignInnerWidthTwips);
   const std::vector<Vertex> polygon = Polygon(chart, 5, 6);
   const float expected[] = {1200.0f,           2914.28564453125f, 4628.5712890625f,
                             6342.85693359375f, 8057.142578125f,   9771.4287109375f,
@@ -88,7 +88,7 @@ TEST(Polygons, HeightsFollowTheScaleOfTheDrawing) {
   a.largestCount = 12;
   const double cells[] = {1, 3, 7, 2};
   for (int c = 0; c < 4; ++c) a.table[1][c] = cells[c];
-  DrawChart(chart, store, a, FrequencyMode::Absolute);
+  DrawChart(chart, store, a, FrequencyMode::Absolute, kDesignInnerWidthTwips);
   ASSERT_EQ(chart.scaleTop, 7);
   for (int c = 0; c <= 4; ++c) {
     SCOPED_TRACE("class " + std::to_string(c));
@@ -104,7 +104,7 @@ TEST(Legend, OnlySeriesZeroAndSevenShowTheirSampleAndName) {
   Analysis a = CountedAnalysis(3);
   a.table[0][0] = 2;
   a.table[7][2] = 4;
-  ASSERT_TRUE(DrawChart(chart, store, a, FrequencyMode::Absolute));
+  ASSERT_TRUE(DrawChart(chart, store, a, FrequencyMode::Absolute, kDesignInnerWidthTwips));
 
   const auto name0 = TextAt(chart.canvas, 2000, 8200);
   const auto name7 = TextAt(chart.canvas, 4500, 8600);
@@ -146,7 +146,7 @@ TEST(Legend, OnlySeriesZeroAndSevenShowTheirSampleAndName) {
 TEST(Legend, NameReadAsANumberPrintsInSignPositionForm) {
   ChartModel chart = ReadyModel();
   const SeriesStore store = StoreWith({{6, Value(2023.0)}, {1, Value(0.5)}});
-  DrawChart(chart, store, CountedAnalysis(2), FrequencyMode::Absolute);
+  DrawChart(chart, store, CountedAnalysis(2), FrequencyMode::Absolute, kDesignInnerWidthTwips);
   const auto year = TextAt(chart.canvas, 2000, 8600);
   const auto half = TextAt(chart.canvas, 4500, 8200);
   ASSERT_TRUE(year);
@@ -160,7 +160,8 @@ TEST(DrawChart, NoPresentSeriesDrawsScalesButNoPolygonOrLegend) {
   SeriesStore store;
   store.horizontalUnit = Value(u"cm");
   store.verticalUnit = Value(u"人");
-  ASSERT_TRUE(DrawChart(chart, store, CountedAnalysis(5), FrequencyMode::Absolute));
+  ASSERT_TRUE(
+      DrawChart(chart, store, CountedAnalysis(5), FrequencyMode::Absolute, kDesignInnerWidthTwips));
   EXPECT_TRUE(chart.canvas.isVisible);
   EXPECT_TRUE(chart.line1.isVisible);
   EXPECT_TRUE(chart.line2.isVisible);
@@ -184,7 +185,7 @@ TEST(DrawChart, ClearsEarlierTextsAndPrintsInTheOrderOfThePass) {
   store.horizontalUnit = Value(u"cm");
   Analysis a = CountedAnalysis(2);
   a.table[0][0] = 1;
-  DrawChart(chart, store, a, FrequencyMode::Absolute);
+  DrawChart(chart, store, a, FrequencyMode::Absolute, kDesignInnerWidthTwips);
 
   EXPECT_FALSE(testing::TextOf(chart.canvas, u"earlier"));
   std::vector<std::string> order;
@@ -216,14 +217,13 @@ TEST(DrawChart, ClassCountOutside2To96DrawsNothingAndLeavesThePoolsHidden) {
     // An earlier chart is on screen; the reset of this command has hidden its lines.
     Analysis good = CountedAnalysis(4);
     good.table[11][2] = 3;
-    ASSERT_TRUE(DrawChart(chart, store, good, FrequencyMode::Absolute));
+    ASSERT_TRUE(DrawChart(chart, store, good, FrequencyMode::Absolute, kDesignInnerWidthTwips));
     const std::vector<PrintedText> earlier = chart.canvas.texts();
-    FrequencyTable table{};
-    ResetPools(chart, table);
+    ResetPools(chart);
 
     Analysis bad = CountedAnalysis(c.classCount);
     bad.table[11][90] = 2;
-    EXPECT_FALSE(DrawChart(chart, store, bad, FrequencyMode::Absolute));
+    EXPECT_FALSE(DrawChart(chart, store, bad, FrequencyMode::Absolute, kDesignInnerWidthTwips));
     EXPECT_TRUE(testing::VisibleIndexes(chart.line3).empty());
     EXPECT_TRUE(testing::VisibleIndexes(chart.line4).empty());
     EXPECT_TRUE(testing::VisibleIndexes(chart.line5).empty());
@@ -238,7 +238,7 @@ TEST(DrawChart, ClassCount96UsesSegmentsUpTo99OfEveryBlock) {
   SeriesStore store;
   for (int s = 0; s < kSeriesCount; ++s) store.names[s] = Value(u"S");
   Analysis a = CountedAnalysis(96);
-  ASSERT_TRUE(DrawChart(chart, store, a, FrequencyMode::Absolute));
+  ASSERT_TRUE(DrawChart(chart, store, a, FrequencyMode::Absolute, kDesignInnerWidthTwips));
   EXPECT_EQ(testing::VisibleIndexes(chart.line3).size(), 1200u);
   EXPECT_EQ(testing::VisibleIndexes(chart.line4).size(), 98u);
   // Segment 96, the last of the polygon, ends on the axis; 97..99 stay at the legend slot.
@@ -251,7 +251,7 @@ TEST(DrawChart, NonFiniteCellDrawsNothing) {
   const SeriesStore store = StoreWith({{3, Value(u"D")}});
   Analysis a = CountedAnalysis(4);
   a.table[3][1] = std::numeric_limits<double>::infinity();
-  EXPECT_FALSE(DrawChart(chart, store, a, FrequencyMode::Absolute));
+  EXPECT_FALSE(DrawChart(chart, store, a, FrequencyMode::Absolute, kDesignInnerWidthTwips));
   EXPECT_FALSE(chart.canvas.isVisible);
   EXPECT_TRUE(chart.canvas.texts().empty());
 }

@@ -112,20 +112,18 @@ TEST(CreatePools, NewElementsCopyElementZeroAsItStandsAtThatMoment) {
   EXPECT_EQ(chart.line5.at(20).style, LineStyle::Dotted);
 }
 
-TEST(ResetPools, PutsEveryElementBackHiddenAndZeroesClassesBelow100) {
+TEST(ResetPools, PutsEveryElementBackHidden) {
   ChartModel chart;
   CreatePools(chart);
   SeriesStore store = StoreWith({{0, Value(u"A")}, {11, Value(u"L")}});
   Analysis a = CountedAnalysis(96);
   a.table[0][0] = 5;
   a.table[11][95] = 3;
-  DrawChart(chart, store, a, FrequencyMode::Absolute);
+  DrawChart(chart, store, a, FrequencyMode::Absolute, kDesignInnerWidthTwips);
   ASSERT_TRUE(chart.line3.at(1199).isVisible);
   const auto printed = chart.canvas.texts();
 
-  a.table[4][99] = 7;
-  a.table[4][100] = 9;  // never written by a count; the reset leaves it alone
-  ResetPools(chart, a.table);
+  ResetPools(chart);
 
   for (int s = 0; s < kSeriesCount; ++s) {
     const LegendPlace slot = LegendSlot(s);
@@ -138,10 +136,8 @@ TEST(ResetPools, PutsEveryElementBackHiddenAndZeroesClassesBelow100) {
       ASSERT_EQ(line.y1, slot.y);
       ASSERT_EQ(line.y2, slot.y);
       ASSERT_EQ(line.colour, SeriesColour(s));
-      ASSERT_EQ(a.table[s][i], 0);
     }
   }
-  EXPECT_EQ(a.table[4][100], 9);
   EXPECT_TRUE(testing::VisibleIndexes(chart.line4).empty());
   EXPECT_TRUE(testing::VisibleIndexes(chart.line5).empty());
   // The text layer and the canvas's visibility are the drawing's business, not the reset's.
@@ -155,9 +151,9 @@ TEST(ResetPools, ColoursSurviveManyDrawings) {
   SeriesStore store = StoreWith({{0, Value(u"A")}, {6, Value(u"G")}});
   Analysis a = CountedAnalysis(96);
   for (int round = 0; round < 3; ++round) {
-    ResetPools(chart, a.table);
+    ResetPools(chart);
     a.table[6][3] = 4;
-    DrawChart(chart, store, a, FrequencyMode::Absolute);
+    DrawChart(chart, store, a, FrequencyMode::Absolute, kDesignInnerWidthTwips);
   }
   for (int s = 0; s < kSeriesCount; ++s) {
     SCOPED_TRACE("series " + std::to_string(s));
@@ -187,7 +183,9 @@ const BadIndexCase kBadIndexes[] = {
      },
      "segment 100 of series 4"},
     {"ticks of 99 class columns",
-     [](ChartModel& m) { DrawHorizontalScale(m, SeriesStore{}, CountedAnalysis(99)); },
+     [](ChartModel& m) {
+       DrawHorizontalScale(m, SeriesStore{}, CountedAnalysis(99), kDesignInnerWidthTwips);
+     },
      "Line4(100)"},
 };
 
@@ -208,8 +206,7 @@ TEST(LinePool, BadIndexThrowsOutOfRangeNamingThePool) {
 TEST(LinePool, ElementsNotYetCreatedCannotBeReached) {
   ChartModel chart;
   EXPECT_THROW(chart.line3.at(1), std::out_of_range);
-  FrequencyTable table{};
-  EXPECT_THROW(ResetPools(chart, table), std::out_of_range);
+  EXPECT_THROW(ResetPools(chart), std::out_of_range);
 }
 
 TEST(CreatePools, SecondRunThrowsInsteadOfGrowingThePools) {

@@ -108,7 +108,7 @@ TEST(VerticalScale, ClassOf250ValuesLabelsMultiplesOf20WithinThePool) {
   a.largestCount = 260;
   a.table[0][0] = 250;
   a.table[0][1] = 10;
-  ASSERT_TRUE(DrawChart(chart, store, a, FrequencyMode::Absolute));
+  ASSERT_TRUE(DrawChart(chart, store, a, FrequencyMode::Absolute, kDesignInnerWidthTwips));
   EXPECT_EQ(chart.scaleTop, 250);
   EXPECT_EQ(LabelledValues(chart.canvas), Multiples(20, 240));
   EXPECT_EQ(testing::VisibleIndexes(chart.line5).size(), 13u);
@@ -189,7 +189,7 @@ TEST(VerticalScale, RelativeModeShowsFractionsAt130WithoutUnit) {
   Analysis a = CountedAnalysis(3);
   a.largestCount = 100;
   a.table[0][1] = 40;
-  DrawChart(chart, store, a, FrequencyMode::Relative);
+  DrawChart(chart, store, a, FrequencyMode::Relative, kDesignInnerWidthTwips);
   EXPECT_EQ(chart.scaleTop, 40);
   std::vector<std::u16string> texts;
   for (const PrintedText& t : chart.canvas.texts()) {
@@ -223,7 +223,7 @@ TEST(VerticalScale, FloorOfTheScaleTopComesFromTheLargestSeries) {
     Analysis a = CountedAnalysis(2);
     a.largestCount = c.largestCount;
     a.table[3][0] = c.largestCell;
-    ASSERT_TRUE(DrawChart(chart, store, a, FrequencyMode::Absolute));
+    ASSERT_TRUE(DrawChart(chart, store, a, FrequencyMode::Absolute, kDesignInnerWidthTwips));
     EXPECT_EQ(chart.scaleTop, c.top);
   }
 }
@@ -234,7 +234,7 @@ TEST(VerticalScale, ScaleTopSearchSkipsAbsentSeries) {
   Analysis a = CountedAnalysis(2);
   a.table[0][1] = 3;
   a.table[1][1] = 50;  // left over from a series of an earlier sheet
-  DrawChart(chart, store, a, FrequencyMode::Absolute);
+  DrawChart(chart, store, a, FrequencyMode::Absolute, kDesignInnerWidthTwips);
   EXPECT_EQ(chart.scaleTop, 3);
 }
 

@@ -44,8 +44,7 @@ TEST(ReadClassBoxes, RefusesUnusableInput) {
       {"width error word", u"0", u"ERROR", u"", u"ERROR"},
       {"width text", u"0", u"幅", u"", u"ERROR"},
       {"width infinite", u"0", u"1E+400", u"", u"ERROR"},
-      {"start infinite", u"1E+400", u"5", u"エラー", u""},
-      {"start minus infinite", u"-1E+999", u"5", u"エラー", u""},
+      {"a start too large for a number is left to the counting", u"1E+400", u"5", u"", u""},
       {"both bad: the width wins, Text1 untouched", u"1E+400", u"0", u"", u"ERROR"},
   };
   for (const auto& c : cases) {
@@ -99,7 +98,13 @@ TEST(CountFrequencies, ClassCountAndBoundaries) {
   } cases[] = {
       {"value on the start is class 0", {5, 5}, 5, 10, 0, 2},
       {"all in class 0", {1, 2, 3}, 0, 10, 0, 2},
-      {"0.3 / 0.1 is class 2 in doubles", {0.3}, 0, 0.1, 2, 3},
+      {"0.3 on a boundary starts class 3", {0.3}, 0, 0.1, 3, 4},
+      {"0.6 by 0.2 on a boundary", {0.6}, 0, 0.2, 3, 4},
+      {"0.9 by 0.3 on a boundary", {0.9}, 0, 0.3, 3, 4},
+      {"negative start: 0 from -0.3 by 0.1", {0}, -0.3, 0.1, 3, 4},
+      {"negative start: -0.9 from -1.5 by 0.2", {-0.9}, -1.5, 0.2, 3, 4},
+      {"8.0 on the upper boundary of the last class starts the next", {8.0}, 4, 0.5, 8, 9},
+      {"on the last boundary the chart holds", {9.5}, 0, 0.1, 95, 96},
       {"largest class the chart holds", {955}, 0, 10, 95, 96},
   };
   for (const auto& c : cases) {
@@ -123,6 +128,7 @@ TEST(CountFrequencies, ReportsValuesOutsideTheClasses) {
       {"below the start", {-1, 5, 6}, u"エラー", u"", 0},
       {"class 96, beyond the chart", {5, 960}, u"", u"エラー", 1},
       {"class 99", {5, 990}, u"", u"エラー", 1},
+      {"on the boundary of class 96 (95.99999999999999 in doubles)", {5, 960}, u"", u"エラー", 1},
       {"infinitely large", {5, kInf}, u"", u"エラー", 1},
       {"infinitely small", {-kInf, 5}, u"エラー", u"", 0},
   };
@@ -136,6 +142,72 @@ TEST(CountFrequencies, ReportsValuesOutsideTheClasses) {
     EXPECT_EQ(r.a.table[1][0], c.countedInClass0) << "the series stops at its first bad value";
   }
 }
+
+TEST(CountFrequencies, AStartThatIsNoNumberIsAnErrorInText1) {
+  const struct {
+    const char* name;
+    double start;
+    std::initializer_list<double> values;
+  } cases[] = {
+      {"plus infinity", kInf, {1, 2}},
+      {"minus infinity", -kInf, {1, 2}},
+      {"not a number", std::nan(""), {1, 2}},
+      {"even with no values to count", kInf, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SeriesStore store;
+    PutSeries(store, 0, u"A", c.values);
+    const auto r = Count(store, c.start, 10);
+    EXPECT_EQ(r.errors.text1, kInputErrorWord);
+    EXPECT_EQ(r.errors.text2, u"");
+    EXPECT_EQ(r.a.table[0][0], 0);
+  }
+}
+
+TEST(CountFrequencies, StartsFromAnEmptyTable) {
+  SeriesStore store;
+  PutSeries(store, 0, u"A", {1, 2});
+  Analysis a;
+  for (auto& row : a.table) row.fill(7);
+  a.classStart = 0;
+  a.classWidth = 10;
+  CountFrequencies(store, a);
+  EXPECT_EQ(a.table[0][0], 2) << "counts of an earlier draw never add up with the new ones";
+  EXPECT_EQ(a.table[0][1], 0);
+  EXPECT_EQ(a.table[11][99], 0);
+}
+
+
+// The one-decimal values 4.0, 4.1, ..., 7.9 as a workbook gives them.
+SeriesStore OneDecimalSeries() {
+  SeriesStore store;
+  PutSeries(store, 0, u"A", {});
+  for (int i = 1; i <= 40; ++i) store.values[0][i] = (39 + i) / 10.0;
+  store.counts[0] = 40;
+  return store;
+}
+
+TEST(CountFrequencies, OneDecimalValuesFallIntoTheClassesTheirLabelsShow) {
+  const struct {
+    const char* name;
+    double width;
+    int perClass, classes;
+  } cases[] = {
+      {"width 0.1: one value in each class", 0.1, 1, 40},
+      {"width 0.2: two values in each class", 0.2, 2, 20},
+      {"width 0.5: five values in each class", 0.5, 5, 8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto r = Count(OneDecimalSeries(), 4, c.width);
+    EXPECT_FALSE(r.errors.any());
+    for (int k = 0; k < c.classes; ++k) EXPECT_EQ(r.a.table[0][k], c.perClass) << "class " << k;
+    EXPECT_EQ(r.a.table[0][c.classes], 0);
+    EXPECT_EQ(r.a.classCount, c.classes) << "largest class index classes - 1";
+  }
+}
+
 
 TEST(CountFrequencies, ErrorsOfDifferentSeriesAddUp) {
   SeriesStore store;
@@ -169,7 +241,7 @@ TEST(ZeroFrequencyTable, ClearsClassesBelow100) {
   }
 }
 
-TEST(ConvertToRelative, WholePercentagesInDoubleOrder) {
+TEST(ConvertToRelative, WholePercentagesFloorOfExactHundredths) {
   SeriesStore store;
   PutSeries(store, 0, u"thirds", {1, 15, 25});
   PutSeries(store, 1, u"one class", {1, 2});
@@ -188,12 +260,35 @@ TEST(ConvertToRelative, WholePercentagesInDoubleOrder) {
   EXPECT_EQ(a.table[0][0], 33);
   EXPECT_EQ(a.table[0][2], 33);
   EXPECT_EQ(a.table[1][0], 100);
-  EXPECT_EQ(a.table[2][0], 28) << "29 / 100 * 100 is 28.999999999999996";
+  EXPECT_EQ(a.table[2][0], 29) << "29 / 100 * 100 would be 28.999999999999996 in doubles";
   EXPECT_EQ(a.table[2][1], 71);
   EXPECT_EQ(a.table[3][0], 0) << "no division by zero";
   EXPECT_FALSE(std::isnan(a.table[3][1]));
   EXPECT_EQ(a.table[4][0], 5);
   EXPECT_EQ(a.table[0][4], 9);
+}
+
+TEST(ConvertToRelative, TruncatesExactPercentages) {
+  const struct {
+    const char* name;
+    int count, n, percent;
+  } cases[] = {
+      {"29 of 100", 29, 100, 29}, {"1 of 3", 1, 3, 33},
+      {"2 of 3", 2, 3, 66},       {"all", 7, 7, 100},
+      {"none", 0, 9, 0},          {"57 of 100", 57, 100, 57},
+      {"1 of 500", 1, 500, 0},    {"499 of 500", 499, 500, 99},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SeriesStore store;
+    PutSeries(store, 0, u"A", {});
+    store.counts[0] = c.n;
+    Analysis a;
+    a.classCount = 2;
+    a.table[0][1] = c.count;
+    ConvertToRelative(store, a);
+    EXPECT_EQ(a.table[0][1], c.percent);
+  }
 }
 
 }  // namespace

@@ -32,6 +32,27 @@ TEST(InspectCliTest, ReportsWhatCannotBeRead) {
       {"sheet_missing", {"--json", DOSU_DATA_WORKBOOK}, 2, "usage: dosu-inspect"},
       {"too_many", {DOSU_DATA_WORKBOOK, "サンプル", "extra"}, 2, "usage: dosu-inspect"},
       {"unknown_option", {"--xml", DOSU_DATA_WORKBOOK, "サンプル"}, 2, "usage: dosu-inspect"},
+      {"classes_without_table",
+       {"--start", "4", DOSU_DATA_WORKBOOK, "サンプル"},
+       2,
+       "usage: dosu-inspect"},
+      {"four_decimals",
+       {"--table", "--relative-decimals", "4", DOSU_DATA_WORKBOOK, "サンプル"},
+       2,
+       "usage: dosu-inspect"},
+      {"width_without_value",
+       {"--table", DOSU_DATA_WORKBOOK, "サンプル", "--width"},
+       2,
+       "usage: dosu-inspect"},
+      {"table_start_above_values",
+       {"--table", "--start", "5", DOSU_DATA_WORKBOOK, "サンプル"},
+       1,
+       "最初の値の欄に「エラー」"},
+      {"table_width_zero",
+       {"--table", "--width", "０", DOSU_DATA_WORKBOOK, "サンプル"},
+       1,
+       "階級の幅の欄に「ERROR」"},
+      {"table_missing_sheet", {"--table", DOSU_DATA_WORKBOOK, "データ９"}, 1, "データ９"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -97,6 +118,61 @@ TEST(InspectCliTest, JsonKeepsTextsExactAndValuesInSheetOrder) {
             (std::vector<double>{5, -1.5, 3, 0.1, 1e-7, 123456.789}));
   EXPECT_EQ(json["values"][1].get<std::vector<double>>(), std::vector<double>{7});
   EXPECT_EQ(json["present"][2], false);
+}
+
+// The 度数分布表 of a small sheet, checked against a count by hand: start 10, width 10.
+TEST(InspectCliTest, TablePrintsTheClassesAndRepresentativeValues) {
+  test::TempDir dir;
+  const auto file = dir.Write("quiz.txt",
+                              "sheet: 小テスト\n"
+                              "title: 点数\n"
+                              "horizontal_unit: 点\n"
+                              "vertical_unit: 人\n"
+                              "series: 一組\n"
+                              "27 12 33 15 0.3\n");
+  const auto workbook = dir.path() / "quiz.xlsx";
+  ASSERT_EQ(RunProgram({DOSU_MAKE_WORKBOOK, workbook.string(), file.string()}).exitCode, 0);
+
+  const auto run =
+      RunProgram({DOSU_INSPECT, "--table", "--start", "０", "--width", "10", "--relative-decimals",
+                  "3", "--json", workbook.string(), "小テスト"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto json = nlohmann::json::parse(run.out);
+  EXPECT_EQ(json["class_start"], 0);
+  EXPECT_EQ(json["class_width"], 10);
+  ASSERT_EQ(json["series"].size(), 1u);
+  const auto& series = json["series"][0];
+  EXPECT_EQ(series["name"], "一組");
+  const struct {
+    const char* cls;
+    int count, cumulative;
+    const char *relative, *cumulativeRelative;
+  } rows[] = {
+      {"-10以上 0未満", 0, 0, "0.000", "0.000"}, {"0以上 10未満", 1, 1, "0.200", "0.200"},
+      {"10以上 20未満", 2, 3, "0.400", "0.600"}, {"20以上 30未満", 1, 4, "0.200", "0.800"},
+      {"30以上 40未満", 1, 5, "0.200", "1.000"}, {"40以上 50未満", 0, 5, "0.000", "1.000"},
+  };
+  // Like the polygon, the table starts with the empty class below the start.
+  ASSERT_EQ(series["classes"].size(), std::size(rows)) << run.out;
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    SCOPED_TRACE(rows[i].cls);
+    const auto& row = series["classes"][i];
+    EXPECT_EQ(row["class"], rows[i].cls);
+    EXPECT_EQ(row["count"], rows[i].count);
+    EXPECT_EQ(row["relative"], rows[i].relative);
+    EXPECT_EQ(row["cumulative_count"], rows[i].cumulative);
+    EXPECT_EQ(row["cumulative_relative"], rows[i].cumulativeRelative);
+  }
+  EXPECT_EQ(series["total"]["count"], 5);
+  EXPECT_EQ(series["total"]["relative"], "1.000");
+  EXPECT_EQ(series["representative_values"][0]["label"], "データの個数");
+  EXPECT_EQ(series["representative_values"][0]["value"], "5");
+
+  const auto plain = RunProgram(
+      {DOSU_INSPECT, "--table", "--start", "0", "--width", "10", workbook.string(), "小テスト"});
+  ASSERT_EQ(plain.exitCode, 0) << plain.err;
+  EXPECT_NE(plain.out.find("中央値"), std::string::npos) << plain.out;
+  EXPECT_NE(plain.out.find("四分位数は"), std::string::npos) << "the window's notes go along";
 }
 
 }  // namespace

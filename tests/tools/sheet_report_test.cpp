@@ -5,6 +5,10 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "core/utf.h"
+#include "tests/tools/temp_dir.h"
+#include "tools/workbook_writer.h"
+
 namespace dosu {
 namespace {
 
@@ -67,19 +71,60 @@ TEST(InspectReportTest, PlainReportShowsTextCellsWithTheirNumbers) {
            "系列 series 1 (B): 5月 — 3 個 values\n  3.5 \"12kg\"(=12) -1\n",
            "系列 series 3 (D): 7 — 1 個 values\n  0.1\n",
            "系列の数 series present: 2\n",
-           "最小値 minimum: -1  最大値 maximum: 12  最大の個数 largest count: 3\n",
-           "入力欄 boxes: 最初の値 class start「－１」  階級の幅 class width「０．５」\n",
        }) {
     EXPECT_NE(report.find(expected), std::string::npos) << "missing: " << expected << report;
   }
   EXPECT_EQ(report.find("series 2 "), std::string::npos);
 }
 
-TEST(InspectReportTest, PlainReportSaysWhichBoxStopsTheChart) {
-  auto store = LoadedStore();
+// A lesson on a workbook written for the test, loaded and drawn as dosu-inspect does it.
+struct DrawnLesson {
+  std::string Report() const { return DrawCheckReport(*lesson, load, draw); }
+
+  test::TempDir dir;
+  std::unique_ptr<Lesson> lesson;
+  LessonOutcome load, draw;
+};
+
+std::unique_ptr<DrawnLesson> DrawSheet(SheetData sheet) {
+  auto drawn = std::make_unique<DrawnLesson>();
+  const auto workbook = drawn->dir.path() / "book.xlsx";
+  EXPECT_FALSE(WriteDataWorkbook(workbook, {sheet}).has_value());
+  drawn->lesson = std::make_unique<Lesson>(workbook);
+  drawn->lesson->ChooseSheet(Utf8ToUtf16(sheet.sheetName));
+  drawn->load = drawn->lesson->Load();
+  EXPECT_EQ(drawn->load.message, u"");
+  drawn->draw = drawn->lesson->Draw(drawn->load.text1.value_or(u""),
+                                    drawn->load.text2.value_or(u""), FrequencyMode::Absolute);
+  return drawn;
+}
+
+SheetData ReportedSheet() {
+  SheetData sheet;
+  sheet.sheetName = "s";
+  sheet.title = "t";
+  sheet.presetWidth = 0.5;
+  sheet.series = {{"5月", {3.5, 12, -1}}, {"7", {0.1}}};
+  return sheet;
+}
+
+TEST(InspectReportTest, DrawCheckShowsTheSummaryTheProposalsAndTheClasses) {
+  const auto drawn = DrawSheet(ReportedSheet());
+  const std::string report = drawn->Report();
+  for (const char* expected : {
+           "最小値 minimum: -1  最大値 maximum: 12  最大の個数 largest count: 3\n",
+           "入力欄 boxes: 最初の値 class start「－１」  階級の幅 class width「０．５」\n",
+           "グラフ chart: 27 階級 classes\n",
+       }) {
+    EXPECT_NE(report.find(expected), std::string::npos) << "missing: " << expected << report;
+  }
+}
+
+TEST(InspectReportTest, DrawCheckSaysWhichBoxStopsTheChart) {
   // With a preset start above the smallest value the count stops at the first value.
-  store->presetStart = Value(0.0);
-  const std::string report = PlainReport(*store, "b.xlsx", u"s");
+  SheetData sheet = ReportedSheet();
+  sheet.presetStart = 0;
+  const std::string report = DrawSheet(sheet)->Report();
   EXPECT_NE(report.find("グラフ chart: 描けません cannot be drawn: 最初の値の欄に「エラー」\n"),
             std::string::npos)
       << report;

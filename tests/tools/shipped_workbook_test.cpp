@@ -10,11 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "core/analysis.h"
-#include "core/frequency_table.h"
+#include "app/lesson.h"
 #include "core/number_text.h"
-#include "core/series_length.h"
-#include "core/statistics.h"
+#include "core/series_report.h"
 #include "core/utf.h"
 #include "data_file_reader.h"
 #include "run_program.h"
@@ -87,34 +85,36 @@ TEST_P(ShippedSheetTest, InspectPrintsWhatTheDataFileHolds) {
 // draw, in a number of classes that makes a readable polygon.
 TEST_P(ShippedSheetTest, DrawsWithTheProposedClasses) {
   const ShippedSheet& s = GetParam();
-  auto store = std::make_unique<SeriesStore>();
-  const auto error = LoadSheet(DOSU_DATA_WORKBOOK, Utf8ToUtf16(s.sheet), *store);
-  ASSERT_FALSE(error.has_value()) << Utf16ToUtf8(error->message);
-
-  Analysis a;
-  SetWidthCandidates(a);
-  SortSeries(*store);
-  ComputeExtremes(*store, a);
-  SuggestClassStart(a);
-  SuggestClassWidth(a);
-  const ClassBoxTexts boxes = FillClassBoxes(*store, a);
-  const BoxErrors boxErrors = ReadClassBoxes(boxes.start, boxes.width, a);
-  ASSERT_FALSE(boxErrors.any()) << Utf16ToUtf8(boxes.start) << " / " << Utf16ToUtf8(boxes.width);
-
-  for (int series = 0; series < kSeriesCount; ++series) {
-    if (!store->isPresent(series)) continue;
-    for (int c = 1; c <= SeriesLength(*store, series); ++c) {
-      const double k = std::floor((store->values[series][c] - a.classStart) / a.classWidth);
-      EXPECT_GE(k, 0) << "series " << series << " value " << store->values[series][c];
-      EXPECT_LT(k, kClassIndexLimit)
-          << "series " << series << " value " << store->values[series][c];
-    }
+  Lesson lesson(DOSU_DATA_WORKBOOK);
+  lesson.ChooseSheet(Utf8ToUtf16(s.sheet));
+  const LessonOutcome load = lesson.Load();
+  ASSERT_EQ(Utf16ToUtf8(load.message), "");
+  ASSERT_TRUE(load.text1 && load.text2);
+  for (const FrequencyMode mode : {FrequencyMode::Absolute, FrequencyMode::Relative}) {
+    const LessonOutcome draw = lesson.Draw(*load.text1, *load.text2, mode);
+    EXPECT_FALSE(draw.text1 || draw.text2)
+        << Utf16ToUtf8(*load.text1) << " / " << Utf16ToUtf8(*load.text2) << ": "
+        << Utf16ToUtf8(draw.text1.value_or(u"")) << Utf16ToUtf8(draw.text2.value_or(u""));
+    EXPECT_EQ(Utf16ToUtf8(draw.message), "");
+    EXPECT_TRUE(lesson.chart().canvas.isVisible);
+    EXPECT_GE(lesson.analysis().classCount, 5);
+    EXPECT_LE(lesson.analysis().classCount, 12);
   }
-  ZeroFrequencyTable(a.table);
-  const BoxErrors countErrors = CountFrequencies(*store, a);
-  EXPECT_FALSE(countErrors.any());
-  EXPECT_GE(a.classCount, 5);
-  EXPECT_LE(a.classCount, 12);
+  // The 度数分布表 agrees with the chart's counts class by class and adds up to every value.
+  lesson.Draw(*load.text1, *load.text2, FrequencyMode::Absolute);
+  for (const SeriesReport& report :
+       BuildSeriesReports(lesson.store(), lesson.drawnTable().counted)) {
+    SCOPED_TRACE(Utf16ToUtf8(report.table.seriesName));
+    int total = 0;
+    for (const ClassRow& row : report.table.rows) {
+      if (row.classIndex >= 0) {
+        EXPECT_EQ(row.count, lesson.analysis().table[report.table.series][row.classIndex]);
+      }
+      total += row.count;
+    }
+    EXPECT_EQ(total, lesson.store().counts[report.table.series]);
+    EXPECT_EQ(report.table.rows.back().cumulativeCount, total);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, ShippedSheetTest, testing::ValuesIn(kShippedSheets),

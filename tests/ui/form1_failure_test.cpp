@@ -26,13 +26,19 @@ struct WindowPicture {
 class FailureTest : public WindowTest {
  protected:
   WindowPicture Picture() const {
-    WindowPicture p{Label("Label1")->text(),       Background("Label1"),
-                    Box("Text1")->text(),          Box("Text2")->text(),
-                    Box("Text1")->isVisible(),     {},
-                    Summary()->isVisible(),        Chart()->isVisible(),
-                    form().chart().canvas.texts(), Button("Command3")->isEnabled(),
-                    form().selectedSheet()};
-    for (const auto& line : Summary()->lines()) p.summary.push_back(line.text);
+    WindowPicture p{Label("Label1")->text(),
+                    Background("Label1"),
+                    Box("Text1")->text(),
+                    Box("Text2")->text(),
+                    Box("Text1")->isVisible(),
+                    {},
+                    Summary()->isVisible(),
+                    Chart()->isVisible(),
+                    form().lesson().chart().canvas.texts(),
+                    Button("Command3")->isEnabled(),
+                    form().lesson().selectedSheet()};
+    for (const auto& line : Summary()->lines())
+      p.summary.push_back(QString::fromStdU16String(line.text));
     return p;
   }
 

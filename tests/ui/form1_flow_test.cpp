@@ -53,9 +53,12 @@ TEST_F(FlowTest, LoadFillsTheStripTheSummaryAndTheBoxes) {
   EXPECT_EQ(Background("Label1"), QColor(255, 255, 255));
   ASSERT_TRUE(Summary()->isVisible());
   ASSERT_EQ(Summary()->lines().size(), 3u);
-  EXPECT_EQ(Summary()->lines()[0].text, Ideographic(QStringLiteral("最小値◻◻◻◻１２")));
-  EXPECT_EQ(Summary()->lines()[1].text, Ideographic(QStringLiteral("最大値◻◻◻◻４１")));
-  EXPECT_EQ(Summary()->lines()[2].text, Ideographic(QStringLiteral("最大の度数◻◻４")));
+  EXPECT_EQ(QString::fromStdU16String(Summary()->lines()[0].text),
+            Ideographic(QStringLiteral("最小値◻◻◻◻１２")));
+  EXPECT_EQ(QString::fromStdU16String(Summary()->lines()[1].text),
+            Ideographic(QStringLiteral("最大値◻◻◻◻４１")));
+  EXPECT_EQ(QString::fromStdU16String(Summary()->lines()[2].text),
+            Ideographic(QStringLiteral("最大の度数◻◻４")));
   // Class start 12 for a smallest value of 12; width 3 for a range of 29.
   EXPECT_EQ(Box("Text1")->text(), Ideographic(QStringLiteral("◻１２")));
   EXPECT_EQ(Box("Text2")->text(), Ideographic(QStringLiteral("◻３")));
@@ -72,10 +75,10 @@ TEST_F(FlowTest, DrawShowsTheChartOfTheBoxes) {
 
   EXPECT_TRUE(reports.empty());
   EXPECT_TRUE(Chart()->isVisible());
-  EXPECT_TRUE(form().chart().canvas.isVisible);
-  EXPECT_FALSE(form().chart().canvas.texts().empty());
-  EXPECT_GT(VisiblePoolLines(form().chart()), 0);
-  const Analysis& a = form().analysis();
+  EXPECT_TRUE(form().lesson().chart().canvas.isVisible);
+  EXPECT_FALSE(form().lesson().chart().canvas.texts().empty());
+  EXPECT_GT(VisiblePoolLines(form().lesson().chart()), 0);
+  const Analysis& a = form().lesson().analysis();
   EXPECT_DOUBLE_EQ(a.classStart, 12);
   EXPECT_DOUBLE_EQ(a.classWidth, 3);
   // 12, 15, 27, 33 fall into classes 0, 1, 5, 7; 20 and 41 into 2 and 9.
@@ -87,7 +90,7 @@ TEST_F(FlowTest, DrawShowsTheChartOfTheBoxes) {
 
 TEST_F(FlowTest, LoadingAgainRenewsSummaryAndBoxesButKeepsTheEarlierChart) {
   LoadAndDraw();
-  const ChartPicture drawn = PictureOf(form().chart());
+  const ChartPicture drawn = PictureOf(form().lesson().chart());
   TestSheet changed = SimpleSheet();
   changed.series = {{"一組", {105, 130, 180}}};
   WriteTestWorkbook(WorkbookPath(), {changed});
@@ -95,12 +98,13 @@ TEST_F(FlowTest, LoadingAgainRenewsSummaryAndBoxesButKeepsTheEarlierChart) {
 
   Click("Command2");
 
-  EXPECT_EQ(Summary()->lines()[0].text, Ideographic(QStringLiteral("最小値◻◻◻１０５")));
+  EXPECT_EQ(QString::fromStdU16String(Summary()->lines()[0].text),
+            Ideographic(QStringLiteral("最小値◻◻◻１０５")));
   EXPECT_EQ(Summary()->lines().size(), 3u);
   EXPECT_EQ(Box("Text1")->text(), Ideographic(QStringLiteral("◻１００")));
   EXPECT_EQ(Box("Text2")->text(), Ideographic(QStringLiteral("◻１０")));
   EXPECT_TRUE(Chart()->isVisible());
-  EXPECT_TRUE(PictureOf(form().chart()) == drawn) << "the chart waits for the next draw";
+  EXPECT_TRUE(PictureOf(form().lesson().chart()) == drawn) << "the chart waits for the next draw";
 }
 
 TEST_F(FlowTest, ASheetChoiceAfterDrawingReturnsToTheStartPicture) {
@@ -109,7 +113,7 @@ TEST_F(FlowTest, ASheetChoiceAfterDrawingReturnsToTheStartPicture) {
 
   Click("Option1(3)");
 
-  EXPECT_EQ(form().selectedSheet(), u"データ３");
+  EXPECT_EQ(form().lesson().selectedSheet(), u"データ３");
   EXPECT_TRUE(Button("Option1(3)")->isChecked());
   EXPECT_TRUE(Button("Option2(0)")->isChecked()) << "the mode stays";
   EXPECT_EQ(Background("Label1"), QColor(0, 128, 0));
@@ -121,9 +125,9 @@ TEST_F(FlowTest, ASheetChoiceAfterDrawingReturnsToTheStartPicture) {
   EXPECT_FALSE(Button("Command3")->isEnabled());
   EXPECT_EQ(Box("Text1")->text(), QStringLiteral("10")) << "hidden, not cleared";
   // The disabled draw button takes no click.
-  const ChartPicture before = PictureOf(form().chart());
+  const ChartPicture before = PictureOf(form().lesson().chart());
   Click("Command3");
-  EXPECT_TRUE(PictureOf(form().chart()) == before);
+  EXPECT_TRUE(PictureOf(form().lesson().chart()) == before);
 }
 
 TEST_F(FlowTest, EachSheetButtonSelectsItsOwnSheet) {
@@ -133,7 +137,7 @@ TEST_F(FlowTest, EachSheetButtonSelectsItsOwnSheet) {
     const std::string button = "Option1(" + std::to_string(i) + ")";
     SCOPED_TRACE(button);
     Click(button.c_str());
-    EXPECT_EQ(form().selectedSheet(), names[i]);
+    EXPECT_EQ(form().lesson().selectedSheet(), names[i]);
   }
 }
 
@@ -147,7 +151,7 @@ TEST_F(FlowTest, AModeChoiceHidesTheChartAndTheNextDrawIsRelative) {
   Click("Command3");
 
   EXPECT_TRUE(Chart()->isVisible());
-  const Analysis& a = form().analysis();
+  const Analysis& a = form().lesson().analysis();
   // One value of four in each of the classes of 一組, one of two in those of 二組.
   EXPECT_DOUBLE_EQ(a.table[0][0], 25);
   EXPECT_DOUBLE_EQ(a.table[0][7], 25);
@@ -163,8 +167,8 @@ TEST_F(FlowTest, ChoosingTheModeAlreadySelectedHidesTheChartAllTheSame) {
 
 TEST_F(FlowTest, WidthZeroWritesErrorAndLeavesTheChartUntouched) {
   LoadAndDraw();
-  const ChartPicture drawn = PictureOf(form().chart());
-  const Analysis table = form().analysis();
+  const ChartPicture drawn = PictureOf(form().lesson().chart());
+  const Analysis table = form().lesson().analysis();
   Type("Text2", QStringLiteral("0"));
 
   Click("Command3");
@@ -172,8 +176,8 @@ TEST_F(FlowTest, WidthZeroWritesErrorAndLeavesTheChartUntouched) {
   EXPECT_EQ(Box("Text2")->text(), QStringLiteral("ERROR"));
   EXPECT_EQ(Box("Text1")->text(), Ideographic(QStringLiteral("◻１２")));
   EXPECT_TRUE(Chart()->isVisible());
-  EXPECT_TRUE(PictureOf(form().chart()) == drawn);
-  EXPECT_EQ(form().analysis().table, table.table);
+  EXPECT_TRUE(PictureOf(form().lesson().chart()) == drawn);
+  EXPECT_EQ(form().lesson().analysis().table, table.table);
   EXPECT_TRUE(reports.empty()) << "input errors show in the boxes only";
 }
 
@@ -186,8 +190,8 @@ TEST_F(FlowTest, NegativeWidthWritesErrorAsWell) {
 
 TEST_F(FlowTest, AStartAboveTheSmallestValueHidesTheLinesAndKeepsTheTexts) {
   LoadAndDraw();
-  const std::vector<PrintedText> texts = form().chart().canvas.texts();
-  const LineObject axis = form().chart().line1;
+  const std::vector<PrintedText> texts = form().lesson().chart().canvas.texts();
+  const LineObject axis = form().lesson().chart().line1;
   Type("Text1", QStringLiteral("13"));
 
   Click("Command3");
@@ -195,9 +199,9 @@ TEST_F(FlowTest, AStartAboveTheSmallestValueHidesTheLinesAndKeepsTheTexts) {
   EXPECT_EQ(Box("Text1")->text(), QStringLiteral("エラー"));
   EXPECT_EQ(Box("Text2")->text(), Ideographic(QStringLiteral("◻３"))) << "the width was fine";
   EXPECT_TRUE(Chart()->isVisible()) << "the canvas is neither hidden";
-  EXPECT_EQ(form().chart().canvas.texts(), texts) << "nor cleared";
-  EXPECT_EQ(form().chart().line1, axis);
-  EXPECT_EQ(VisiblePoolLines(form().chart()), 0);
+  EXPECT_EQ(form().lesson().chart().canvas.texts(), texts) << "nor cleared";
+  EXPECT_EQ(form().lesson().chart().line1, axis);
+  EXPECT_EQ(VisiblePoolLines(form().lesson().chart()), 0);
 }
 
 // What the screen shows of the chart canvas: the window's backing store, as the platform has
@@ -263,7 +267,7 @@ TEST_F(FlowTest, FullWidthAndHalfWidthDigitsTypedIntoTheBoxesCountAlike) {
     Type("Text2", c.width);
     EXPECT_EQ(Box("Text1")->text(), c.start);
     Click("Command3");
-    const Analysis& a = form().analysis();
+    const Analysis& a = form().lesson().analysis();
     EXPECT_DOUBLE_EQ(a.classStart, 10);
     EXPECT_DOUBLE_EQ(a.classWidth, 5);
     // 12 and 15 fall into classes 0 and 1, 27 and 33 into 3 and 4; 41 makes class 6 the last.

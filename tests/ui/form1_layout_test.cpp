@@ -106,7 +106,7 @@ TEST_F(LayoutTest, TheStartPictureShowsOnlyTheChoicesAndTheButtons) {
   EXPECT_TRUE(Button("Command2")->isEnabled());
   EXPECT_TRUE(Button("Option1(0)")->isChecked());
   EXPECT_TRUE(Button("Option2(0)")->isChecked());
-  EXPECT_EQ(form().selectedSheet(), u"サンプル");
+  EXPECT_EQ(form().lesson().selectedSheet(), u"サンプル");
   // The title strip can't be told from the window: green on green, no text.
   EXPECT_EQ(Background("Label1"), QColor(0, 128, 0));
   EXPECT_TRUE(Label("Label1")->text().isEmpty());

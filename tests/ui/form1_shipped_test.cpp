@@ -25,18 +25,18 @@ TEST_F(ShippedWorkbookTest, EverySheetLoadsAndDrawsInBothModes) {
     EXPECT_NE(Box("Text2")->text(), QStringLiteral("エラー"));
     EXPECT_NE(Box("Text2")->text(), QStringLiteral("ERROR"));
     EXPECT_TRUE(Chart()->isVisible());
-    const int classes = form().analysis().classCount;
+    const int classes = form().lesson().analysis().classCount;
 
     Click("Option2(1)");
     Click("Command3");
     EXPECT_TRUE(Chart()->isVisible());
-    EXPECT_EQ(form().analysis().classCount, classes);
+    EXPECT_EQ(form().lesson().analysis().classCount, classes);
     // Whole percentages of each present series stay within 0..100.
     for (int s = 0; s < kSeriesCount; ++s) {
-      if (!form().store().isPresent(s)) continue;
+      if (!form().lesson().store().isPresent(s)) continue;
       for (int c = 0; c < classes; ++c) {
-        EXPECT_GE(form().analysis().table[s][c], 0);
-        EXPECT_LE(form().analysis().table[s][c], 100);
+        EXPECT_GE(form().lesson().analysis().table[s][c], 0);
+        EXPECT_LE(form().lesson().analysis().table[s][c], 100);
       }
     }
     EXPECT_TRUE(reports.empty());

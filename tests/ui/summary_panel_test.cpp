@@ -6,8 +6,8 @@
 #include <QImage>
 #include <QTest>
 
+#include "app/summary_text.h"
 #include "ui/control_fonts.h"
-#include "ui/summary_text.h"
 #include "ui/twips.h"
 
 namespace dosu {
@@ -21,12 +21,12 @@ class SummaryPanelTest : public ::testing::Test {
     panel.hide();
   }
 
-  static Analysis Extremes(double minimum, double maximum, int largestCount) {
+  static std::array<std::u16string, 3> Extremes(double minimum, double maximum, int largestCount) {
     Analysis a;
     a.minimum = minimum;
     a.maximum = maximum;
     a.largestCount = largestCount;
-    return a;
+    return SummaryLines(a);
   }
 
   SummaryPanel panel;
@@ -39,12 +39,12 @@ TEST_F(SummaryPanelTest, LinesStandAtThirdsOfTheInnerHeight) {
   const double h = panel.innerHeightTwips();
   // 137 pixels less the border of one pixel on each side, 15 twips a pixel.
   EXPECT_DOUBLE_EQ(h, (panel.height() - 2) * TwipsPerPixel(panel));
-  const auto expected = SummaryLines(Extremes(12, 123.5, 25));
+  const auto expected = Extremes(12, 123.5, 25);
   ASSERT_EQ(panel.lines().size(), 3u);
   for (int k = 1; k <= 3; ++k) {
     SCOPED_TRACE(k);
     const auto& line = panel.lines()[k - 1];
-    EXPECT_EQ(line.text, QString::fromStdU16String(expected[k - 1]));
+    EXPECT_EQ(line.text, expected[k - 1]);
     EXPECT_DOUBLE_EQ(line.xTwips, 150);
     EXPECT_DOUBLE_EQ(line.yTwips, k * (h / 3) - 25 * 20.25);
     EXPECT_DOUBLE_EQ(line.points, 20.25);
@@ -56,9 +56,8 @@ TEST_F(SummaryPanelTest, ASecondSummaryReplacesTheFirst) {
   ShowSummary(panel, Extremes(-5, 7, 500));
 
   ASSERT_EQ(panel.lines().size(), 3u);
-  EXPECT_EQ(panel.lines()[0].text, QString::fromStdU16String(u"最小値" + MinimumField(-5)));
-  EXPECT_EQ(panel.lines()[2].text,
-            QString::fromStdU16String(u"最大の度数" + LargestCountField(500)));
+  EXPECT_EQ(panel.lines()[0].text, u"最小値" + MinimumField(-5));
+  EXPECT_EQ(panel.lines()[2].text, u"最大の度数" + LargestCountField(500));
 }
 
 TEST_F(SummaryPanelTest, HidingKeepsThePrintedLines) {
@@ -73,7 +72,7 @@ TEST_F(SummaryPanelTest, HidingKeepsThePrintedLines) {
 
 TEST_F(SummaryPanelTest, PrintMovesToTheStartOfTheNextLine) {
   panel.SetPrintPosition(300, 100);
-  panel.Print(QStringLiteral("最小値"));
+  panel.Print(u"最小値");
   EXPECT_DOUBLE_EQ(panel.printX(), 0);
   EXPECT_GT(panel.printY(), 100 + 20.25 * 20 * 0.9);  // at least about one line of 20.25 pt
 }
@@ -83,11 +82,12 @@ TEST_F(SummaryPanelTest, EveryLineEndsInsideTheBorder) {
   ShowSummary(panel, Extremes(-0.125, 1234567, 500));
   const double innerWidthPx = panel.width() - 2 * SummaryPanel::kBorderPx;
   for (const auto& line : panel.lines()) {
-    SCOPED_TRACE(line.text.toStdString());
+    SCOPED_TRACE(QString::fromStdU16String(line.text).toStdString());
     const QFont font = panel.LineFont(line);
     EXPECT_DOUBLE_EQ(font.pointSizeF(), 20.25);
     const double endPx =
-        TwipsToPx(panel, line.xTwips) + QFontMetricsF(font, &panel).horizontalAdvance(line.text);
+        TwipsToPx(panel, line.xTwips) +
+        QFontMetricsF(font, &panel).horizontalAdvance(QString::fromStdU16String(line.text));
     EXPECT_LE(endPx, innerWidthPx);
     EXPECT_GT(endPx, innerWidthPx * 0.9) << "squeezed no more than needed";
   }
@@ -95,7 +95,7 @@ TEST_F(SummaryPanelTest, EveryLineEndsInsideTheBorder) {
 
 TEST_F(SummaryPanelTest, AShortLineKeepsItsFont) {
   panel.SetPrintPosition(150, 0);
-  panel.Print(QStringLiteral("最小値"));
+  panel.Print(u"最小値");
   EXPECT_EQ(panel.LineFont(panel.lines()[0]).stretch(), panel.font().stretch());
 }
 

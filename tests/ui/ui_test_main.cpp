@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <cstdlib>
 
 #include "ui/japanese_font.h"
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
+  // Remembered folders and settings go to a test location, never the user's own.
+  QStandardPaths::setTestModeEnabled(true);
   dosu::InstallJapaneseFontSubstitution();
   return RUN_ALL_TESTS();
 }

@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "tests/ui/test_workbook.h"
+#include "tests/common/test_workbook.h"
 #include "ui/form1.h"
 #include "ui/summary_panel.h"
 

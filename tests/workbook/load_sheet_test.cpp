@@ -147,12 +147,5 @@ TEST(LoadSheetTest, AbsentSeriesKeepWhatTheLastSheetGaveThem) {
   EXPECT_EQ(store.values[2][3], 24.0);
 }
 
-TEST(LoadSheetTest, DataWorkbookLiesBesideTheProgram) {
-  const auto path = DataWorkbookPath();
-  EXPECT_EQ(path.filename(), std::filesystem::path(u8"データ.xlsx"));
-  EXPECT_TRUE(std::filesystem::equivalent(
-      path.parent_path(), std::filesystem::canonical("/proc/self/exe").parent_path()));
-}
-
 }  // namespace
 }  // namespace dosu

@@ -1,4 +1,4 @@
-#include "tests/ui/test_workbook.h"
+#include "tests/common/test_workbook.h"
 
 #include <xlsxwriter.h>
 

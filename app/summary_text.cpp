@@ -1,4 +1,4 @@
-#include "ui/summary_text.h"
+#include "app/summary_text.h"
 
 #include <algorithm>
 #include <cmath>

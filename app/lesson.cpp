@@ -1,0 +1,150 @@
+#include "app/lesson.h"
+
+#include <utility>
+
+#include "app/sheet_names.h"
+#include "app/summary_text.h"
+#include "chart/drawing.h"
+#include "core/frequency_table.h"
+#include "core/number_text.h"
+#include "core/statistics.h"
+#include "workbook/load_sheet.h"
+
+namespace dosu {
+
+namespace {
+
+constexpr std::u16string_view kUndrawableMessage =
+    u"数えた度数を図に描けませんでした。最初の値と階級の幅を見直してください。";
+
+// Only the words that name a box's fault are written; an empty word leaves the box as it is.
+void WriteErrors(const BoxErrors& errors, LessonOutcome& outcome, DrawnTable& drawn) {
+  if (!errors.text1.empty()) outcome.text1 = std::u16string(errors.text1);
+  if (!errors.text2.empty()) outcome.text2 = std::u16string(errors.text2);
+  drawn.state = TableState::InputError;
+  drawn.text1 = errors.text1;
+  drawn.text2 = errors.text2;
+}
+
+}  // namespace
+
+Lesson::Lesson(std::filesystem::path workbook, std::u16string missingMessage)
+    : workbook_(std::move(workbook)),
+      missingMessage_(std::move(missingMessage)),
+      selectedSheet_(kSheetNames[0]),
+      store_(std::make_unique<SeriesStore>()),
+      analysis_(std::make_unique<Analysis>()),
+      chart_(std::make_unique<ChartModel>()),
+      drawn_(std::make_unique<DrawnTable>()) {
+  ReturnToStartPicture();
+  SetWidthCandidates(*analysis_);
+  CreatePools(*chart_);
+}
+
+LessonOutcome Lesson::ChooseSheet(int index) {
+  if (index < 0 || index >= static_cast<int>(kSheetNames.size())) return {};
+  return ChooseSheet(kSheetNames[static_cast<std::size_t>(index)]);
+}
+
+LessonOutcome Lesson::ChooseSheet(std::u16string_view name) {
+  selectedSheet_ = name;
+  ReturnToStartPicture();
+  return {};
+}
+
+LessonOutcome Lesson::Load() {
+  LessonOutcome outcome;
+  if (const auto error = LoadSheet(workbook_, selectedSheet_, *store_)) {
+    outcome.message = LoadMessage(error->message, error->kind == WorkbookErrorKind::FileMissing);
+    return outcome;
+  }
+  // The chart on screen stays, but its counts are of the series just replaced.
+  ForgetTable();
+  screen_.isTitleWhite = true;
+  screen_.title = ValueText(store_->title);
+  SortSeries(*store_);
+  ComputeExtremes(*store_, *analysis_);
+  screen_.isSummaryShown = true;
+  screen_.summaryLines = SummaryLines(*analysis_);
+  SuggestClassStart(*analysis_);
+  screen_.areClassBoxesShown = true;
+  SuggestClassWidth(*analysis_);
+  ClassBoxTexts boxes = FillClassBoxes(*store_, *analysis_);
+  outcome.text1 = std::move(boxes.start);
+  outcome.text2 = std::move(boxes.width);
+  screen_.isDrawEnabled = true;
+  return outcome;
+}
+
+LessonOutcome Lesson::Draw(std::u16string_view text1, std::u16string_view text2, FrequencyMode mode,
+                           double innerWidthTwips) {
+  LessonOutcome outcome;
+  // The draw button is disabled until a load; a call before one draws nothing.
+  if (!screen_.isDrawEnabled) return outcome;
+  mode_ = mode;
+  ForgetTable();
+  if (const BoxErrors errors = ReadClassBoxes(text1, text2, *analysis_); errors.any()) {
+    WriteErrors(errors, outcome, *drawn_);
+    return outcome;
+  }
+  ResetPools(*chart_);
+  if (const BoxErrors errors = CountFrequencies(*store_, *analysis_); errors.any()) {
+    // The pools are hidden now; the canvas keeps its texts and its visibility.
+    WriteErrors(errors, outcome, *drawn_);
+    return outcome;
+  }
+  const Analysis counted = *analysis_;
+  if (mode_ == FrequencyMode::Relative) ConvertToRelative(*store_, *analysis_);
+  // The table is ready before the drawing tells the chart's watchers, which may show it.
+  drawn_->state = TableState::Drawn;
+  drawn_->counted = counted;
+  drawn_->mode = mode_;
+  if (!DrawChart(*chart_, *store_, *analysis_, mode_, innerWidthTwips)) {
+    ForgetTable();
+    outcome.message = kUndrawableMessage;
+  }
+  return outcome;
+}
+
+LessonOutcome Lesson::ChooseMode(FrequencyMode mode) {
+  mode_ = mode;
+  ForgetTable();
+  HideCanvas(*chart_);
+  return {};
+}
+
+LessonOutcome Lesson::CheckHint() const {
+  // Reading the sample sheet first proves that the file is a workbook and has that sheet, so
+  // the user gets our message instead of whatever the desktop's program makes of a bad file.
+  LessonOutcome outcome;
+  auto scratch = std::make_unique<SeriesStore>();
+  if (const auto error = LoadSheet(workbook_, kSampleSheet, *scratch)) {
+    outcome.message = LoadMessage(error->message, error->kind == WorkbookErrorKind::FileMissing);
+    return outcome;
+  }
+  outcome.workbookToShow = workbook_;
+  return outcome;
+}
+
+void Lesson::ForgetTable() {
+  drawn_->state = TableState::NotDrawn;
+  drawn_->text1.clear();
+  drawn_->text2.clear();
+}
+
+void Lesson::ReturnToStartPicture() {
+  ForgetTable();
+  screen_.isTitleWhite = false;
+  screen_.title.clear();
+  screen_.isSummaryShown = false;
+  screen_.isDrawEnabled = false;
+  HideCanvas(*chart_);
+  screen_.areClassBoxesShown = false;
+}
+
+std::u16string Lesson::LoadMessage(std::u16string message, bool isFileMissing) const {
+  if (isFileMissing && !missingMessage_.empty()) return missingMessage_;
+  return message;
+}
+
+}  // namespace dosu

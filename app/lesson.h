@@ -1,0 +1,110 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "chart/chart_model.h"
+#include "chart/frequency_mode.h"
+#include "core/analysis.h"
+#include "core/series_store.h"
+
+namespace dosu {
+
+// What the window shows besides the chart, as the lesson's last operation left it. The chart
+// canvas keeps its own visibility, in the chart model.
+struct LessonScreen {
+  bool isTitleWhite = false;  // Label1: white with the title, or the window's green and empty
+  std::u16string title;
+  bool isSummaryShown = false;                 // Picture1
+  std::array<std::u16string, 3> summaryLines;  // what Picture1 shows when shown
+  bool areClassBoxesShown = false;             // Label3(0), Label3(1), Text1, Text2
+  bool isDrawEnabled = false;                  // Command3
+
+  friend bool operator==(const LessonScreen&, const LessonScreen&) = default;
+};
+
+// What one operation asks of the window beyond showing the screen: texts to write into the
+// entry boxes (the proposals of a load, the error words of a draw), a message for the user, a
+// workbook for the desktop's spreadsheet program.
+struct LessonOutcome {
+  std::optional<std::u16string> text1;  // class start box
+  std::optional<std::u16string> text2;  // class width box
+  std::u16string message;               // empty when all went well
+  std::optional<std::filesystem::path> workbookToShow;
+};
+
+// The counted classes behind the chart on screen, for the windows that show them as numbers.
+// A later load, sheet choice or mode choice takes them away, so no window shows a table that
+// no longer belongs to the chart; a draw that stops at a box keeps that box's error word.
+enum class TableState { NotDrawn, Drawn, InputError };
+struct DrawnTable {
+  TableState state = TableState::NotDrawn;
+  // Counts, never percentages, with the class start, width and count of the draw; and the
+  // series as they were counted.
+  Analysis counted;
+  FrequencyMode mode = FrequencyMode::Absolute;
+  std::u16string text1, text2;  // the error words of an InputError, as the boxes show them
+};
+
+// One lesson at the window: the workbook, the selected sheet, the series read from it, the
+// statistics and the frequency table, the chart and the frequency mode, with the operations of
+// the window's commands. Each operation runs the steps of its command in their one order, so
+// no sequence of calls can propose a width before the candidates exist, count into a table
+// that still holds an earlier count or draw into pools that were never made.
+class Lesson {
+ public:
+  // Start-up: the start picture, sheet サンプル, absolute frequencies. When the workbook was
+  // looked for in several places and found in none, missingMessage names them all and replaces
+  // the reader's message that names only the one path.
+  explicit Lesson(std::filesystem::path workbook, std::u16string missingMessage = {});
+
+  // A sheet button (index 0..5): selects the sheet and returns to the start picture.
+  LessonOutcome ChooseSheet(int index);
+  // The same for any sheet of the workbook, for tools that read sheets beyond the six.
+  LessonOutcome ChooseSheet(std::u16string_view name);
+  // The load button: reads the selected sheet, shows its title and summary and proposes the
+  // classes. A failure leaves everything as it was and says why.
+  LessonOutcome Load();
+  // The draw button: reads the two box texts and draws the chart in the mode chosen, for a
+  // canvas whose inner area is innerWidthTwips wide.
+  LessonOutcome Draw(std::u16string_view text1, std::u16string_view text2, FrequencyMode mode,
+                     double innerWidthTwips = kDesignInnerWidthTwips);
+  // A mode button: until the next draw no chart of the other mode stays on screen.
+  LessonOutcome ChooseMode(FrequencyMode mode);
+  // The hint button: which workbook to show, once it is known to hold the sample sheet.
+  LessonOutcome CheckHint() const;
+
+  const LessonScreen& screen() const { return screen_; }
+  const std::filesystem::path& workbook() const { return workbook_; }
+  const std::u16string& selectedSheet() const { return selectedSheet_; }
+  // The mode last chosen or drawn in.
+  FrequencyMode mode() const { return mode_; }
+  const SeriesStore& store() const { return *store_; }
+  const Analysis& analysis() const { return *analysis_; }
+  const ChartModel& chart() const { return *chart_; }
+  const DrawnTable& drawnTable() const { return *drawn_; }
+  // The model the chart view watches for changes; only the view's watcher is set through it.
+  ChartModel& chartForView() { return *chart_; }
+
+ private:
+  void ReturnToStartPicture();
+  void ForgetTable();
+  std::u16string LoadMessage(std::u16string message, bool isFileMissing) const;
+
+  std::filesystem::path workbook_;
+  std::u16string missingMessage_;
+  std::u16string selectedSheet_;
+  FrequencyMode mode_ = FrequencyMode::Absolute;
+  // The store and the chart hold a few hundred kilobytes; they live on the heap.
+  std::unique_ptr<SeriesStore> store_;
+  std::unique_ptr<Analysis> analysis_;
+  std::unique_ptr<ChartModel> chart_;
+  std::unique_ptr<DrawnTable> drawn_;
+  LessonScreen screen_;
+};
+
+}  // namespace dosu

@@ -1,0 +1,304 @@
+#include "app/lesson.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "chart/pools.h"
+#include "core/utf.h"
+#include "tests/common/test_workbook.h"
+
+namespace dosu {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A workbook of two sheets in a folder of the test's own.
+class LessonTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/dosu-lesson-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    test::TestSheet sample;
+    sample.name = "サンプル";
+    sample.title = "身長の記録";
+    sample.series = {{"1組", {152, 160.5, 149, 171}}, {"2組", {158, 163, 150}}};
+    test::TestSheet other;
+    other.name = "データ１";
+    other.title = "体重";
+    other.presetStart = 30;
+    other.presetWidth = 5;
+    other.series = {{"A", {31, 42, 38}}};
+    test::WriteTestWorkbook(Workbook(), {sample, other});
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  fs::path Workbook() const { return dir_ / fs::path(u8"データ.xlsx"); }
+
+  fs::path dir_;
+};
+
+// Element 0 of each pool is the design element, visible from the start.
+bool AnyVisible(const LinePool& pool) {
+  for (int i = 1; i < pool.size(); ++i) {
+    if (pool.at(i).isVisible) return true;
+  }
+  return false;
+}
+
+// The four pictures of the window, as the controls show them.
+enum class Picture { Start, Loaded, ChartShown, InputError };
+
+struct Step {
+  const char* what;
+  std::function<LessonOutcome(Lesson&)> run;
+};
+
+const Step kLoad{"load", [](Lesson& l) { return l.Load(); }};
+const Step kDraw{"draw",
+                 [](Lesson& l) { return l.Draw(u"１４０", u"１０", FrequencyMode::Absolute); }};
+const Step kDrawRelative{"draw relative",
+                         [](Lesson& l) { return l.Draw(u"140", u"10", FrequencyMode::Relative); }};
+const Step kDrawWidthZero{"draw width 0",
+                          [](Lesson& l) { return l.Draw(u"140", u"0", FrequencyMode::Absolute); }};
+const Step kDrawStartAbove{
+    "draw start above", [](Lesson& l) { return l.Draw(u"150", u"10", FrequencyMode::Absolute); }};
+const Step kDrawStartInfinite{"draw start 1E+400", [](Lesson& l) {
+                                return l.Draw(u"1E+400", u"10", FrequencyMode::Absolute);
+                              }};
+const Step kSheet1{"choose データ１", [](Lesson& l) { return l.ChooseSheet(1); }};
+const Step kModeRelative{"choose 相対度数",
+                         [](Lesson& l) { return l.ChooseMode(FrequencyMode::Relative); }};
+
+struct Transition {
+  const char* name;
+  std::vector<Step> steps;
+  Picture picture;
+  bool isChartShown;
+  bool arePolygonsShown;
+  std::u16string text1, text2;  // what the last step writes into the boxes ("" for nothing)
+};
+
+TEST_F(LessonTest, EveryCommandLeavesItsPicture) {
+  const Transition cases[] = {
+      {"start-up", {}, Picture::Start, false, false, u"", u""},
+      {"load proposes the classes",
+       {kLoad},
+       Picture::Loaded,
+       false,
+       false,
+       u"\u3000１４０",
+       u"\u3000３"},
+      {"draw shows the chart", {kLoad, kDraw}, Picture::ChartShown, true, true, u"", u""},
+      {"draw in relative mode", {kLoad, kDrawRelative}, Picture::ChartShown, true, true, u"", u""},
+      {"load again keeps the earlier chart",
+       {kLoad, kDraw, kLoad},
+       Picture::Loaded,
+       true,
+       true,
+       u"\u3000１４０",
+       u"\u3000３"},
+      {"width 0 leaves the chart untouched",
+       {kLoad, kDraw, kDrawWidthZero},
+       Picture::InputError,
+       true,
+       true,
+       u"",
+       u"ERROR"},
+      {"a start above a value hides the polygons",
+       {kLoad, kDraw, kDrawStartAbove},
+       Picture::InputError,
+       true,
+       false,
+       u"エラー",
+       u""},
+      {"a start of 1E+400 hides the polygons too",
+       {kLoad, kDraw, kDrawStartInfinite},
+       Picture::InputError,
+       true,
+       false,
+       u"エラー",
+       u""},
+      {"a sheet choice returns to the start",
+       {kLoad, kDraw, kSheet1},
+       Picture::Start,
+       false,
+       true,
+       u"",
+       u""},
+      {"a mode choice hides the chart",
+       {kLoad, kDraw, kModeRelative},
+       Picture::Loaded,
+       false,
+       true,
+       u"",
+       u""},
+      {"draw after a mode choice",
+       {kLoad, kDraw, kModeRelative, kDrawRelative},
+       Picture::ChartShown,
+       true,
+       true,
+       u"",
+       u""},
+      {"a sheet's presets fill the boxes",
+       {kSheet1, kLoad},
+       Picture::Loaded,
+       false,
+       false,
+       u"３０",
+       u"５"},
+      {"draw before any load does nothing", {kDraw}, Picture::Start, false, false, u"", u""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lesson lesson(Workbook());
+    LessonOutcome last;
+    for (const Step& step : c.steps) {
+      SCOPED_TRACE(step.what);
+      last = step.run(lesson);
+      EXPECT_EQ(Utf16ToUtf8(last.message), "");
+    }
+    const LessonScreen& screen = lesson.screen();
+    const bool isStart = c.picture == Picture::Start;
+    EXPECT_EQ(screen.isTitleWhite, !isStart);
+    EXPECT_EQ(screen.isSummaryShown, !isStart);
+    EXPECT_EQ(screen.areClassBoxesShown, !isStart);
+    EXPECT_EQ(screen.isDrawEnabled, !isStart);
+    EXPECT_EQ(screen.title.empty(), isStart);
+    EXPECT_EQ(lesson.chart().canvas.isVisible, c.isChartShown);
+    EXPECT_EQ(AnyVisible(lesson.chart().line3), c.arePolygonsShown);
+    EXPECT_EQ(Utf16ToUtf8(last.text1.value_or(u"")), Utf16ToUtf8(c.text1));
+    EXPECT_EQ(Utf16ToUtf8(last.text2.value_or(u"")), Utf16ToUtf8(c.text2));
+  }
+}
+
+TEST_F(LessonTest, LoadFillsTheScreenFromTheSheet) {
+  Lesson lesson(Workbook());
+  lesson.Load();
+  EXPECT_EQ(Utf16ToUtf8(lesson.screen().title), "身長の記録");
+  EXPECT_EQ(Utf16ToUtf8(lesson.screen().summaryLines[2]), "最大の度数\u3000\u3000４");
+  EXPECT_EQ(lesson.analysis().minimum, 149);
+  EXPECT_EQ(lesson.analysis().classWidth, 3) << "the candidates exist before any proposal";
+}
+
+TEST_F(LessonTest, DrawCountsAndLaysOutForTheCanvasWidth) {
+  Lesson lesson(Workbook());
+  lesson.Load();
+  lesson.Draw(u"140", u"10", FrequencyMode::Absolute, 12000);
+  EXPECT_EQ(lesson.analysis().table[1][1], 2) << "150 and 158 of 2組";
+  EXPECT_EQ(lesson.analysis().classCount, 4) << "largest class index 3";
+  const auto& texts = lesson.chart().canvas.texts();
+  ASSERT_FALSE(texts.empty());
+  // The unit label stands at the right edge of the canvas it was laid out for.
+  const auto unit = std::find_if(texts.begin(), texts.end(),
+                                 [](const PrintedText& t) { return t.text == u"(cm)"; });
+  ASSERT_NE(unit, texts.end());
+  EXPECT_FLOAT_EQ(unit->xTwips, 12000 - 140 * 4);
+}
+
+TEST_F(LessonTest, TheDrawnTableBelongsToTheChartOnScreen) {
+  Lesson lesson(Workbook());
+  EXPECT_EQ(lesson.drawnTable().state, TableState::NotDrawn);
+  lesson.Load();
+  lesson.Draw(u"140", u"10", FrequencyMode::Relative);
+  ASSERT_EQ(lesson.drawnTable().state, TableState::Drawn);
+  EXPECT_EQ(lesson.drawnTable().counted.table[0][0], 1) << "counts, not percentages";
+  EXPECT_EQ(lesson.analysis().table[0][0], 25) << "the chart draws the percentages";
+  EXPECT_EQ(lesson.drawnTable().mode, FrequencyMode::Relative);
+  EXPECT_EQ(lesson.drawnTable().counted.classCount, 4);
+
+  const struct {
+    const char* name;
+    Step step;
+    TableState state;
+    std::u16string text1, text2;
+  } cases[] = {
+      {"a width of 0", kDrawWidthZero, TableState::InputError, u"", u"ERROR"},
+      {"a start above a value", kDrawStartAbove, TableState::InputError, u"エラー", u""},
+      {"a new load", kLoad, TableState::NotDrawn, u"", u""},
+      {"a mode choice", kModeRelative, TableState::NotDrawn, u"", u""},
+      {"a sheet choice", kSheet1, TableState::NotDrawn, u"", u""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    lesson.Load();
+    lesson.Draw(u"140", u"10", FrequencyMode::Absolute);
+    ASSERT_EQ(lesson.drawnTable().state, TableState::Drawn);
+    c.step.run(lesson);
+    EXPECT_EQ(lesson.drawnTable().state, c.state);
+    EXPECT_EQ(lesson.drawnTable().text1, c.text1);
+    EXPECT_EQ(lesson.drawnTable().text2, c.text2);
+  }
+}
+
+TEST_F(LessonTest, ARedrawStartsFromAnEmptyTable) {
+  Lesson lesson(Workbook());
+  lesson.Load();
+  lesson.Draw(u"140", u"10", FrequencyMode::Absolute);
+  const Analysis first = lesson.analysis();
+  lesson.Draw(u"140", u"10", FrequencyMode::Absolute);
+  EXPECT_EQ(lesson.analysis().table, first.table);
+}
+
+TEST_F(LessonTest, TheChartIsMadeOnceAndWatched) {
+  Lesson lesson(Workbook());
+  EXPECT_EQ(lesson.chart().line3.size(), kSegmentPoolSize) << "the pools exist from the start";
+  int changes = 0;
+  lesson.chartForView().SetChangeListener([&changes] { ++changes; });
+  lesson.Load();
+  EXPECT_EQ(changes, 0) << "a load leaves the chart alone";
+  lesson.Draw(u"140", u"10", FrequencyMode::Absolute);
+  EXPECT_GT(changes, 0);
+  const int afterDraw = changes;
+  lesson.ChooseMode(FrequencyMode::Relative);
+  EXPECT_GT(changes, afterDraw);
+}
+
+TEST_F(LessonTest, FailuresLeaveEverythingAsItWas) {
+  Lesson lesson(Workbook());
+  lesson.Load();
+  lesson.Draw(u"140", u"10", FrequencyMode::Absolute);
+  lesson.ChooseSheet(u"データ９");
+  const LessonScreen before = lesson.screen();
+  const LessonOutcome missing = lesson.Load();
+  EXPECT_NE(Utf16ToUtf8(missing.message).find("データ９"), std::string::npos);
+  EXPECT_FALSE(missing.text1.has_value());
+  EXPECT_EQ(lesson.screen(), before);
+  EXPECT_EQ(lesson.store().counts[0], 4) << "the store keeps the last sheet read";
+}
+
+TEST_F(LessonTest, AWorkbookFoundNowhereNamesEveryPlaceLookedIn) {
+  const fs::path absent = dir_ / "nowhere" / fs::path(u8"データ.xlsx");
+  Lesson plain(absent);
+  EXPECT_NE(Utf16ToUtf8(plain.Load().message).find("nowhere"), std::string::npos);
+  Lesson searched(absent, u"beside and in share");
+  EXPECT_EQ(Utf16ToUtf8(searched.Load().message), "beside and in share");
+  EXPECT_EQ(Utf16ToUtf8(searched.CheckHint().message), "beside and in share");
+  EXPECT_FALSE(searched.CheckHint().workbookToShow.has_value());
+}
+
+TEST_F(LessonTest, TheHintShowsTheWorkbookOnlyWhenItHoldsTheSampleSheet) {
+  const LessonOutcome hint = Lesson(Workbook()).CheckHint();
+  EXPECT_EQ(hint.message, u"");
+  ASSERT_TRUE(hint.workbookToShow.has_value());
+  EXPECT_EQ(*hint.workbookToShow, Workbook());
+
+  test::TestSheet only;
+  only.name = "データ１";
+  only.series = {{"A", {1}}};
+  const fs::path noSample = dir_ / "no-sample.xlsx";
+  test::WriteTestWorkbook(noSample, {only});
+  const LessonOutcome refused = Lesson(noSample).CheckHint();
+  EXPECT_NE(Utf16ToUtf8(refused.message).find("サンプル"), std::string::npos);
+  EXPECT_FALSE(refused.workbookToShow.has_value());
+}
+
+}  // namespace
+}  // namespace dosu

@@ -1,0 +1,184 @@
+// The 度数分布表 window opened from the main window after its commands, as a teacher uses it.
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "tests/ui/window_fixture.h"
+#include "ui/frequency_table_window.h"
+
+namespace dosu::test {
+namespace {
+
+class TableWindowTest : public WindowTest {
+ protected:
+  void SetUp() override { OpenWith({SimpleSheet()}); }
+
+  FrequencyTableWindow* Table() const { return form().tableWindow(); }
+  template <class T>
+  T* TablePart(const char* name) const {
+    T* part = Table()->findChild<T*>(QString::fromUtf8(name));
+    EXPECT_NE(part, nullptr) << name;
+    return part;
+  }
+  QString Status() const { return TablePart<QLabel>("status")->text(); }
+  QTableWidget* Classes() const { return TablePart<QTableWidget>("classes"); }
+  QStringList Row(int row) const {
+    QStringList cells;
+    for (int c = 0; c < Classes()->columnCount(); ++c) cells << Classes()->item(row, c)->text();
+    return cells;
+  }
+
+  // Opens the table as the user does: Ctrl+T anywhere in the main window.
+  void OpenTable() {
+    QTest::keyClick(&form(), Qt::Key_T, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Table()));
+  }
+
+  // Start 10, width 10: 一組 27 12 33 15 and 二組 41 20 in the classes 10..50.
+  void LoadAndDraw() {
+    Click("Command2");
+    Type("Text1", QStringLiteral("10"));
+    Type("Text2", QStringLiteral("10"));
+    Click("Command3");
+  }
+};
+
+TEST_F(TableWindowTest, SaysWhatToDoFirst) {
+  OpenTable();
+  EXPECT_TRUE(Status().contains(QStringLiteral("① データの読み込み"))) << Status().toStdString();
+  EXPECT_EQ(Classes()->rowCount(), 0);
+  EXPECT_FALSE(TablePart<QPushButton>("copyButton")->isEnabled());
+  Click("Command2");
+  EXPECT_TRUE(Status().startsWith(QStringLiteral("「② 度数分布多角形を表示」を押すと")));
+}
+
+TEST_F(TableWindowTest, ShowsTheClassesOfTheChartAsCountedByHand) {
+  LoadAndDraw();
+  OpenTable();
+  ASSERT_EQ(Classes()->columnCount(), 6);
+  // The empty class below, the four classes the values fill, the empty class above, 合計.
+  ASSERT_EQ(Classes()->rowCount(), 7);
+  const QStringList header = {"階級", "階級値", "度数", "相対度数", "累積度数", "累積相対度数"};
+  for (int c = 0; c < 6; ++c) EXPECT_EQ(Classes()->horizontalHeaderItem(c)->text(), header[c]);
+  const QStringList expected[] = {
+      {"0以上 10未満", "5", "0", "0.00", "0", "0.00"},
+      {"10以上 20未満", "15", "2", "0.50", "2", "0.50"},
+      {"20以上 30未満", "25", "1", "0.25", "3", "0.75"},
+      {"30以上 40未満", "35", "1", "0.25", "4", "1.00"},
+      {"40以上 50未満", "45", "0", "0.00", "4", "1.00"},
+      {"50以上 60未満", "55", "0", "0.00", "4", "1.00"},
+      {"合計", "", "4", "1.00", "", ""},
+  };
+  for (int r = 0; r < 7; ++r) EXPECT_EQ(Row(r), expected[r]) << "row " << r;
+
+  // The chart's counts agree with the table's, class by class.
+  for (int c = 0; c < 4; ++c) {
+    EXPECT_EQ(form().lesson().analysis().table[0][c], Row(c + 1)[2].toDouble()) << "class " << c;
+  }
+}
+
+TEST_F(TableWindowTest, CopiesTheShownTableAsTabSeparatedText) {
+  LoadAndDraw();
+  OpenTable();
+  auto* choice = TablePart<QComboBox>("seriesChoice");
+  ASSERT_EQ(choice->count(), 3) << "一組, 二組, and all side by side";
+  choice->setCurrentIndex(1);
+  emit choice->activated(1);
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(Classes(), Qt::Key_C, Qt::ControlModifier);
+  const QString copied = QGuiApplication::clipboard()->text();
+  EXPECT_TRUE(
+      copied.contains(QStringLiteral("階級\t階級値\t度数\t相対度数\t累積度数\t累積相対度数\n")))
+      << copied.toStdString();
+  EXPECT_TRUE(copied.contains(QStringLiteral("40以上 50未満\t45\t1\t0.50\t2\t1.00\n")))
+      << "二組 is shown, so 二組 is copied:\n"
+      << copied.toStdString();
+  EXPECT_TRUE(copied.contains(QStringLiteral("四分位数"))) << "the representative values go along";
+}
+
+TEST_F(TableWindowTest, SavesCsvThatSpreadsheetsReadAsUtf8) {
+  LoadAndDraw();
+  OpenTable();
+  const QString path = QDir::temp().filePath(QStringLiteral("dosu-table-test.csv"));
+  QFile::remove(path);
+  QString proposed;
+  Table()->setSaveFileChooser([&](QWidget*, const QString& name) {
+    proposed = name;
+    return path;
+  });
+  QTest::keyClick(Classes(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(proposed.endsWith(QStringLiteral("小テストの点数_度数分布表.csv")))
+      << proposed.toStdString();
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "byte-order mark";
+  EXPECT_TRUE(bytes.contains(QStringLiteral("10以上 20未満,15,2,0.50,2,0.50\r\n").toUtf8()));
+  file.close();
+  QFile::remove(path);
+}
+
+TEST_F(TableWindowTest, AFailedSaveIsReportedAndLeavesNoFile) {
+  LoadAndDraw();
+  OpenTable();
+  std::vector<QString> messages;
+  Table()->setReporter([&](const QString& m) { messages.push_back(m); });
+  const QString path = QStringLiteral("/proc/dosu-no-such-folder/表.csv");
+  Table()->setSaveFileChooser([&](QWidget*, const QString&) { return path; });
+  Table()->SaveCsv();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].contains(QStringLiteral("保存できませんでした")));
+  EXPECT_TRUE(messages[0].contains(path));
+  EXPECT_FALSE(QFile::exists(path));
+
+  messages.clear();
+  Table()->setSaveFileChooser([](QWidget*, const QString&) { return QString(); });
+  Table()->SaveCsv();
+  EXPECT_TRUE(messages.empty()) << "a cancel says nothing";
+}
+
+TEST_F(TableWindowTest, NeverShowsATableThatNoLongerBelongsToTheChart) {
+  LoadAndDraw();
+  OpenTable();
+  ASSERT_GT(Classes()->rowCount(), 0);
+
+  Type("Text1", QStringLiteral("20"));
+  Click("Command3");
+  EXPECT_EQ(Classes()->rowCount(), 0);
+  EXPECT_TRUE(Status().contains(QStringLiteral("最初の値の欄に「エラー」")))
+      << Status().toStdString();
+
+  Type("Text1", QStringLiteral("10"));
+  Click("Command3");
+  EXPECT_GT(Classes()->rowCount(), 0) << "it follows the next draw";
+
+  Click("Option2(1)");
+  EXPECT_EQ(Classes()->rowCount(), 0) << "the chart is hidden by the mode choice";
+  Click("Command3");
+  EXPECT_EQ(Row(1)[2], QStringLiteral("2")) << "counts also under relative frequencies";
+
+  Click("Option1(1)");
+  EXPECT_EQ(Classes()->rowCount(), 0);
+}
+
+TEST_F(TableWindowTest, LooksLikeATableOnPaper) {
+  LoadAndDraw();
+  OpenTable();
+  auto* choice = TablePart<QComboBox>("seriesChoice");
+  choice->setCurrentIndex(2);
+  emit choice->activated(2);
+  Table()->resize(980, 560);
+  const QImage image = Table()->grab().toImage();
+  EXPECT_FALSE(image.isNull());
+  const QString dir = QStringLiteral(DOSU_SHOTS_DIR);
+  QDir().mkpath(dir);
+  EXPECT_TRUE(image.save(dir + QStringLiteral("/frequency_table_window.png")));
+}
+
+}  // namespace
+}  // namespace dosu::test

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace dosu {
+
+// What dosu-inspect was asked for on its command line.
+struct InspectOptions {
+  bool isJson = false;
+  bool isTable = false;      // --table: the 度数分布表 and representative values
+  int relativeDecimals = 2;  // --relative-decimals 2|3
+  // --start and --width, as a user would type them into the two boxes; absent: the proposals.
+  std::optional<std::string> start;
+  std::optional<std::string> width;
+  std::string workbook;
+  std::string sheet;
+};
+
+// The options of the arguments after the program's name; nothing when they are not a valid
+// command line (the caller prints the usage).
+std::optional<InspectOptions> ParseInspectOptions(std::span<const std::string_view> args);
+
+}  // namespace dosu

@@ -1,0 +1,99 @@
+#include "tools/table_report.h"
+
+#include "core/representative_values.h"
+#include "tools/json_text.h"
+
+namespace dosu {
+
+namespace {
+
+void Key(std::string& out, const char* key) {
+  out += '"';
+  out += key;
+  out += "\": ";
+}
+
+void StringField(std::string& out, const char* key, std::u16string_view text) {
+  Key(out, key);
+  AppendJsonString(out, text);
+}
+
+void NumberField(std::string& out, const char* key, double x) {
+  Key(out, key);
+  AppendJsonNumber(out, x);
+}
+
+void AppendRow(std::string& out, const ClassRow& row) {
+  out += "{";
+  StringField(out, "class", row.classText);
+  out += ", ";
+  NumberField(out, "lower", row.lower);
+  out += ", ";
+  NumberField(out, "upper", row.upper);
+  out += ", ";
+  StringField(out, "mark", row.markText);
+  out += ", ";
+  Key(out, "count");
+  out += std::to_string(row.count);
+  out += ", ";
+  StringField(out, "relative", row.relativeText);
+  out += ", ";
+  Key(out, "cumulative_count");
+  out += std::to_string(row.cumulativeCount);
+  out += ", ";
+  StringField(out, "cumulative_relative", row.cumulativeRelativeText);
+  out += "}";
+}
+
+void AppendSeries(std::string& out, const SeriesReport& report) {
+  out += "    {\n      ";
+  StringField(out, "name", report.table.seriesName);
+  out += ",\n      \"classes\": [\n";
+  for (std::size_t i = 0; i < report.table.rows.size(); ++i) {
+    out += "        ";
+    AppendRow(out, report.table.rows[i]);
+    out += i + 1 < report.table.rows.size() ? ",\n" : "\n";
+  }
+  out += "      ],\n      \"total\": {";
+  Key(out, "count");
+  out += std::to_string(report.table.valueCount);
+  out += ", ";
+  StringField(out, "relative", report.table.totalRelativeText);
+  out += "},\n      \"representative_values\": [";
+  for (std::size_t i = 0; i < report.values.rows.size(); ++i) {
+    if (i > 0) out += ", ";
+    out += "{";
+    StringField(out, "label", report.values.rows[i].label);
+    out += ", ";
+    StringField(out, "value", report.values.rows[i].text);
+    out += "}";
+  }
+  out += "],\n      ";
+  StringField(out, "note", report.values.note);
+  out += "\n    }";
+}
+
+}  // namespace
+
+std::string TableJsonReport(std::span<const SeriesReport> reports, double classStart,
+                            double classWidth) {
+  std::string out = "{\n  ";
+  NumberField(out, "class_start", classStart);
+  out += ",\n  ";
+  NumberField(out, "class_width", classWidth);
+  out += ",\n  \"series\": [\n";
+  for (std::size_t i = 0; i < reports.size(); ++i) {
+    AppendSeries(out, reports[i]);
+    out += i + 1 < reports.size() ? ",\n" : "\n";
+  }
+  out += "  ],\n  \"notes\": [";
+  if (!reports.empty()) {
+    AppendJsonString(out, reports.front().table.roundingNote);
+    out += ", ";
+  }
+  AppendJsonString(out, kQuartileMethodNote);
+  out += "]\n}\n";
+  return out;
+}
+
+}  // namespace dosu

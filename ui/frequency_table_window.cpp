@@ -1,0 +1,362 @@
+#include "ui/frequency_table_window.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QSettings>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "core/class_table_text.h"
+#include "core/number_text.h"
+#include "core/representative_values.h"
+
+namespace dosu {
+
+namespace {
+
+QString Q(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const QString kFolderKey = QStringLiteral("frequencyTable/folder");
+constexpr int kAllSeries = -1;
+
+QTableWidgetItem* Cell(const QString& text, bool isNumber) {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  item->setTextAlignment(Qt::AlignVCenter | (isNumber ? Qt::AlignRight : Qt::AlignLeft));
+  return item;
+}
+
+// A file name the desktop accepts on every system: the title without the characters that a
+// folder separator or a Windows file name forbids.
+QString SafeFileStem(const QString& title) {
+  QString stem = title.trimmed();
+  for (QChar c : QStringLiteral("\\/:*?\"<>|")) stem.replace(c, QLatin1Char('_'));
+  return stem.isEmpty() ? QStringLiteral("度数分布表") : stem + QStringLiteral("_度数分布表");
+}
+
+QString ErrorWordsText(const DrawnTable& drawn) {
+  QStringList words;
+  if (!drawn.text1.empty()) words << QStringLiteral("最初の値の欄に「%1」").arg(Q(drawn.text1));
+  if (!drawn.text2.empty()) words << QStringLiteral("階級の幅の欄に「%1」").arg(Q(drawn.text2));
+  return words.join(QStringLiteral("、"));
+}
+
+}  // namespace
+
+FrequencyTableWindow::FrequencyTableWindow(const Lesson& lesson, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      lesson_(lesson),
+      chooseSaveFile_([](QWidget* owner, const QString& proposed) {
+        return QFileDialog::getSaveFileName(owner, QStringLiteral("度数分布表をCSVで保存"),
+                                            proposed, QStringLiteral("CSVファイル (*.csv)"));
+      }),
+      reporter_([this](const QString& message) {
+        QMessageBox::warning(this, QStringLiteral("度数分布表"), message);
+      }) {
+  setObjectName(QStringLiteral("FrequencyTableWindow"));
+  setWindowTitle(QStringLiteral("度数分布表"));
+  BuildControls();
+  Refresh();
+}
+
+void FrequencyTableWindow::BuildControls() {
+  status_ = new QLabel(this);
+  status_->setObjectName(QStringLiteral("status"));
+  status_->setWordWrap(true);
+
+  seriesChoice_ = new QComboBox(this);
+  seriesChoice_->setObjectName(QStringLiteral("seriesChoice"));
+  seriesChoice_->setAccessibleName(QStringLiteral("表にする系列"));
+  decimalsChoice_ = new QComboBox(this);
+  decimalsChoice_->setObjectName(QStringLiteral("decimalsChoice"));
+  decimalsChoice_->setAccessibleName(QStringLiteral("相対度数の小数のけた数"));
+  decimalsChoice_->addItem(QStringLiteral("小数第2位まで"), 2);
+  decimalsChoice_->addItem(QStringLiteral("小数第3位まで"), 3);
+
+  classes_ = new QTableWidget(this);
+  classes_->setObjectName(QStringLiteral("classes"));
+  classes_->setAccessibleName(QStringLiteral("度数分布表"));
+  values_ = new QTableWidget(this);
+  values_->setObjectName(QStringLiteral("representativeValues"));
+  values_->setAccessibleName(QStringLiteral("代表値"));
+  for (QTableWidget* table : {classes_, values_}) {
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  }
+  notes_ = new QLabel(this);
+  notes_->setObjectName(QStringLiteral("notes"));
+  notes_->setWordWrap(true);
+
+  copyButton_ = new QPushButton(QStringLiteral("コピー"), this);
+  copyButton_->setObjectName(QStringLiteral("copyButton"));
+  copyButton_->setToolTip(
+      QStringLiteral("表をコピーします（Ctrl+C）。表計算ソフトに貼り付けられます。"));
+  saveButton_ = new QPushButton(QStringLiteral("CSVで保存"), this);
+  saveButton_->setObjectName(QStringLiteral("saveButton"));
+  saveButton_->setToolTip(QStringLiteral("表をCSVファイルに保存します（Ctrl+S）。"));
+  auto* closeButton = new QPushButton(QStringLiteral("閉じる"), this);
+  closeButton->setObjectName(QStringLiteral("closeButton"));
+
+  auto* choices = new QHBoxLayout;
+  choices->addWidget(new QLabel(QStringLiteral("系列："), this));
+  choices->addWidget(seriesChoice_, 1);
+  choices->addSpacing(16);
+  choices->addWidget(new QLabel(QStringLiteral("相対度数："), this));
+  choices->addWidget(decimalsChoice_);
+
+  auto* tables = new QHBoxLayout;
+  tables->addWidget(classes_, 3);
+  tables->addWidget(values_, 2);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(copyButton_);
+  buttons->addWidget(saveButton_);
+  buttons->addStretch(1);
+  buttons->addWidget(closeButton);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(status_);
+  layout->addLayout(choices);
+  layout->addLayout(tables, 1);
+  layout->addWidget(notes_);
+  layout->addLayout(buttons);
+
+  connect(seriesChoice_, &QComboBox::activated, this, [this] { ShowReports(); });
+  connect(decimalsChoice_, &QComboBox::activated, this, [this] { Refresh(); });
+  connect(copyButton_, &QPushButton::clicked, this, [this] { CopyTable(); });
+  connect(saveButton_, &QPushButton::clicked, this, [this] { SaveCsv(); });
+  connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+
+  // The window's own shortcuts, whichever of its controls has the focus.
+  const auto addShortcut = [this](const QKeySequence& keys, auto slot) {
+    auto* action = new QAction(this);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, slot);
+    addAction(action);
+  };
+  addShortcut(QKeySequence::Copy, [this] { CopyTable(); });
+  addShortcut(QKeySequence::Save, [this] { SaveCsv(); });
+  addShortcut(QKeySequence(Qt::Key_Escape), [this] { close(); });
+  resize(980, 600);
+}
+
+void FrequencyTableWindow::Open() {
+  Refresh();
+  if (!isPlaced_) PlaceBesideMainWindow();
+  show();
+  raise();
+  activateWindow();
+}
+
+void FrequencyTableWindow::PlaceBesideMainWindow() {
+  isPlaced_ = true;
+  QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+  QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect available = screen->availableGeometry();
+  // To the right of the main window's controls where the screen leaves room; at the screen's
+  // right edge otherwise, over the chart's right part rather than over the buttons.
+  int left = available.right() - width();
+  if (auto* main = qobject_cast<QMainWindow*>(owner); main && main->centralWidget()) {
+    const QWidget* surface = main->centralWidget();
+    const int controlsRight = surface->mapToGlobal(surface->childrenRect().topRight()).x() + 8;
+    left = std::max(left, std::min(controlsRight, available.right() - 480));
+  }
+  const int w = std::min(width(), available.right() - left);
+  move(std::max(available.left(), left), available.top() + 40);
+  resize(std::max(480, w), std::min(height(), available.height() - 80));
+}
+
+void FrequencyTableWindow::Refresh() {
+  const DrawnTable& drawn = lesson_.drawnTable();
+  reports_.clear();
+  if (drawn.state == TableState::InputError) {
+    ShowNoTable(QStringLiteral("入力欄に誤りがあるため、度数分布表を作れません（%1）。"
+                               "メインの画面で直して、もう一度「② 度数分布多角形を表示」を押して"
+                               "ください。")
+                    .arg(ErrorWordsText(drawn)));
+    return;
+  }
+  if (drawn.state != TableState::Drawn) {
+    ShowNoTable(lesson_.screen().isDrawEnabled
+                    ? QStringLiteral("「② 度数分布多角形を表示」を押すと、グラフと同じ階級で"
+                                     "度数分布表がここに出ます。")
+                    : QStringLiteral("まず「① データの読み込み」でシートを読み込み、"
+                                     "「② 度数分布多角形を表示」を押してください。"
+                                     "グラフと同じ階級で度数分布表がここに出ます。"));
+    return;
+  }
+  const int decimals = decimalsChoice_->currentData().toInt();
+  reports_ = BuildSeriesReports(lesson_.store(), drawn.counted, decimals);
+  if (reports_.empty()) {
+    ShowNoTable(QStringLiteral("このシートには系列がありません。"));
+    return;
+  }
+
+  // The same series stays chosen across redraws where it is still there.
+  const int previous = seriesChoice_->currentData().isValid() ? seriesChoice_->currentData().toInt()
+                                                              : reports_.front().table.series;
+  seriesChoice_->clear();
+  for (const SeriesReport& r : reports_) {
+    seriesChoice_->addItem(Q(r.table.seriesName), r.table.series);
+  }
+  if (reports_.size() > 1) {
+    seriesChoice_->addItem(QStringLiteral("すべての系列を並べる"), kAllSeries);
+  }
+  const int index = seriesChoice_->findData(previous);
+  seriesChoice_->setCurrentIndex(index >= 0 ? index : 0);
+  seriesChoice_->setEnabled(true);
+
+  const Analysis& a = drawn.counted;
+  status_->setText(QStringLiteral("%1　最初の値 %2、階級の幅 %3（グラフと同じ階級です）")
+                       .arg(Q(lesson_.screen().title), Q(ValueText(Value(a.classStart))),
+                            Q(ValueText(Value(a.classWidth)))));
+  ShowReports();
+}
+
+void FrequencyTableWindow::ShowNoTable(const QString& why) {
+  status_->setText(why);
+  shown_.clear();
+  seriesChoice_->clear();
+  seriesChoice_->setEnabled(false);
+  classes_->clear();
+  classes_->setRowCount(0);
+  classes_->setColumnCount(0);
+  values_->clear();
+  values_->setRowCount(0);
+  values_->setColumnCount(0);
+  notes_->clear();
+  copyButton_->setEnabled(false);
+  saveButton_->setEnabled(false);
+}
+
+void FrequencyTableWindow::ShowReports() {
+  shown_.clear();
+  const int chosen = seriesChoice_->currentData().toInt();
+  for (const SeriesReport& r : reports_) {
+    if (chosen == kAllSeries || r.table.series == chosen) shown_.push_back(r);
+  }
+  if (shown_.empty()) return;
+  const bool isSingle = shown_.size() == 1;
+
+  QStringList headers = {QStringLiteral("階級"), QStringLiteral("階級値")};
+  for (const SeriesReport& r : shown_) {
+    for (const char* column : {"度数", "相対度数", "累積度数", "累積相対度数"}) {
+      headers << (isSingle ? QString::fromUtf8(column)
+                           : QStringLiteral("%1\n%2").arg(QString::fromUtf8(column),
+                                                          Q(r.table.seriesName)));
+    }
+  }
+  const std::vector<ClassRow>& rows = shown_.front().table.rows;
+  classes_->clear();
+  classes_->setColumnCount(static_cast<int>(headers.size()));
+  classes_->setHorizontalHeaderLabels(headers);
+  classes_->setRowCount(static_cast<int>(rows.size()) + 1);
+  for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+    classes_->setItem(i, 0, Cell(Q(rows[static_cast<std::size_t>(i)].classText), false));
+    classes_->setItem(i, 1, Cell(Q(rows[static_cast<std::size_t>(i)].markText), true));
+    int column = 2;
+    for (const SeriesReport& r : shown_) {
+      const ClassRow& c = r.table.rows[static_cast<std::size_t>(i)];
+      classes_->setItem(i, column++, Cell(QString::number(c.count), true));
+      classes_->setItem(i, column++, Cell(Q(c.relativeText), true));
+      classes_->setItem(i, column++, Cell(QString::number(c.cumulativeCount), true));
+      classes_->setItem(i, column++, Cell(Q(c.cumulativeRelativeText), true));
+    }
+  }
+  const int total = static_cast<int>(rows.size());
+  classes_->setItem(total, 0, Cell(QStringLiteral("合計"), false));
+  classes_->setItem(total, 1, Cell(QString(), true));
+  int column = 2;
+  for (const SeriesReport& r : shown_) {
+    classes_->setItem(total, column++, Cell(QString::number(r.table.valueCount), true));
+    classes_->setItem(total, column++, Cell(Q(r.table.totalRelativeText), true));
+    classes_->setItem(total, column++, Cell(QString(), true));
+    classes_->setItem(total, column++, Cell(QString(), true));
+  }
+  QFont bold = classes_->font();
+  bold.setBold(true);
+  for (int c = 0; c < classes_->columnCount(); ++c) classes_->item(total, c)->setFont(bold);
+  classes_->resizeColumnsToContents();
+
+  QStringList valueHeaders = {QStringLiteral("代表値")};
+  for (const SeriesReport& r : shown_) valueHeaders << Q(r.values.seriesName);
+  const std::vector<RepresentativeRow>& labels = shown_.front().values.rows;
+  values_->clear();
+  values_->setColumnCount(static_cast<int>(valueHeaders.size()));
+  values_->setHorizontalHeaderLabels(valueHeaders);
+  values_->setRowCount(static_cast<int>(labels.size()));
+  for (int i = 0; i < static_cast<int>(labels.size()); ++i) {
+    values_->setItem(i, 0, Cell(Q(labels[static_cast<std::size_t>(i)].label), false));
+    for (int k = 0; k < static_cast<int>(shown_.size()); ++k) {
+      const auto& own = shown_[static_cast<std::size_t>(k)].values.rows;
+      const QString text = static_cast<std::size_t>(i) < own.size()
+                               ? Q(own[static_cast<std::size_t>(i)].text)
+                               : QString();
+      values_->setItem(i, k + 1, Cell(text, true));
+    }
+  }
+  values_->resizeColumnsToContents();
+
+  QStringList notes = {Q(shown_.front().table.roundingNote), Q(kQuartileMethodNote)};
+  for (const SeriesReport& r : shown_) {
+    if (!r.values.note.empty()) {
+      notes << (isSingle ? Q(r.values.note)
+                         : QStringLiteral("%1：%2").arg(Q(r.values.seriesName), Q(r.values.note)));
+    }
+  }
+  notes_->setText(notes.join(QLatin1Char('\n')));
+  copyButton_->setEnabled(true);
+  saveButton_->setEnabled(true);
+}
+
+void FrequencyTableWindow::CopyTable() {
+  if (shown_.empty()) return;
+  QGuiApplication::clipboard()->setText(Q(ReportTsv(shown_)));
+}
+
+void FrequencyTableWindow::SaveCsv() {
+  if (shown_.empty()) return;
+  QSettings settings;
+  const QString folder = settings.value(kFolderKey, QDir::homePath()).toString();
+  const QString proposed =
+      QDir(folder).filePath(SafeFileStem(Q(lesson_.screen().title)) + QStringLiteral(".csv"));
+  QString path = chooseSaveFile_(this, proposed);
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
+  settings.setValue(kFolderKey, QFileInfo(path).absolutePath());
+
+  // Written beside the chosen name and renamed at the end, so a failure never leaves half a
+  // file under that name.
+  const std::string bytes = ReportCsvFileBytes(shown_);
+  QSaveFile file(path);
+  const bool isWritten = file.open(QIODevice::WriteOnly) &&
+                         file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+                             static_cast<qint64>(bytes.size()) &&
+                         file.commit();
+  if (!isWritten) {
+    reporter_(
+        QStringLiteral("度数分布表をファイル %1 に保存できませんでした。"
+                       "そのフォルダーに書き込めるか、ディスクに空きがあるかを確かめてください。")
+            .arg(QDir::toNativeSeparators(path)));
+  }
+}
+
+}  // namespace dosu

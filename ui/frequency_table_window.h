@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "app/lesson.h"
+#include "core/series_report.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace dosu {
+
+// 度数分布表: the classes of the chart on screen as a pupil writes them up by hand, with the
+// representative values of each series beside them. A window of its own, which never covers or
+// changes the main window's controls; it follows every command of the main window and shows
+// nothing that no longer belongs to the chart.
+class FrequencyTableWindow : public QWidget {
+  Q_OBJECT
+ public:
+  // Asks for the file to save the CSV in, proposing a name; an empty result is a cancel.
+  using SaveFileChooser = std::function<QString(QWidget* parent, const QString& proposed)>;
+  // Tells the user about a failed save.
+  using Reporter = std::function<void(const QString& message)>;
+
+  explicit FrequencyTableWindow(const Lesson& lesson, QWidget* parent = nullptr);
+
+  void setSaveFileChooser(SaveFileChooser chooser) { chooseSaveFile_ = std::move(chooser); }
+  void setReporter(Reporter reporter) { reporter_ = std::move(reporter); }
+
+  // Shows the window as it is now and brings it to the front.
+  void Open();
+  // Takes in what the lesson holds now: after every command of the main window.
+  void Refresh();
+  // Copies the shown table as tab-separated text, which pastes into a spreadsheet as a table.
+  void CopyTable();
+  // Writes the shown table as CSV (UTF-8 with a byte-order mark) to a file the user chooses.
+  void SaveCsv();
+
+  // What is shown, for the commands and the tests: empty while no table is shown.
+  const std::vector<SeriesReport>& shownReports() const { return shown_; }
+
+ private:
+  void BuildControls();
+  void ShowReports();
+  void ShowNoTable(const QString& why);
+  void PlaceBesideMainWindow();
+
+  const Lesson& lesson_;
+  std::vector<SeriesReport> reports_;  // every present series of the last draw
+  std::vector<SeriesReport> shown_;    // the one chosen, or all of them side by side
+  SaveFileChooser chooseSaveFile_;
+  Reporter reporter_;
+  bool isPlaced_ = false;
+
+  QLabel* status_ = nullptr;           // what the table is of, or what to do first
+  QComboBox* seriesChoice_ = nullptr;  // one series, or all side by side
+  QComboBox* decimalsChoice_ = nullptr;
+  QTableWidget* classes_ = nullptr;  // 階級 .. 累積相対度数
+  QTableWidget* values_ = nullptr;   // 代表値
+  QLabel* notes_ = nullptr;          // how the table rounds and how the quartiles are found
+  QPushButton* copyButton_ = nullptr;
+  QPushButton* saveButton_ = nullptr;
+};
+
+}  // namespace dosu
