@@ -18,11 +18,11 @@ std::u16string DecodeEscapes(std::u16string_view text);
 // pieces, and notices when it grows beyond what any kept cell may hold.
 class TextCollector {
  public:
-  void clear() {
+  void Clear() {
     utf8_.clear();
     tooLong_ = false;
   }
-  void append(std::string_view piece);
+  void Append(std::string_view piece);
   bool isTooLong() const { return tooLong_; }
   const std::string& utf8() const { return utf8_; }
   // The collected text as a cell shows it: decoded to UTF-16, escapes resolved.
@@ -38,16 +38,16 @@ class TextCollector {
 // writers) are not part of it.
 class StringItemText {
  public:
-  void clear() {
+  void Clear() {
     readingDepth_ = 0;
     inText_ = false;
-    text_.clear();
+    text_.Clear();
   }
   // The elements inside the item, by local name.
-  void startElement(std::string_view localName);
-  void endElement(std::string_view localName);
-  void characters(std::string_view text) {
-    if (inText_) text_.append(text);
+  void EnterElement(std::string_view localName);
+  void LeaveElement(std::string_view localName);
+  void AddCharacters(std::string_view text) {
+    if (inText_) text_.Append(text);
   }
   const TextCollector& text() const { return text_; }
 
@@ -62,7 +62,7 @@ class StringItemText {
 class KeptTextBudget {
  public:
   // Counts the text of one more kept cell; false once the sheet's text passes the limit.
-  bool take(std::size_t units) {
+  bool Take(std::size_t units) {
     used_ += units;
     return used_ <= kMaxKeptTextUnits;
   }

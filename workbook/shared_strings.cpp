@@ -16,16 +16,16 @@ void SharedStringsParser::startElement(std::string_view localName, const XmlAttr
   if (localName == "si") {
     inItem_ = true;
     isWanted_ = next_ < wanted_.size() && wanted_[next_] == item_;
-    text_.clear();
+    text_.Clear();
   } else if (inItem_ && isWanted_) {
-    text_.startElement(localName);
+    text_.EnterElement(localName);
   }
 }
 
 void SharedStringsParser::endElement(std::string_view localName) {
   if (!inItem_) return;
   if (localName != "si") {
-    if (isWanted_) text_.endElement(localName);
+    if (isWanted_) text_.LeaveElement(localName);
     return;
   }
   inItem_ = false;
@@ -47,7 +47,7 @@ void SharedStringsParser::endElement(std::string_view localName) {
 }
 
 void SharedStringsParser::characters(std::string_view text) {
-  if (isWanted_) text_.characters(text);
+  if (isWanted_) text_.AddCharacters(text);
 }
 
 }  // namespace dosu::xlsx

@@ -20,7 +20,7 @@ const std::string& TooMuchText() {
 
 }  // namespace
 
-void SheetXmlParser::fail(ReadProblem problem, std::string detail, std::string cell) {
+void SheetXmlParser::Fail(ReadProblem problem, std::string detail, std::string cell) {
   if (!problem_) problem_ = ReadError{problem, "", std::move(detail), std::move(cell)};
 }
 
@@ -28,18 +28,18 @@ void SheetXmlParser::startElement(std::string_view localName, const XmlAttribute
   if (!sawRoot_) {
     sawRoot_ = true;
     // A relationship may name any part as the sheet; only a worksheet has cells to read.
-    if (localName != "worksheet") return fail(ReadProblem::NotAWorksheet, "");
+    if (localName != "worksheet") return Fail(ReadProblem::NotAWorksheet, "");
   }
   if (localName == "sheetData") {
     inSheetData_ = true;
   } else if (!inSheetData_) {
     return;
   } else if (localName == "row") {
-    startRow(attributes);
+    StartRow(attributes);
   } else if (!inRow_) {
     return;
   } else if (localName == "c") {
-    startCell(attributes);
+    StartCell(attributes);
   } else if (!inCell_) {
     return;
   } else if (localName == "v") {
@@ -49,7 +49,7 @@ void SheetXmlParser::startElement(std::string_view localName, const XmlAttribute
     inInline_ = true;
     sawInline_ = true;
   } else if (inInline_) {
-    inline_.startElement(localName);
+    inline_.EnterElement(localName);
   }
 }
 
@@ -61,30 +61,30 @@ void SheetXmlParser::endElement(std::string_view localName) {
   } else if (!inCell_) {
     return;
   } else if (localName == "c") {
-    finishCell();
+    FinishCell();
   } else if (localName == "v") {
     inValue_ = false;
   } else if (localName == "is") {
     inInline_ = false;
   } else if (inInline_) {
-    inline_.endElement(localName);
+    inline_.LeaveElement(localName);
   }
 }
 
 void SheetXmlParser::characters(std::string_view text) {
   if (!isKept_) return;
-  if (inValue_) value_.append(text);
-  if (inInline_) inline_.characters(text);
+  if (inValue_) value_.Append(text);
+  if (inInline_) inline_.AddCharacters(text);
 }
 
-void SheetXmlParser::startRow(const XmlAttributes& attributes) {
+void SheetXmlParser::StartRow(const XmlAttributes& attributes) {
   long row = row_ + 1;
   if (const auto r = attributes.plain("r")) {
     const auto parsed = ParseRowNumber(*r);
-    if (!parsed) return fail(ReadProblem::BadContent, "行番号" + Quoted(*r));
+    if (!parsed) return Fail(ReadProblem::BadContent, "行番号" + Quoted(*r));
     row = *parsed;
   } else if (row > kMaxSheetRow) {
-    return fail(ReadProblem::BadContent, "シートの最後の行より後の行");
+    return Fail(ReadProblem::BadContent, "シートの最後の行より後の行");
   }
   row_ = row;
   lastColumn_ = 0;
@@ -93,17 +93,17 @@ void SheetXmlParser::startRow(const XmlAttributes& attributes) {
   if (row_ > kKeptRows) isPastKeptRows_ = true;
 }
 
-void SheetXmlParser::startCell(const XmlAttributes& attributes) {
+void SheetXmlParser::StartCell(const XmlAttributes& attributes) {
   if (++cellsInRow_ > kMaxCellsPerRow || ++cellsInPart_ > kMaxCellsPerPart) {
-    return fail(ReadProblem::TooManyCells, std::to_string(row_) + " 行目");
+    return Fail(ReadProblem::TooManyCells, std::to_string(row_) + " 行目");
   }
   CellRef ref{row_, lastColumn_ + 1};
   if (const auto r = attributes.plain("r")) {
     const auto parsed = ParseCellRef(*r);
-    if (!parsed) return fail(ReadProblem::BadContent, "セル番地" + Quoted(*r));
+    if (!parsed) return Fail(ReadProblem::BadContent, "セル番地" + Quoted(*r));
     ref = *parsed;
   } else if (ref.column > kMaxSheetColumn) {
-    return fail(ReadProblem::BadContent, std::to_string(row_) + " 行目の最後の列より右のセル");
+    return Fail(ReadProblem::BadContent, std::to_string(row_) + " 行目の最後の列より右のセル");
   }
 
   CellType type = CellType::Number;
@@ -124,7 +124,7 @@ void SheetXmlParser::startCell(const XmlAttributes& attributes) {
     else if (name == "d")
       type = CellType::Date;
     else
-      return fail(ReadProblem::BadContent, "セルの型" + Quoted(name), FormatCellRef(ref));
+      return Fail(ReadProblem::BadContent, "セルの型" + Quoted(name), FormatCellRef(ref));
   }
 
   lastColumn_ = ref.column;
@@ -133,23 +133,23 @@ void SheetXmlParser::startCell(const XmlAttributes& attributes) {
   inCell_ = true;
   isKept_ = SheetCells::isKept(ref.row, ref.column);
   inValue_ = sawValue_ = inInline_ = sawInline_ = false;
-  value_.clear();
-  inline_.clear();
+  value_.Clear();
+  inline_.Clear();
 }
 
-void SheetXmlParser::keepText(std::u16string text) {
-  if (!budget_.take(text.size())) {
-    return fail(ReadProblem::TooMuchText, TooMuchText(), FormatCellRef(ref_));
+void SheetXmlParser::KeepText(std::u16string text) {
+  if (!budget_.Take(text.size())) {
+    return Fail(ReadProblem::TooMuchText, TooMuchText(), FormatCellRef(ref_));
   }
   cells_.at(static_cast<int>(ref_.row), ref_.column) = Value(std::move(text));
 }
 
-void SheetXmlParser::finishCell() {
+void SheetXmlParser::FinishCell() {
   inCell_ = false;
   if (!isKept_) return;
   isKept_ = false;
   if (value_.isTooLong() || inline_.text().isTooLong()) {
-    return fail(ReadProblem::TooMuchText, TooMuchText(), FormatCellRef(ref_));
+    return Fail(ReadProblem::TooMuchText, TooMuchText(), FormatCellRef(ref_));
   }
   Value& cell = cells_.at(static_cast<int>(ref_.row), ref_.column);
   const std::string& v = value_.utf8();
@@ -157,13 +157,13 @@ void SheetXmlParser::finishCell() {
   switch (type_) {
     case CellType::InlineString:
       if (sawInline_)
-        keepText(inline_.text().cellText());
+        KeepText(inline_.text().cellText());
       else
         cell = Value();
       return;
     case CellType::FormulaString:
       if (sawValue_)
-        keepText(value_.cellText());
+        KeepText(value_.cellText());
       else
         cell = Value();
       return;
@@ -180,14 +180,14 @@ void SheetXmlParser::finishCell() {
   switch (type_) {
     case CellType::Number: {
       const auto number = ParseCellNumber(v);
-      if (!number) return fail(ReadProblem::BadContent, "数値" + Quoted(v), FormatCellRef(ref_));
+      if (!number) return Fail(ReadProblem::BadContent, "数値" + Quoted(v), FormatCellRef(ref_));
       cell = Value(*number);
       return;
     }
     case CellType::SharedString: {
       const auto index = ParseSharedIndex(v);
       if (!index) {
-        return fail(ReadProblem::BadContent, "共有文字列の番号" + Quoted(v), FormatCellRef(ref_));
+        return Fail(ReadProblem::BadContent, "共有文字列の番号" + Quoted(v), FormatCellRef(ref_));
       }
       cell = Value();
       int& at = sharedAt_[static_cast<std::size_t>(ref_.row - 1) * kKeptColumns +
@@ -202,16 +202,16 @@ void SheetXmlParser::finishCell() {
     }
     case CellType::Boolean: {
       auto text = BooleanText(v);
-      if (!text) return fail(ReadProblem::BadContent, "真偽値" + Quoted(v), FormatCellRef(ref_));
+      if (!text) return Fail(ReadProblem::BadContent, "真偽値" + Quoted(v), FormatCellRef(ref_));
       cell = Value(std::move(*text));
       return;
     }
     case CellType::Error:
-      keepText(Utf8ToUtf16(v));
+      KeepText(Utf8ToUtf16(v));
       return;
     case CellType::Date: {
       const auto serial = IsoDateSerial(v);
-      if (!serial) return fail(ReadProblem::BadContent, "日付" + Quoted(v), FormatCellRef(ref_));
+      if (!serial) return Fail(ReadProblem::BadContent, "日付" + Quoted(v), FormatCellRef(ref_));
       cell = Value(*serial);
       return;
     }

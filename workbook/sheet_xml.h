@@ -47,11 +47,11 @@ class SheetXmlParser : public XmlHandler {
  private:
   enum class CellType { Number, SharedString, InlineString, FormulaString, Boolean, Error, Date };
 
-  void startRow(const XmlAttributes& attributes);
-  void startCell(const XmlAttributes& attributes);
-  void finishCell();
-  void keepText(std::u16string text);
-  void fail(ReadProblem problem, std::string detail, std::string cell = {});
+  void StartRow(const XmlAttributes& attributes);
+  void StartCell(const XmlAttributes& attributes);
+  void FinishCell();
+  void KeepText(std::u16string text);
+  void Fail(ReadProblem problem, std::string detail, std::string cell = {});
 
   SheetCells& cells_;
   KeptTextBudget& budget_;

@@ -100,7 +100,7 @@ Result<SheetCells> ReadSheetFromFile(const std::filesystem::path& path,
     EncryptionMarkerScan scan;
     off_t offset = 0;
     while (chunk && !chunk->empty() && !scan.found()) {
-      scan.feed(*chunk);
+      scan.Feed(*chunk);
       offset += static_cast<off_t>(chunk->size());
       chunk = readAt(offset);
     }
@@ -114,7 +114,7 @@ Result<SheetCells> ReadSheetFromFile(const std::filesystem::path& path,
 Result<SheetCells> ReadSheetFromBuffer(std::string_view bytes, std::u16string_view sheetName) {
   if (StartsLikeCompoundFile(bytes)) {
     EncryptionMarkerScan scan;
-    scan.feed(bytes);
+    scan.Feed(bytes);
     return CompoundFileError(scan.found());
   }
   return ReadFromPackage(ZipPackage::OpenBuffer(bytes), bytes, sheetName);

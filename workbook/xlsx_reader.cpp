@@ -63,7 +63,7 @@ std::optional<ReadError> ResolveSharedStrings(const ZipPackage& package,
   for (const auto& cell : shared) {
     const auto at = std::lower_bound(wanted.begin(), wanted.end(), cell.index) - wanted.begin();
     const std::u16string& text = parser.strings()[static_cast<std::size_t>(at)];
-    if (!budget.take(text.size())) {
+    if (!budget.Take(text.size())) {
       return ReadError{ReadProblem::TooMuchText, partName, "", FormatCellRef(cell.ref)};
     }
     cells.at(static_cast<int>(cell.ref.row), cell.ref.column) = Value(text);
@@ -97,14 +97,14 @@ std::optional<ReadError> ParsePart(const ZipPackage& package, std::string_view p
                                    XmlHandler& handler) {
   XmlReader reader(handler);
   XmlStatus status = XmlStatus::Continue;
-  auto error = package.streamPart(part, [&](std::string_view chunk) {
-    status = reader.feed(chunk, false);
+  auto error = package.StreamPart(part, [&](std::string_view chunk) {
+    status = reader.Feed(chunk, false);
     if (status == XmlStatus::Continue) return SinkStep::More;
     return status == XmlStatus::Finished ? SinkStep::Enough : SinkStep::Stop;
   });
   // A part that fails its checksum is damaged, whatever its XML looked like.
   if (error) return error;
-  if (status == XmlStatus::Continue) status = reader.feed({}, true);
+  if (status == XmlStatus::Continue) status = reader.Feed({}, true);
   if (status == XmlStatus::Failed) {
     return ReadError{ReadProblem::BadXml, std::string(part), reader.failure()};
   }

@@ -143,7 +143,7 @@ std::optional<std::string_view> XmlAttributes::namespaced(std::string_view nsSuf
   return std::nullopt;
 }
 
-void XmlReader::fail(std::string why, std::size_t at) {
+void XmlReader::Fail(std::string why, std::size_t at) {
   if (status_ == XmlStatus::Failed) return;
   status_ = XmlStatus::Failed;
   const std::size_t upTo = std::min(at, buffer_.size());
@@ -151,13 +151,13 @@ void XmlReader::fail(std::string why, std::size_t at) {
   failure_ = std::to_string(line) + " 行目、" + std::move(why);
 }
 
-bool XmlReader::afterEvent() {
+bool XmlReader::AfterEvent() {
   if (!handler_.isDone()) return true;
   status_ = XmlStatus::Finished;
   return false;
 }
 
-bool XmlReader::resolve(std::string_view raw, std::string& out, bool isAttribute) {
+bool XmlReader::Resolve(std::string_view raw, std::string& out, bool isAttribute) {
   for (std::size_t i = 0; i < raw.size(); ++i) {
     const std::size_t plain = FindSpecial(raw, i, isAttribute);
     out.append(raw.substr(i, plain - i));
@@ -182,30 +182,30 @@ bool XmlReader::resolve(std::string_view raw, std::string& out, bool isAttribute
   return true;
 }
 
-bool XmlReader::emitText(std::string_view raw) {
+bool XmlReader::EmitText(std::string_view raw) {
   if (raw.empty()) return true;
   if (FindSpecial(raw, 0, false) == raw.size()) {
     handler_.characters(raw);
   } else {
     scratch_.clear();
-    if (!resolve(raw, scratch_, false)) {
-      fail("文字参照が正しくありません", static_cast<std::size_t>(raw.data() - buffer_.data()));
+    if (!Resolve(raw, scratch_, false)) {
+      Fail("文字参照が正しくありません", static_cast<std::size_t>(raw.data() - buffer_.data()));
       return false;
     }
     handler_.characters(scratch_);
   }
-  return afterEvent();
+  return AfterEvent();
 }
 
 // Character data from `at` up to the next tag. Returns where reading goes on.
-std::size_t XmlReader::text(std::string_view buffer, std::size_t at, bool isLast) {
+std::size_t XmlReader::ScanText(std::string_view buffer, std::size_t at, bool isLast) {
   const std::size_t end = FindByte(buffer, at, '<');
   const bool lt = end < buffer.size();
   std::string_view run = buffer.substr(at, end - at);
   if (open_.empty()) {
     for (std::size_t i = 0; i < run.size(); ++i) {
       if (!IsBlank(run[i])) {
-        fail("ルート要素の外に文字があります", at + i);
+        Fail("ルート要素の外に文字があります", at + i);
         return end;
       }
     }
@@ -221,21 +221,21 @@ std::size_t XmlReader::text(std::string_view buffer, std::size_t at, bool isLast
       next = at + amp;
     }
   }
-  emitText(run);
+  EmitText(run);
   return next;
 }
 
-XmlReader::Step XmlReader::declaration(std::string_view body, std::size_t at) {
+XmlReader::Step XmlReader::ReadDeclaration(std::string_view body, std::size_t at) {
   std::size_t nameEnd = 0;
   while (nameEnd < body.size() && !IsBlank(body[nameEnd])) ++nameEnd;
   const std::string_view target = body.substr(0, nameEnd);
   if (target.empty()) {
-    fail("処理命令が正しくありません", at);
+    Fail("処理命令が正しくありません", at);
     return Step::Failed;
   }
   if (!EqualsIgnoringCase(target, "xml")) return Step::Done;
   if (!atStart_) {
-    fail("XML 宣言が文書の先頭にありません", at);
+    Fail("XML 宣言が文書の先頭にありません", at);
     return Step::Failed;
   }
   const auto key = body.find("encoding");
@@ -249,36 +249,36 @@ XmlReader::Step XmlReader::declaration(std::string_view body, std::size_t at) {
       if (EqualsIgnoringCase(name, "utf-8") || EqualsIgnoringCase(name, "utf8")) return Step::Done;
     }
   }
-  fail("UTF-8 以外の文字コードの XML には対応していません", at);
+  Fail("UTF-8 以外の文字コードの XML には対応していません", at);
   return Step::Failed;
 }
 
-XmlReader::Step XmlReader::endTag(std::string_view buffer, std::size_t& at) {
+XmlReader::Step XmlReader::ReadEndTag(std::string_view buffer, std::size_t& at) {
   const std::size_t from = at + 2;
   const std::size_t close = FindByte(buffer, from, '>');
   if (close == buffer.size()) return Step::NeedMore;
   std::string_view name = buffer.substr(from, close - from);
   while (!name.empty() && IsBlank(name.back())) name.remove_suffix(1);
   if (open_.empty() || open_.back() != name) {
-    fail("開始タグと終了タグが対応していません", at);
+    Fail("開始タグと終了タグが対応していません", at);
     return Step::Failed;
   }
-  open_.pop_back();
+  open_.Pop();
   while (!bindings_.empty() && bindings_.back().depth > open_.size()) bindings_.pop_back();
   at = close + 1;
   handler_.endElement(LocalPart(name));
-  afterEvent();
+  AfterEvent();
   return Step::Done;
 }
 
-XmlReader::Step XmlReader::startTag(std::string_view buffer, std::size_t& at) {
+XmlReader::Step XmlReader::ReadStartTag(std::string_view buffer, std::size_t& at) {
   const auto scanName = [&](std::size_t i) {
     if (i < buffer.size() && !IsNameStart(buffer[i])) return i;
     while (i < buffer.size() && IsNameChar(buffer[i])) ++i;
     return i;
   };
   const auto bad = [&](std::size_t where) {
-    fail("XML として正しくありません", where);
+    Fail("XML として正しくありません", where);
     return Step::Failed;
   };
 
@@ -334,15 +334,15 @@ XmlReader::Step XmlReader::startTag(std::string_view buffer, std::size_t& at) {
     if (close == buffer.size()) return Step::NeedMore;
     const std::string_view value = buffer.substr(i + 1, close - i - 1);
     if (raw_.size() == kMaxXmlAttributes) {
-      fail("属性が多すぎます（" + std::to_string(kMaxXmlAttributes) + " 個まで）", at);
+      Fail("属性が多すぎます（" + std::to_string(kMaxXmlAttributes) + " 個まで）", at);
       return Step::Failed;
     }
     if (!needsResolving) {
       raw_.push_back(RawAttribute{attributeName, value, false, 0, 0});
     } else {
       const std::size_t valueAt = scratch_.size();
-      if (!resolve(value, scratch_, true)) {
-        fail("文字参照が正しくありません", i);
+      if (!Resolve(value, scratch_, true)) {
+        Fail("文字参照が正しくありません", i);
         return Step::Failed;
       }
       raw_.push_back(RawAttribute{attributeName, {}, true, valueAt, scratch_.size() - valueAt});
@@ -351,19 +351,19 @@ XmlReader::Step XmlReader::startTag(std::string_view buffer, std::size_t& at) {
   }
 
   if (i - at > kMaxXmlTokenBytes) {
-    fail(TokenTooLong(), at);
+    Fail(TokenTooLong(), at);
     return Step::Failed;
   }
   if (open_.size() == kMaxXmlDepth) {
-    fail("要素の入れ子が深すぎます（" + std::to_string(kMaxXmlDepth) + " 段まで）", at);
+    Fail("要素の入れ子が深すぎます（" + std::to_string(kMaxXmlDepth) + " 段まで）", at);
     return Step::Failed;
   }
   if (open_.empty() && sawRoot_) {
-    fail("ルート要素が 2 つあります", at);
+    Fail("ルート要素が 2 つあります", at);
     return Step::Failed;
   }
   if (name.size() > kMaxXmlNameBytes) {
-    fail("要素名が長すぎます", at);
+    Fail("要素名が長すぎます", at);
     return Step::Failed;
   }
 
@@ -388,7 +388,7 @@ XmlReader::Step XmlReader::startTag(std::string_view buffer, std::size_t& at) {
   };
   const auto colon = FindByte(name, 0, ':');
   if (colon != name.size() && !uriOf(name.substr(0, colon))) {
-    fail("名前空間の接頭辞が宣言されていません", at);
+    Fail("名前空間の接頭辞が宣言されていません", at);
     return Step::Failed;
   }
   attributes_.clear();
@@ -402,30 +402,30 @@ XmlReader::Step XmlReader::startTag(std::string_view buffer, std::size_t& at) {
     }
     const auto uri = uriOf(a.name.substr(0, split));
     if (!uri) {
-      fail("名前空間の接頭辞が宣言されていません", at);
+      Fail("名前空間の接頭辞が宣言されていません", at);
       return Step::Failed;
     }
     attributes_.push_back(XmlAttribute{*uri, a.name.substr(split + 1), value});
   }
 
-  open_.emplace_back(name);
+  open_.Push(name);
   sawRoot_ = true;
   at = i;
   const std::string_view local = LocalPart(name);
   handler_.startElement(local, XmlAttributes(attributes_));
-  if (!afterEvent()) return Step::Done;
+  if (!AfterEvent()) return Step::Done;
   if (isEmptyElement) {
-    open_.pop_back();
+    open_.Pop();
     while (!bindings_.empty() && bindings_.back().depth > open_.size()) bindings_.pop_back();
     handler_.endElement(local);
-    afterEvent();
+    AfterEvent();
   } else if (handler_.isSkipping()) {
     skipDepth_ = 1;
   }
   return Step::Done;
 }
 
-XmlReader::Step XmlReader::skip(std::string_view buffer, std::size_t& at) {
+XmlReader::Step XmlReader::SkipContent(std::string_view buffer, std::size_t& at) {
   while (at < buffer.size()) {
     const std::size_t lt = FindByte(buffer, at, '<');
     if (lt == buffer.size()) {
@@ -443,7 +443,7 @@ XmlReader::Step XmlReader::skip(std::string_view buffer, std::size_t& at) {
         continue;
       }
       // The end of the element passed over: only its own name is checked.
-      return endTag(buffer, at);
+      return ReadEndTag(buffer, at);
     }
     if (rest[1] == '!' || rest[1] == '?') {
       const std::string_view marker = rest.starts_with("<!--")        ? "-->"
@@ -455,7 +455,7 @@ XmlReader::Step XmlReader::skip(std::string_view buffer, std::size_t& at) {
             std::string_view("<!--").starts_with(rest.substr(0, 4))) {
           return Step::NeedMore;
         }
-        fail("XML として正しくありません", at);
+        Fail("XML として正しくありません", at);
         return Step::Failed;
       }
       const auto close = rest.find(marker, 2);
@@ -474,14 +474,14 @@ XmlReader::Step XmlReader::skip(std::string_view buffer, std::size_t& at) {
       } else if (ch == '>') {
         break;
       } else if (ch == '<') {
-        fail("XML として正しくありません", i);
+        Fail("XML として正しくありません", i);
         return Step::Failed;
       }
     }
     if (i == buffer.size()) return Step::NeedMore;
     if (buffer[i - 1] != '/') {
       if (open_.size() + skipDepth_ > kMaxXmlDepth) {
-        fail("要素の入れ子が深すぎます（" + std::to_string(kMaxXmlDepth) + " 段まで）", at);
+        Fail("要素の入れ子が深すぎます（" + std::to_string(kMaxXmlDepth) + " 段まで）", at);
         return Step::Failed;
       }
       ++skipDepth_;
@@ -491,10 +491,10 @@ XmlReader::Step XmlReader::skip(std::string_view buffer, std::size_t& at) {
   return Step::NeedMore;
 }
 
-XmlReader::Step XmlReader::markup(std::string_view buffer, std::size_t& at, bool isLast) {
+XmlReader::Step XmlReader::ReadMarkup(std::string_view buffer, std::size_t& at, bool isLast) {
   const std::string_view rest = buffer.substr(at);
   if (rest.size() < 2) return Step::NeedMore;
-  if (rest[1] == '/') return endTag(buffer, at);
+  if (rest[1] == '/') return ReadEndTag(buffer, at);
 
   // Comments, processing instructions and CDATA sections end at a marker; they are read whole.
   const auto whole = [&](std::size_t bodyFrom, std::string_view marker,
@@ -502,7 +502,7 @@ XmlReader::Step XmlReader::markup(std::string_view buffer, std::size_t& at, bool
     const auto close = rest.find(marker, bodyFrom);
     if (close == std::string_view::npos) return Step::NeedMore;
     if (close + marker.size() > kMaxXmlTokenBytes) {
-      fail(TokenTooLong(), at);
+      Fail(TokenTooLong(), at);
       return Step::Failed;
     }
     body = rest.substr(bodyFrom, close - bodyFrom);
@@ -513,23 +513,23 @@ XmlReader::Step XmlReader::markup(std::string_view buffer, std::size_t& at, bool
   if (rest[1] == '?') {
     const std::size_t from = at;
     const Step step = whole(2, "?>", body);
-    return step == Step::Done ? declaration(body, from) : step;
+    return step == Step::Done ? ReadDeclaration(body, from) : step;
   }
-  if (rest[1] != '!') return startTag(buffer, at);
+  if (rest[1] != '!') return ReadStartTag(buffer, at);
 
   constexpr std::string_view kComment = "<!--";
   constexpr std::string_view kCdata = "<![CDATA[";
   if (rest.starts_with(kComment)) return whole(kComment.size(), "-->", body);
   if (rest.starts_with(kCdata)) {
     if (open_.empty()) {
-      fail("ルート要素の外に文字があります", at);
+      Fail("ルート要素の外に文字があります", at);
       return Step::Failed;
     }
     const Step step = whole(kCdata.size(), "]]>", body);
     if (step != Step::Done) return step;
     if (body.find('\r') == std::string_view::npos) {
       handler_.characters(body);
-      afterEvent();
+      AfterEvent();
     } else {
       // Only line ends change inside CDATA; it holds no references.
       scratch_.clear();
@@ -538,19 +538,19 @@ XmlReader::Step XmlReader::markup(std::string_view buffer, std::size_t& at, bool
         scratch_ += body[i] == '\r' ? '\n' : body[i];
       }
       handler_.characters(scratch_);
-      afterEvent();
+      AfterEvent();
     }
     return Step::Done;
   }
   const bool mayBeMore = !isLast && (kComment.starts_with(rest) || kCdata.starts_with(rest));
   if (mayBeMore) return Step::NeedMore;
-  fail(rest.starts_with("<!DOCTYPE") ? "文書型宣言（DOCTYPE）は受け付けません"
+  Fail(rest.starts_with("<!DOCTYPE") ? "文書型宣言（DOCTYPE）は受け付けません"
                                      : "XML として正しくありません",
        at);
   return Step::Failed;
 }
 
-void XmlReader::parse(std::string_view buffer, bool isLast) {
+void XmlReader::Parse(std::string_view buffer, bool isLast) {
   buffer_ = buffer;
   std::size_t at = 0;
   if (atStart_) {
@@ -560,49 +560,49 @@ void XmlReader::parse(std::string_view buffer, bool isLast) {
     }
     if (buffer.starts_with("\xEF\xBB\xBF")) at = 3;
     if (buffer.starts_with("\xFE\xFF") || buffer.starts_with("\xFF\xFE")) {
-      return fail("UTF-8 以外の文字コードの XML には対応していません", 0);
+      return Fail("UTF-8 以外の文字コードの XML には対応していません", 0);
     }
   }
   while (at < buffer.size() && status_ == XmlStatus::Continue) {
     if (skipDepth_ > 0) {
-      if (skip(buffer, at) == Step::NeedMore) break;
+      if (SkipContent(buffer, at) == Step::NeedMore) break;
     } else if (buffer[at] != '<') {
-      const std::size_t next = text(buffer, at, isLast);
+      const std::size_t next = ScanText(buffer, at, isLast);
       if (next == at) break;
       at = next;
-    } else if (markup(buffer, at, isLast) == Step::NeedMore) {
+    } else if (ReadMarkup(buffer, at, isLast) == Step::NeedMore) {
       break;
     }
     atStart_ = false;
   }
   if (status_ != XmlStatus::Continue) return;
   if (at < buffer.size()) {
-    if (isLast) return fail("文書が途中で終わっています", at);
-    if (buffer.size() - at > kMaxXmlTokenBytes) return fail(TokenTooLong(), at);
+    if (isLast) return Fail("文書が途中で終わっています", at);
+    if (buffer.size() - at > kMaxXmlTokenBytes) return Fail(TokenTooLong(), at);
     pending_.assign(buffer.substr(at));
   }
   line_ += CountLines(buffer.substr(0, at));
   buffer_ = {};
-  if (isLast && !open_.empty()) return fail("文書が途中で終わっています", 0);
-  if (isLast && !sawRoot_) return fail("XML の要素がありません", 0);
+  if (isLast && !open_.empty()) return Fail("文書が途中で終わっています", 0);
+  if (isLast && !sawRoot_) return Fail("XML の要素がありません", 0);
 }
 
-XmlStatus XmlReader::feed(std::string_view chunk, bool isLast) {
+XmlStatus XmlReader::Feed(std::string_view chunk, bool isLast) {
   if (status_ != XmlStatus::Continue) return status_;
   if (pending_.empty()) {
-    parse(chunk, isLast);
+    Parse(chunk, isLast);
   } else {
     current_.assign(pending_);
     current_.append(chunk);
     pending_.clear();
-    parse(current_, isLast);
+    Parse(current_, isLast);
   }
   return status_;
 }
 
 XmlStatus ParseXml(XmlHandler& handler, std::string_view document, std::string* failure) {
   XmlReader reader(handler);
-  const XmlStatus status = reader.feed(document, true);
+  const XmlStatus status = reader.Feed(document, true);
   if (failure) *failure = reader.failure();
   return status;
 }

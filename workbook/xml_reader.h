@@ -78,7 +78,7 @@ class XmlReader {
 
   // Parses the next chunk of the document; isLast ends it. After Finished or Failed, further
   // calls change nothing.
-  XmlStatus feed(std::string_view chunk, bool isLast);
+  XmlStatus Feed(std::string_view chunk, bool isLast);
 
   // Why the reader failed, in Japanese, after the line number ("3 行目、…").
   const std::string& failure() const { return failure_; }
@@ -99,17 +99,17 @@ class XmlReader {
   };
   enum class Step { Done, NeedMore, Failed };
 
-  void parse(std::string_view buffer, bool isLast);
-  std::size_t text(std::string_view buffer, std::size_t at, bool isLast);
-  Step markup(std::string_view buffer, std::size_t& at, bool isLast);
-  Step startTag(std::string_view buffer, std::size_t& at);
-  Step skip(std::string_view buffer, std::size_t& at);
-  Step endTag(std::string_view buffer, std::size_t& at);
-  Step declaration(std::string_view body, std::size_t at);
-  bool resolve(std::string_view raw, std::string& out, bool isAttribute);
-  bool emitText(std::string_view raw);
-  bool afterEvent();
-  void fail(std::string why, std::size_t at);
+  void Parse(std::string_view buffer, bool isLast);
+  std::size_t ScanText(std::string_view buffer, std::size_t at, bool isLast);
+  Step ReadMarkup(std::string_view buffer, std::size_t& at, bool isLast);
+  Step ReadStartTag(std::string_view buffer, std::size_t& at);
+  Step SkipContent(std::string_view buffer, std::size_t& at);
+  Step ReadEndTag(std::string_view buffer, std::size_t& at);
+  Step ReadDeclaration(std::string_view body, std::size_t at);
+  bool Resolve(std::string_view raw, std::string& out, bool isAttribute);
+  bool EmitText(std::string_view raw);
+  bool AfterEvent();
+  void Fail(std::string why, std::size_t at);
 
   XmlHandler& handler_;
   XmlStatus status_ = XmlStatus::Continue;
@@ -131,11 +131,11 @@ class XmlReader {
       const std::size_t begin = ends_.size() > 1 ? ends_[ends_.size() - 2] : 0;
       return std::string_view(names_).substr(begin, ends_.back() - begin);
     }
-    void emplace_back(std::string_view name) {
+    void Push(std::string_view name) {
       names_ += name;
       ends_.push_back(names_.size());
     }
-    void pop_back() {
+    void Pop() {
       ends_.pop_back();
       names_.resize(ends_.empty() ? 0 : ends_.back());
     }

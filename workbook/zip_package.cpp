@@ -124,7 +124,7 @@ ZipPackage::ZipPackage(zip* archive) : archive_(archive) {}
 
 ZipPackage::~ZipPackage() { zip_discard(archive_); }
 
-std::optional<std::int64_t> ZipPackage::locate(std::string_view part) const {
+std::optional<std::int64_t> ZipPackage::entryIndex(std::string_view part) const {
   const std::string name(part);
   // Part names compare without regard to case; no two entries differ in case alone.
   zip_int64_t index = zip_name_locate(archive_, name.c_str(), 0);
@@ -133,19 +133,19 @@ std::optional<std::int64_t> ZipPackage::locate(std::string_view part) const {
   return index;
 }
 
-bool ZipPackage::hasPart(std::string_view part) const { return locate(part).has_value(); }
+bool ZipPackage::hasPart(std::string_view part) const { return entryIndex(part).has_value(); }
 
-std::optional<ReadError> ZipPackage::streamPart(std::string_view part, const PartSink& sink,
+std::optional<ReadError> ZipPackage::StreamPart(std::string_view part, const PartSink& sink,
                                                 std::uint64_t parseLimitBytes) const {
   const std::string name(part);
-  const auto index = locate(part);
+  const auto index = entryIndex(part);
   if (!index) return ReadError{ReadProblem::PartMissing, name};
 
   zip_stat_t st;
   zip_stat_init(&st);
   if (zip_stat_index(archive_, static_cast<zip_uint64_t>(*index), 0, &st) == 0 &&
       IsInflatedWhole(st, parseLimitBytes)) {
-    return inflateWhole(static_cast<zip_uint64_t>(*index), st, name, sink);
+    return InflateWhole(static_cast<zip_uint64_t>(*index), st, name, sink);
   }
 
   zip_file_t* file = zip_fopen_index(archive_, static_cast<zip_uint64_t>(*index), 0);
@@ -182,7 +182,7 @@ std::optional<ReadError> ZipPackage::streamPart(std::string_view part, const Par
 
 namespace dosu::xlsx {
 
-std::optional<ReadError> ZipPackage::inflateWhole(zip_uint64_t index, const zip_stat_t& st,
+std::optional<ReadError> ZipPackage::InflateWhole(zip_uint64_t index, const zip_stat_t& st,
                                                   const std::string& name,
                                                   const PartSink& sink) const {
   const auto damaged = [&](const char* why) {

@@ -41,7 +41,7 @@ std::unique_ptr<xlsx::ZipPackage> OpenPackage() {
 
 std::string SheetPartBytes() {
   std::string bytes;
-  OpenPackage()->streamPart(kPartsRead[3], [&](std::string_view chunk) {
+  OpenPackage()->StreamPart(kPartsRead[3], [&](std::string_view chunk) {
     bytes += chunk;
     return xlsx::SinkStep::More;
   });
@@ -72,7 +72,7 @@ void BM_InflatePartsOnly(benchmark::State& state) {
   for (auto _ : state) {
     auto package = OpenPackage();
     for (const char* part : kPartsRead) {
-      package->streamPart(part, [&](std::string_view chunk) {
+      package->StreamPart(part, [&](std::string_view chunk) {
         bytes += chunk.size();
         return xlsx::SinkStep::More;
       });

@@ -92,9 +92,9 @@ TEST(PackageTest, PartsAreStreamedUnderALimitWhateverTheirDeclaredSize) {
     seen += chunk.size();
     return SinkStep::More;
   };
-  EXPECT_FALSE(package.value()->streamPart("big.xml", count, 100000).has_value());
+  EXPECT_FALSE(package.value()->StreamPart("big.xml", count, 100000).has_value());
   EXPECT_EQ(seen, 100000u);
-  const auto error = package.value()->streamPart("big.xml", count, 99999);
+  const auto error = package.value()->StreamPart("big.xml", count, 99999);
   ASSERT_TRUE(error.has_value());
   EXPECT_EQ(error->problem, ReadProblem::PartTooLarge);
   EXPECT_EQ(error->part, "big.xml");
@@ -107,7 +107,7 @@ TEST(PackageTest, ASinkThatHasEnoughIsHandedNoMore) {
   ASSERT_TRUE(package.ok());
   int chunks = 0;
   EXPECT_FALSE(package.value()
-                   ->streamPart("big.xml",
+                   ->StreamPart("big.xml",
                                 [&](std::string_view) {
                                   return ++chunks < 2 ? SinkStep::More : SinkStep::Enough;
                                 })

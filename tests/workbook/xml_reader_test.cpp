@@ -45,8 +45,8 @@ TEST(XmlReaderTest, ChunksSplitAnywhereGiveTheSameEvents) {
     SCOPED_TRACE(cut);
     TraceHandler pieces;
     XmlReader reader(pieces);
-    EXPECT_EQ(reader.feed(std::string_view(document).substr(0, cut), false), XmlStatus::Continue);
-    EXPECT_EQ(reader.feed(std::string_view(document).substr(cut), true), XmlStatus::Continue);
+    EXPECT_EQ(reader.Feed(std::string_view(document).substr(0, cut), false), XmlStatus::Continue);
+    EXPECT_EQ(reader.Feed(std::string_view(document).substr(cut), true), XmlStatus::Continue);
     EXPECT_EQ(pieces.trace, whole.trace);
   }
 }
@@ -75,10 +75,10 @@ TEST(XmlReaderTest, AHugeTokenCutIntoChunksIsRefusedOnceItPassesTheLimit) {
   // on: the reader holds at most one token and never rescans more than that.
   TraceHandler handler;
   XmlReader reader(handler);
-  EXPECT_EQ(reader.feed("<a><!--", false), XmlStatus::Continue);
+  EXPECT_EQ(reader.Feed("<a><!--", false), XmlStatus::Continue);
   const std::string chunk(64 * 1024, '-');
   std::size_t fed = 0;
-  while (reader.feed(chunk, false) == XmlStatus::Continue) {
+  while (reader.Feed(chunk, false) == XmlStatus::Continue) {
     fed += chunk.size();
     ASSERT_LE(fed, kMaxXmlTokenBytes);
   }
