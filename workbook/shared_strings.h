@@ -25,6 +25,12 @@ class SharedStringsParser : public XmlHandler {
   bool isDone() const override { return next_ == wanted_.size() || isTooLong_ || isNotStrings_; }
   // The items before and between the wanted ones are only counted.
   bool isSkipping() const override { return inItem_ && !isWanted_; }
+  // After an item, the run of items up to the next wanted one is passed over in one go.
+  std::uint64_t siblingsToPass() const override {
+    return !inItem_ && next_ < wanted_.size() && wanted_[next_] > item_ ? wanted_[next_] - item_
+                                                                         : 0;
+  }
+  void passedSiblings(std::uint64_t count) override { item_ += count; }
 
   // The texts of the wanted items found so far, in the order of the wanted indexes.
   const std::vector<std::u16string>& strings() const { return strings_; }

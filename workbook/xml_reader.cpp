@@ -267,8 +267,24 @@ XmlReader::Step XmlReader::ReadEndTag(std::string_view buffer, std::size_t& at) 
   while (!bindings_.empty() && bindings_.back().depth > open_.size()) bindings_.pop_back();
   at = close + 1;
   handler_.endElement(LocalPart(name));
-  AfterEvent();
+  if (AfterEvent()) StartPassingSiblings(name);
   return Step::Done;
+}
+
+void XmlReader::StartPassingSiblings(std::string_view name) {
+  const std::uint64_t count = handler_.siblingsToPass();
+  if (count == 0 || open_.empty()) return;
+  siblingsLeft_ = count;
+  siblingsPassed_ = 0;
+  siblingName_.assign(name);
+  skipDepth_ = 1;
+}
+
+void XmlReader::StopPassingSiblings() {
+  skipDepth_ = 0;
+  siblingsLeft_ = 0;
+  handler_.passedSiblings(siblingsPassed_);
+  AfterEvent();
 }
 
 XmlReader::Step XmlReader::ReadStartTag(std::string_view buffer, std::size_t& at) {
@@ -418,7 +434,7 @@ XmlReader::Step XmlReader::ReadStartTag(std::string_view buffer, std::size_t& at
     open_.Pop();
     while (!bindings_.empty() && bindings_.back().depth > open_.size()) bindings_.pop_back();
     handler_.endElement(local);
-    AfterEvent();
+    if (AfterEvent()) StartPassingSiblings(name);
   } else if (handler_.isSkipping()) {
     skipDepth_ = 1;
   }
@@ -438,8 +454,17 @@ XmlReader::Step XmlReader::SkipContent(std::string_view buffer, std::size_t& at)
     if (rest[1] == '/') {
       const std::size_t close = FindByte(buffer, at + 2, '>');
       if (close == buffer.size()) return Step::NeedMore;
+      if (siblingsLeft_ > 0 && skipDepth_ == 1) {
+        // The parent ends before the siblings do; its end is read as usual.
+        StopPassingSiblings();
+        return Step::Done;
+      }
       if (--skipDepth_ > 0) {
         at = close + 1;
+        if (siblingsLeft_ > 0 && skipDepth_ == 1 && ++siblingsPassed_ == siblingsLeft_) {
+          StopPassingSiblings();
+          return Step::Done;
+        }
         continue;
       }
       // The end of the element passed over: only its own name is checked.
@@ -463,6 +488,17 @@ XmlReader::Step XmlReader::SkipContent(std::string_view buffer, std::size_t& at)
       at += close + marker.size();
       continue;
     }
+    if (siblingsLeft_ > 0 && skipDepth_ == 1) {
+      // A sibling starts: of another name, it ends the run and is read as usual.
+      const std::size_t nameEnd = at + 1 + siblingName_.size();
+      if (nameEnd >= buffer.size()) return Step::NeedMore;
+      const char after = buffer[nameEnd];
+      if (buffer.compare(at + 1, siblingName_.size(), siblingName_) != 0 ||
+          !(after == '>' || after == '/' || IsBlank(after))) {
+        StopPassingSiblings();
+        return Step::Done;
+      }
+    }
     char quote = 0;
     std::size_t i = at + 1;
     for (; i < buffer.size(); ++i) {
@@ -479,14 +515,21 @@ XmlReader::Step XmlReader::SkipContent(std::string_view buffer, std::size_t& at)
       }
     }
     if (i == buffer.size()) return Step::NeedMore;
-    if (buffer[i - 1] != '/') {
-      if (open_.size() + skipDepth_ > kMaxXmlDepth) {
-        Fail("要素の入れ子が深すぎます（" + std::to_string(kMaxXmlDepth) + " 段まで）", at);
-        return Step::Failed;
-      }
-      ++skipDepth_;
+    if (i - at > kMaxXmlTokenBytes) {
+      Fail(TokenTooLong(), at);
+      return Step::Failed;
+    }
+    if (buffer[i - 1] != '/' && open_.size() + skipDepth_ > kMaxXmlDepth) {
+      Fail("要素の入れ子が深すぎます（" + std::to_string(kMaxXmlDepth) + " 段まで）", at);
+      return Step::Failed;
     }
     at = i + 1;
+    if (buffer[i - 1] != '/') {
+      ++skipDepth_;
+    } else if (siblingsLeft_ > 0 && skipDepth_ == 1 && ++siblingsPassed_ == siblingsLeft_) {
+      StopPassingSiblings();
+      return Step::Done;
+    }
   }
   return Step::NeedMore;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -58,6 +59,13 @@ class XmlHandler {
   // CDATA sections, nesting and the limits), and ends it with endElement. For the many items a
   // parser does not want.
   virtual bool isSkipping() const { return false; }
+  // Asked after the end of an element: how many of the elements of the same name that follow
+  // it in its parent to pass over, checked as passed-over content is. passedSiblings then says
+  // how many there were: fewer when the parent ends or an element of another name comes first,
+  // which is then read as usual. For the long runs of items a parser does not want, at a
+  // fraction of the cost of reading each.
+  virtual std::uint64_t siblingsToPass() const { return 0; }
+  virtual void passedSiblings(std::uint64_t /*count*/) {}
 };
 
 enum class XmlStatus {
@@ -104,6 +112,8 @@ class XmlReader {
   Step ReadMarkup(std::string_view buffer, std::size_t& at, bool isLast);
   Step ReadStartTag(std::string_view buffer, std::size_t& at);
   Step SkipContent(std::string_view buffer, std::size_t& at);
+  void StartPassingSiblings(std::string_view name);
+  void StopPassingSiblings();
   Step ReadEndTag(std::string_view buffer, std::size_t& at);
   Step ReadDeclaration(std::string_view body, std::size_t at);
   bool Resolve(std::string_view raw, std::string& out, bool isAttribute);
@@ -121,6 +131,11 @@ class XmlReader {
   bool atStart_ = true;
   bool sawRoot_ = false;
   std::size_t skipDepth_ = 0;  // open elements of the content being passed over, plus one
+  // While siblings are passed over (skipDepth_ then counts from their parent): how many more,
+  // how many so far, and their qualified name.
+  std::uint64_t siblingsLeft_ = 0;
+  std::uint64_t siblingsPassed_ = 0;
+  std::string siblingName_;
   // The qualified names of the open elements, kept end to end in one string so that opening an
   // element allocates nothing once the deepest level has been reached.
   class OpenElements {

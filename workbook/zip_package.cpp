@@ -67,7 +67,7 @@ bool IsInflatedWhole(const zip_stat_t& st, std::uint64_t parseLimitBytes) {
   return (st.valid & kNeeded) == kNeeded && st.encryption_method == ZIP_EM_NONE &&
          (st.comp_method == ZIP_CM_DEFLATE || st.comp_method == ZIP_CM_STORE) &&
          st.size <= std::min(kMaxWholePartBytes, parseLimitBytes) &&
-         st.comp_size <= kMaxWholePartBytes;
+         st.comp_size <= kMaxWholePartBytes / 2;
 }
 
 }  // namespace

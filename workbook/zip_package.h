@@ -30,10 +30,11 @@ enum class SinkStep {
   Stop,    // nothing more at all: the part is refused already
 };
 
-// Parts up to this size, as declared and as compressed, are inflated whole with libdeflate,
-// about twice as quick as zlib, and handed over in one piece; larger ones stream through libzip
-// in chunks, so that memory stays bounded.
-inline constexpr std::uint64_t kMaxWholePartBytes = std::uint64_t{16} << 20;
+// Parts up to this size as declared, and up to half of it as compressed, are inflated whole
+// with libdeflate, about twice as quick as zlib, and handed over in one piece: the two buffers
+// together stay under 48 MiB. Larger ones stream through libzip in chunks, so that memory stays
+// bounded whatever the part.
+inline constexpr std::uint64_t kMaxWholePartBytes = std::uint64_t{32} << 20;
 
 // Receives the inflated bytes of a part chunk by chunk.
 using PartSink = std::function<SinkStep(std::string_view chunk)>;

@@ -94,16 +94,87 @@ TEST(XmlReaderTest, StopsWhenTheHandlerIsDoneAndIgnoresTheRest) {
   EXPECT_EQ(handler.trace, "<a><b>");
 }
 
+std::string Nested(std::size_t depth) {
+  std::string document;
+  for (std::size_t i = 0; i < depth; ++i) document += "<a>";
+  return document;
+}
+
 struct RefusedCase {
   const char* name;
   std::string document;
   const char* why;  // part of the failure text
 };
 
-std::string Nested(std::size_t depth) {
-  std::string document;
-  for (std::size_t i = 0; i < depth; ++i) document += "<a>";
-  return document;
+// After the first element named s ends, passes over the next `count` siblings, once.
+class PassingHandler : public TraceHandler {
+ public:
+  std::uint64_t siblingsToPass() const override { return lastEnded == "s" ? count : 0; }
+  void passedSiblings(std::uint64_t n) override {
+    trace += "[" + std::to_string(n) + "]";
+    count = 0;
+  }
+  void endElement(std::string_view name) override {
+    TraceHandler::endElement(name);
+    lastEnded = name;
+  }
+
+  std::uint64_t count = 0;
+  std::string lastEnded;
+};
+
+TEST(XmlReaderTest, PassesOverRunsOfSiblingsOfOneName) {
+  struct Case {
+    const char* name;
+    std::uint64_t count;
+    const char* document;
+    const char* trace;
+  };
+  const Case cases[] = {
+      {"the run, then the next read as usual", 2,
+       "<a><s/><s><t>x</t></s><s/>\n<s><t>y</t></s></a>", "<a><s></s>[2]\n<s><t>y</t></s></a>"},
+      {"after an element with content", 1, "<a><s>w</s><s>x</s><s>y</s></a>",
+       "<a><s>w</s>[1]<s>y</s></a>"},
+      {"the parent ends first", 5, "<a><s/><s>x</s><s/></a>", "<a><s></s>[2]</a>"},
+      {"another name ends the run", 3, "<a><s/><s/><other>z</other><s/></a>",
+       "<a><s></s>[1]<other>z</other><s></s></a>"},
+      {"a name that only starts alike", 3, "<a><s/><s/><ss/></a>", "<a><s></s>[1]<ss></ss></a>"},
+      {"comments, CDATA and quoted brackets inside", 1,
+       "<a><s/><s k='>'><!-- </s> --><![CDATA[</s>]]></s><last/></a>",
+       "<a><s></s>[1]<last></last></a>"},
+      {"nothing to pass", 0, "<a><s/><s/></a>", "<a><s></s><s></s></a>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string document = c.document;
+    for (std::size_t cut = 1; cut < document.size(); ++cut) {
+      SCOPED_TRACE(cut);
+      PassingHandler handler;
+      handler.count = c.count;
+      XmlReader reader(handler);
+      reader.Feed(std::string_view(document).substr(0, cut), false);
+      EXPECT_EQ(reader.Feed(std::string_view(document).substr(cut), true), XmlStatus::Continue)
+          << reader.failure();
+      EXPECT_EQ(handler.trace, c.trace);
+    }
+  }
+}
+
+TEST(XmlReaderTest, SiblingsPassedOverAreStillChecked) {
+  const RefusedCase cases[] = {
+      {"nested too deep", "<a><s/><s>" + Nested(kMaxXmlDepth) + "</s></a>", "深すぎます"},
+      {"mismatched end of the parent", "<a><s/><s/></b>", "対応していません"},
+      {"truncated inside a sibling", "<a><s/><s><t>", "途中で終わっています"},
+      {"less-than inside a tag", "<a><s/><s <t/></s></a>", "正しくありません"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PassingHandler handler;
+    handler.count = 10;
+    std::string failure;
+    EXPECT_EQ(ParseXml(handler, c.document, &failure), XmlStatus::Failed);
+    EXPECT_NE(failure.find(c.why), std::string::npos) << failure;
+  }
 }
 
 TEST(XmlReaderTest, RefusesDocumentTypesAndBrokenXml) {
