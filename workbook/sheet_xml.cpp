@@ -94,8 +94,15 @@ void SheetXmlParser::StartRow(const XmlAttributes& attributes) {
 }
 
 void SheetXmlParser::StartCell(const XmlAttributes& attributes) {
-  if (++cellsInRow_ > kMaxCellsPerRow || ++cellsInPart_ > kMaxCellsPerPart) {
-    return Fail(ReadProblem::TooManyCells, std::to_string(row_) + " 行目");
+  if (++cellsInRow_ > kMaxCellsPerRow) {
+    return Fail(ReadProblem::TooManyCells, std::to_string(row_) + " 行目のセルが " +
+                                               std::to_string(kMaxCellsPerRow) +
+                                               " 個を超えています");
+  }
+  if (++cellsInPart_ > kMaxCellsPerPart) {
+    return Fail(ReadProblem::TooManyCells, std::to_string(kKeptRows) + " 行目までのセルが " +
+                                               std::to_string(kMaxCellsPerPart) +
+                                               " 個を超えています");
   }
   CellRef ref{row_, lastColumn_ + 1};
   if (const auto r = attributes.plain("r")) {

@@ -122,8 +122,12 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
          });
 }
 
+std::string TooDeep() {
+  return "要素の入れ子が深すぎます。" + std::to_string(kMaxXmlDepth) + " 段までです";
+}
+
 std::string TokenTooLong() {
-  return "タグかコメントが長すぎます（" + std::to_string(kMaxXmlTokenBytes >> 20) + " MiB まで）";
+  return "タグかコメントが長すぎます。" + std::to_string(kMaxXmlTokenBytes >> 20) + " MiB までです";
 }
 
 }  // namespace
@@ -350,7 +354,7 @@ XmlReader::Step XmlReader::ReadStartTag(std::string_view buffer, std::size_t& at
     if (close == buffer.size()) return Step::NeedMore;
     const std::string_view value = buffer.substr(i + 1, close - i - 1);
     if (raw_.size() == kMaxXmlAttributes) {
-      Fail("属性が多すぎます（" + std::to_string(kMaxXmlAttributes) + " 個まで）", at);
+      Fail("属性が多すぎます。1 つのタグに " + std::to_string(kMaxXmlAttributes) + " 個までです", at);
       return Step::Failed;
     }
     if (!needsResolving) {
@@ -371,7 +375,7 @@ XmlReader::Step XmlReader::ReadStartTag(std::string_view buffer, std::size_t& at
     return Step::Failed;
   }
   if (open_.size() == kMaxXmlDepth) {
-    Fail("要素の入れ子が深すぎます（" + std::to_string(kMaxXmlDepth) + " 段まで）", at);
+    Fail(TooDeep(), at);
     return Step::Failed;
   }
   if (open_.empty() && sawRoot_) {
@@ -520,7 +524,7 @@ XmlReader::Step XmlReader::SkipContent(std::string_view buffer, std::size_t& at)
       return Step::Failed;
     }
     if (buffer[i - 1] != '/' && open_.size() + skipDepth_ > kMaxXmlDepth) {
-      Fail("要素の入れ子が深すぎます（" + std::to_string(kMaxXmlDepth) + " 段まで）", at);
+      Fail(TooDeep(), at);
       return Step::Failed;
     }
     at = i + 1;

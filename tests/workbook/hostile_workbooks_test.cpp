@@ -73,11 +73,11 @@ const ErrorCase kHostileCases[] = {
      [](const fs::path& p) { WriteLargeSheet(p, "<worksheet><sheetData>", 10'000'000 * 3, "<a>"); },
      WorkbookErrorKind::DamagedPart,
      {u"シート「データ３」が壊れている", u"部品 xl/worksheets/sheet2.xml", u"入れ子が深すぎます",
-      u"64 段まで"}},
+      u"64 段までです"}},
     {"CommentOf64MiB",
      [](const fs::path& p) { WriteLargeSheet(p, "<worksheet><!--", std::uint64_t{64} << 20, " "); },
      WorkbookErrorKind::DamagedPart,
-     {u"シート「データ３」が壊れている", u"長すぎます", u"1 MiB まで"}},
+     {u"シート「データ３」が壊れている", u"長すぎます", u"1 MiB までです"}},
     {"AttributeOf64MiB",
      [](const fs::path& p) {
        WriteLargeSheet(p, "<worksheet><sheetData><row r=\"", std::uint64_t{64} << 20, "1");
@@ -89,7 +89,16 @@ const ErrorCase kHostileCases[] = {
        WriteLargeSheet(p, "<worksheet><sheetData><row r=\"3\">", 9'000'000 * 11, "<c r=\"B3\"/>");
      },
      WorkbookErrorKind::DamagedPart,
-     {u"シート「データ３」はセルが多すぎる", u"3 行目"}},
+     {u"シート「データ３」はセルが多すぎる", u"3 行目のセルが 16384 個"}},
+    {"MoreCellsThanTheKeptRowsHoldInRepeatedRows",
+     [](const fs::path& p) {
+       std::string full = "<row r=\"2\">";
+       for (int c = 0; c < 16384; ++c) full += "<c/>";
+       full += "</row>";
+       WriteLargeSheet(p, "<worksheet><sheetData>", full.size() * 600, full);
+     },
+     WorkbookErrorKind::DamagedPart,
+     {u"シート「データ３」はセルが多すぎる", u"501 行目までのセルが 8208384 個"}},
     {"FlippedBytePastRow501",
      [](const fs::path& p) {
        WriteDamaged(p, CraftedParts(OneSheet(LongColumn())), "987654", "987655");
