@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,8 +123,9 @@ BENCHMARK(BM_FillStore)->Unit(benchmark::kMillisecond);
 void LoadHostile(benchmark::State& state, const bench::HostileBook& book) {
   auto store = std::make_unique<SeriesStore>();
   for (auto _ : state) {
-    const bool loaded = !LoadSheet(book.path, u"サンプル", *store).has_value();
-    if (loaded != book.shouldLoad) state.SkipWithError("not what the reader should do");
+    const auto error = LoadSheet(book.path, bench::kHostileSheet, *store);
+    const auto refusal = error ? std::optional(error->kind) : std::nullopt;
+    if (refusal != book.refusal) state.SkipWithError("not what the reader should do");
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fs::file_size(book.path)));
 }

@@ -35,6 +35,7 @@ print(f"ratio: LoadSheet takes {load / floor:.1f}x the time of inflating its par
 print(f"ratio: LoadSheet is {fastest / load:.0f}x faster than openpyxl read_only=True")
 PY
 
-for workbook in "$book" "$work"/hostile/*.xlsx; do
-  echo "$(basename "$workbook"): $("$build/bin/load_sheet_once" "$workbook" --any)"
+echo "$(basename "$book"): $("$build/bin/load_sheet_once" "$book")"
+for workbook in "$work"/hostile/*.xlsx; do
+  echo "$(basename "$workbook"): $("$build/bin/load_sheet_once" "$workbook" --any データ３)"
 done
