@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -190,36 +191,40 @@ std::optional<ReadError> ZipPackage::InflateWhole(zip_uint64_t index, const zip_
   };
   zip_file_t* file = zip_fopen_index(archive_, index, ZIP_FL_COMPRESSED);
   if (!file) return damaged("展開できません");
-  std::string compressed(static_cast<std::size_t>(st.comp_size), '\0');
+  // Both buffers are written in full before they are read, so they are not zeroed first.
+  const auto compressedSize = static_cast<std::size_t>(st.comp_size);
+  auto compressed = std::make_unique_for_overwrite<char[]>(compressedSize);
   std::size_t got = 0;
-  while (got < compressed.size()) {
-    const zip_int64_t n = zip_fread(file, compressed.data() + got, compressed.size() - got);
+  while (got < compressedSize) {
+    const zip_int64_t n = zip_fread(file, compressed.get() + got, compressedSize - got);
     if (n <= 0) break;
     got += static_cast<std::size_t>(n);
   }
   zip_fclose(file);
-  if (got != compressed.size()) return damaged("途中で切れています");
+  if (got != compressedSize) return damaged("途中で切れています");
 
-  std::string inflated;
+  const auto size = static_cast<std::size_t>(st.size);
+  std::unique_ptr<char[]> inflated;
   if (st.comp_method == ZIP_CM_STORE) {
+    if (compressedSize != size) return damaged("大きさが記録と合いません");
     inflated = std::move(compressed);
   } else {
     if (!inflater_) inflater_ = std::make_unique<Inflater>();
     if (!inflater_->decompressor) return damaged("展開できません");
-    inflated.resize(static_cast<std::size_t>(st.size));
+    inflated = std::make_unique_for_overwrite<char[]>(size);
     std::size_t actual = 0;
     const libdeflate_result result =
-        libdeflate_deflate_decompress(inflater_->decompressor, compressed.data(), compressed.size(),
-                                      inflated.data(), inflated.size(), &actual);
+        libdeflate_deflate_decompress(inflater_->decompressor, compressed.get(), compressedSize,
+                                      inflated.get(), size, &actual);
+    compressed.reset();
     if (result == LIBDEFLATE_INSUFFICIENT_SPACE) return damaged("大きさが記録と合いません");
     if (result != LIBDEFLATE_SUCCESS) return damaged("展開できません");
-    if (actual != inflated.size()) return damaged("大きさが記録と合いません");
+    if (actual != size) return damaged("大きさが記録と合いません");
   }
-  if (inflated.size() != st.size) return damaged("大きさが記録と合いません");
-  if (libdeflate_crc32(0, inflated.data(), inflated.size()) != st.crc) {
+  if (libdeflate_crc32(0, inflated.get(), size) != st.crc) {
     return damaged("検査値（CRC）が中身と合いません");
   }
-  sink(inflated);
+  sink(std::string_view(inflated.get(), size));
   return std::nullopt;
 }
 
