@@ -1,10 +1,9 @@
 # The C libraries that read and write workbooks, each behind one target whatever found it:
-#   dosu::libzip, dosu::xlsxwriter, and EXPAT::EXPAT from CMake's own find module.
+#   dosu::libzip, dosu::deflate and dosu::xlsxwriter.
 # pkg-config is asked first (Debian, Homebrew, MSYS2); a library's own CMake config or a plain
 # search of headers and libraries (vcpkg) follows when pkg-config has no answer.
 
 find_package(PkgConfig QUIET)
-find_package(EXPAT REQUIRED)
 
 add_library(dosu_libzip INTERFACE)
 add_library(dosu::libzip ALIAS dosu_libzip)
@@ -33,4 +32,21 @@ else()
   find_library(DOSU_XLSXWRITER_LIBRARY NAMES xlsxwriter libxlsxwriter REQUIRED)
   target_include_directories(dosu_xlsxwriter INTERFACE ${DOSU_XLSXWRITER_INCLUDE_DIR})
   target_link_libraries(dosu_xlsxwriter INTERFACE ${DOSU_XLSXWRITER_LIBRARY})
+endif()
+
+# libdeflate inflates the parts of usual size whole, about twice as quick as zlib.
+add_library(dosu_deflate INTERFACE)
+add_library(dosu::deflate ALIAS dosu_deflate)
+if(PKG_CONFIG_FOUND)
+  pkg_check_modules(LIBDEFLATE QUIET IMPORTED_TARGET libdeflate)
+endif()
+if(TARGET PkgConfig::LIBDEFLATE)
+  target_link_libraries(dosu_deflate INTERFACE PkgConfig::LIBDEFLATE)
+else()
+  find_package(libdeflate CONFIG REQUIRED)
+  if(TARGET libdeflate::libdeflate_shared)
+    target_link_libraries(dosu_deflate INTERFACE libdeflate::libdeflate_shared)
+  else()
+    target_link_libraries(dosu_deflate INTERFACE libdeflate::libdeflate_static)
+  endif()
 endif()

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "core/series_store.h"
 #include "workbook/package_xml.h"
@@ -19,7 +20,7 @@ void ReadWorkbook(std::string_view bytes) {
     auto cells = dosu::xlsx::ReadSheetFromBuffer(bytes, sheet);
     if (!cells.ok()) continue;
     static dosu::SeriesStore store;
-    dosu::FillStore(cells.value(), store);
+    dosu::FillStore(std::move(cells.value()), store);
   }
 }
 
@@ -28,7 +29,8 @@ void ReadPart(std::uint8_t kind, std::string_view xml) {
   switch (kind % 4) {
     case 0: {
       SheetCells cells;
-      SheetXmlParser parser(cells);
+      KeptTextBudget budget;
+      SheetXmlParser parser(cells, budget);
       ParseXml(parser, xml);
       break;
     }

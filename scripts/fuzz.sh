@@ -22,5 +22,11 @@ mkdir -p "$work/corpus" "$work/artifacts"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-"$build/bin/xlsx_reader_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-  -max_len=262144 -artifact_prefix="$work/artifacts/" "$work/corpus" "$work/seeds"
+# An input of at most 256 KiB inflates to at most about 260 MB, which the reader must get
+# through in well under the timeout even with the sanitizers. Any input that takes longer, that
+# makes the process grow past the RSS limit (the sanitizers' own share included) or that asks
+# for more than 64 MiB in one allocation (the reader's largest buffer holds 32 MiB) fails the
+# run: libFuzzer stops, keeps the input in artifacts/ and exits with an error.
+"$build/bin/xlsx_reader_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 \
+  -malloc_limit_mb=64 -max_len=262144 -dict=fuzz/xml.dict -artifact_prefix="$work/artifacts/" \
+  "$work/corpus" "$work/seeds"

@@ -3,7 +3,6 @@
 // The sheets appear in the order of the files; the first one is the active sheet.
 #include <cstdio>
 #include <filesystem>
-#include <variant>
 #include <vector>
 
 #include "tools/sheet_file.h"
@@ -20,11 +19,11 @@ int main(int argc, char** argv) {
   std::vector<dosu::SheetData> sheets;
   for (int i = 2; i < argc; ++i) {
     auto result = dosu::ReadSheetFile(argv[i]);
-    if (const auto* error = std::get_if<dosu::SheetFileError>(&result)) {
-      std::fprintf(stderr, "%s\n", error->message.c_str());
+    if (!result.ok()) {
+      std::fprintf(stderr, "%s\n", result.error().message.c_str());
       return 1;
     }
-    sheets.push_back(std::move(std::get<dosu::SheetData>(result)));
+    sheets.push_back(std::move(result.value()));
   }
   if (const auto error = dosu::WriteDataWorkbook(argv[1], sheets)) {
     std::fprintf(stderr, "%s\n", error->c_str());

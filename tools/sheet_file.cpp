@@ -4,7 +4,6 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <set>
 #include <utility>
 
@@ -14,10 +13,8 @@
 namespace dosu {
 namespace {
 
-constexpr int kMaxRows = 1048576;
-constexpr int kMaxColumns = 16384;
-constexpr int kFirstNoteRow = 6;      // row 7
-constexpr int kFirstNoteColumn = 14;  // column O
+constexpr long kFirstNoteRow = 7;
+constexpr int kFirstNoteColumn = 15;  // column O
 
 std::string_view Trim(std::string_view s) {
   const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
@@ -56,39 +53,36 @@ std::optional<Directive> SplitDirective(std::string_view line) {
 
 // Resolves \n (line break) and \\ (backslash); any other backslash is refused so that a typing
 // slip shows up instead of landing in a cell.
-bool Unescape(std::string_view in, std::string& out) {
-  out.clear();
+std::optional<std::string> Unescape(std::string_view in) {
+  std::string out;
   for (size_t i = 0; i < in.size(); ++i) {
     if (in[i] != '\\') {
       out += in[i];
       continue;
     }
-    if (i + 1 >= in.size()) return false;
+    if (i + 1 >= in.size()) return std::nullopt;
     const char next = in[++i];
     if (next == 'n') {
       out += '\n';
     } else if (next == '\\') {
       out += '\\';
     } else {
-      return false;
+      return std::nullopt;
     }
   }
-  return true;
+  return out;
 }
 
-bool ParseNumber(std::string_view token, double& value) {
+std::optional<double> ParseNumber(std::string_view token) {
+  double value = 0;
   const char* end = token.data() + token.size();
   const auto [ptr, ec] = std::from_chars(token.data(), end, value);
-  return ec == std::errc() && ptr == end && std::isfinite(value);
+  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+  return value;
 }
 
-std::string CellName(const CellAddress& cell) {
-  std::string letters;
-  for (int c = cell.column + 1; c > 0; c = (c - 1) / 26) {
-    letters.insert(letters.begin(), static_cast<char>('A' + (c - 1) % 26));
-  }
-  return letters + std::to_string(cell.row + 1);
-}
+// A refusal of the file, or nothing when the step went well.
+using Refusal = std::optional<SheetFileError>;
 
 class Parser {
  public:
@@ -98,7 +92,7 @@ class Parser {
     // A byte order mark from an editor is not part of the first key.
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     if (Utf16ToUtf8(Utf8ToUtf16(text)) != text) {
-      return Fail(0, "UTF-8 として読めない文字があります");
+      return *Refuse(0, "UTF-8 として読めない文字があります");
     }
     int lineNumber = 0;
     while (!text.empty()) {
@@ -107,104 +101,99 @@ class Parser {
       std::string_view line = text.substr(0, end);
       text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
       if (line.ends_with('\r')) line.remove_suffix(1);
-      if (!HandleLine(lineNumber, Trim(line))) return std::move(*error_);
+      if (auto refusal = HandleLine(lineNumber, Trim(line))) return std::move(*refusal);
     }
-    if (!CheckComplete()) return std::move(*error_);
+    if (auto refusal = CheckComplete()) return std::move(*refusal);
     return std::move(sheet_);
   }
 
  private:
-  bool HandleLine(int line, std::string_view content) {
-    if (content.empty() || content.front() == '#') return true;
+  Refusal HandleLine(int line, std::string_view content) {
+    if (content.empty() || content.front() == '#') return std::nullopt;
     if (const auto d = SplitDirective(content)) return HandleDirective(line, *d);
     return HandleValues(line, content);
   }
 
-  bool HandleDirective(int line, const Directive& d) {
+  Refusal HandleDirective(int line, const Directive& d) {
     const bool takesCell = d.key == "note" || d.key == "comment";
     if (takesCell != !d.cell.empty()) {
       return Refuse(line, takesCell ? "「" + std::string(d.key) + "」の後にセル番地がありません"
                                     : "「" + std::string(d.key) + "」にセル番地は付けられません");
     }
-    std::string text;
-    if (!Unescape(d.text, text)) {
-      return Refuse(line, "\\ の後に使えるのは n（改行）と \\ だけです");
+    auto text = Unescape(d.text);
+    if (!text) return Refuse(line, "\\ の後に使えるのは n（改行）と \\ だけです");
+    if (d.key == "sheet") return SetOnce(line, d.key, std::move(*text), sheet_.sheetName);
+    if (d.key == "title") return SetOnce(line, d.key, std::move(*text), sheet_.title);
+    if (d.key == "horizontal_unit") {
+      return SetOnce(line, d.key, std::move(*text), sheet_.horizontalUnit);
     }
-    if (d.key == "sheet") return SetOnce(line, d.key, text, sheet_.sheetName);
-    if (d.key == "title") return SetOnce(line, d.key, text, sheet_.title);
-    if (d.key == "horizontal_unit") return SetOnce(line, d.key, text, sheet_.horizontalUnit);
-    if (d.key == "vertical_unit") return SetOnce(line, d.key, text, sheet_.verticalUnit);
-    if (d.key == "preset_start") {
-      return SetPreset(line, d.key, text, sheet_.hasPresetStart, sheet_.presetStart);
+    if (d.key == "vertical_unit") {
+      return SetOnce(line, d.key, std::move(*text), sheet_.verticalUnit);
     }
-    if (d.key == "preset_width") {
-      return SetPreset(line, d.key, text, sheet_.hasPresetWidth, sheet_.presetWidth);
-    }
-    if (d.key == "series") return StartSeries(line, text);
-    if (takesCell) return AddCellText(line, d, text);
+    if (d.key == "preset_start") return SetPreset(line, d.key, *text, sheet_.presetStart);
+    if (d.key == "preset_width") return SetPreset(line, d.key, *text, sheet_.presetWidth);
+    if (d.key == "series") return StartSeries(line, std::move(*text));
+    if (takesCell) return AddCellText(line, d, std::move(*text));
     return Refuse(line, "知らない項目です: " + std::string(d.key));
   }
 
-  bool SetOnce(int line, std::string_view key, std::string& text, std::string& field) {
+  Refusal SetOnce(int line, std::string_view key, std::string text, std::string& field) {
     if (seenKeys_.contains(std::string(key))) {
       return Refuse(line, "「" + std::string(key) + "」が2回あります");
     }
     if (text.empty()) return Refuse(line, "「" + std::string(key) + "」が空です");
     seenKeys_.insert(std::string(key));
     field = std::move(text);
-    return true;
+    return std::nullopt;
   }
 
-  bool SetPreset(int line, std::string_view key, const std::string& text, bool& has,
-                 double& value) {
-    if (has) return Refuse(line, "「" + std::string(key) + "」が2回あります");
-    if (!ParseNumber(text, value)) {
-      return Refuse(line, "「" + std::string(key) + "」が数値ではありません: " + text);
-    }
-    has = true;
-    return true;
+  Refusal SetPreset(int line, std::string_view key, const std::string& text,
+                    std::optional<double>& preset) {
+    if (preset) return Refuse(line, "「" + std::string(key) + "」が2回あります");
+    preset = ParseNumber(text);
+    if (!preset) return Refuse(line, "「" + std::string(key) + "」が数値ではありません: " + text);
+    return std::nullopt;
   }
 
-  bool StartSeries(int line, std::string& name) {
-    if (!CloseSeries()) return false;
+  Refusal StartSeries(int line, std::string name) {
+    if (auto refusal = CloseSeries()) return refusal;
     if (name.empty()) return Refuse(line, "系列の名前が空です");
     if (static_cast<int>(sheet_.series.size()) == kSeriesCount) {
       return Refuse(line, "系列が " + std::to_string(kSeriesCount) + " 個を超えています");
     }
     sheet_.series.push_back({std::move(name), {}});
     seriesLine_ = line;
-    return true;
+    return std::nullopt;
   }
 
   // A series needs at least one value: a name over an empty column reads as a series of none.
-  bool CloseSeries() {
-    if (sheet_.series.empty() || !sheet_.series.back().values.empty()) return true;
+  Refusal CloseSeries() {
+    if (sheet_.series.empty() || !sheet_.series.back().values.empty()) return std::nullopt;
     return Refuse(seriesLine_, "系列「" + sheet_.series.back().name + "」に値がありません");
   }
 
-  bool AddCellText(int line, const Directive& d, std::string& text) {
-    CellAddress cell;
-    if (!ParseCellAddress(d.cell, cell)) {
-      return Refuse(line, "セル番地が正しくありません: " + std::string(d.cell));
-    }
+  Refusal AddCellText(int line, const Directive& d, std::string text) {
+    const auto cell = xlsx::ParseCellRef(d.cell);
+    if (!cell) return Refuse(line, "セル番地が正しくありません: " + std::string(d.cell));
     if (text.empty()) return Refuse(line, "「" + std::string(d.key) + "」の文が空です");
     const bool isNote = d.key == "note";
-    if (isNote && !IsNoteCell(cell)) {
+    if (isNote && !IsNoteCell(*cell)) {
       return Refuse(line,
                     "メモは A列の7行目から下か O列から右に置きます（読み込まれるセルです）: " +
-                        CellName(cell));
+                        xlsx::FormatCellRef(*cell));
     }
     auto& list = isNote ? sheet_.notes : sheet_.comments;
     for (const auto& existing : list) {
-      if (existing.cell == cell) {
-        return Refuse(line, CellName(cell) + " の「" + std::string(d.key) + "」が2回あります");
+      if (existing.cell == *cell) {
+        return Refuse(
+            line, xlsx::FormatCellRef(*cell) + " の「" + std::string(d.key) + "」が2回あります");
       }
     }
-    list.push_back({cell, std::move(text)});
-    return true;
+    list.push_back({*cell, std::move(text)});
+    return std::nullopt;
   }
 
-  bool HandleValues(int line, std::string_view content) {
+  Refusal HandleValues(int line, std::string_view content) {
     if (sheet_.series.empty()) return Refuse(line, "「series:」より前に値があります");
     auto& values = sheet_.series.back().values;
     while (!content.empty()) {
@@ -212,21 +201,19 @@ class Parser {
       while (end < content.size() && content[end] != ' ' && content[end] != '\t') ++end;
       const std::string_view token = content.substr(0, end);
       content = Trim(content.substr(end));
-      double value = 0;
-      if (!ParseNumber(token, value)) {
-        return Refuse(line, "数値ではありません: " + std::string(token));
-      }
+      const auto value = ParseNumber(token);
+      if (!value) return Refuse(line, "数値ではありません: " + std::string(token));
       if (static_cast<int>(values.size()) == kMaxValuesPerSeries) {
         return Refuse(line, "系列「" + sheet_.series.back().name + "」の値が " +
                                 std::to_string(kMaxValuesPerSeries) + " 個を超えています");
       }
-      values.push_back(value);
+      values.push_back(*value);
     }
-    return true;
+    return std::nullopt;
   }
 
-  bool CheckComplete() {
-    if (!CloseSeries()) return false;
+  Refusal CheckComplete() {
+    if (auto refusal = CloseSeries()) return refusal;
     const std::pair<const char*, const std::string*> required[] = {
         {"sheet", &sheet_.sheetName},
         {"title", &sheet_.title},
@@ -237,49 +224,25 @@ class Parser {
       if (field->empty()) return Refuse(0, std::string("「") + key + "」がありません");
     }
     if (sheet_.series.empty()) return Refuse(0, "系列（series:）が1つもありません");
-    return true;
+    return std::nullopt;
   }
 
-  bool Refuse(int line, const std::string& reason) {
-    error_ = Fail(line, reason);
-    return false;
-  }
-
-  SheetFileError Fail(int line, const std::string& reason) const {
+  Refusal Refuse(int line, const std::string& reason) const {
     std::string place = file_.string();
     if (line > 0) place += ":" + std::to_string(line);
-    return {file_, line, place + ": " + reason};
+    return SheetFileError{file_, line, place + ": " + reason};
   }
 
   std::filesystem::path file_;
   SheetData sheet_;
   std::set<std::string> seenKeys_;
   int seriesLine_ = 0;
-  std::optional<SheetFileError> error_;
 };
 
 }  // namespace
 
-bool ParseCellAddress(std::string_view text, CellAddress& cell) {
-  size_t i = 0;
-  long column = 0;
-  while (i < text.size() && i < 3 && text[i] >= 'A' && text[i] <= 'Z') {
-    column = column * 26 + (text[i] - 'A' + 1);
-    ++i;
-  }
-  if (i == 0 || i == text.size() || text[i] == '0') return false;
-  long row = 0;
-  for (; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9' || row > kMaxRows) return false;
-    row = row * 10 + (text[i] - '0');
-  }
-  if (row < 1 || row > kMaxRows || column > kMaxColumns) return false;
-  cell = {static_cast<int>(row - 1), static_cast<int>(column - 1)};
-  return true;
-}
-
-bool IsNoteCell(const CellAddress& cell) {
-  return (cell.column == 0 && cell.row >= kFirstNoteRow) || cell.column >= kFirstNoteColumn;
+bool IsNoteCell(const xlsx::CellRef& cell) {
+  return (cell.column == 1 && cell.row >= kFirstNoteRow) || cell.column >= kFirstNoteColumn;
 }
 
 SheetFileResult ParseSheetText(std::string_view text, const std::filesystem::path& file) {

@@ -1,24 +1,20 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
+
+#include "workbook/cell_ref.h"
+#include "workbook/result.h"
 
 namespace dosu {
 
-// A cell address, 0-based as libxlsxwriter counts rows and columns (A1 is row 0, column 0).
-struct CellAddress {
-  int row = 0;
-  int column = 0;
-  friend bool operator==(const CellAddress&, const CellAddress&) = default;
-};
-
 // A text placed at one cell: a note written into the cell, or a comment attached to it.
 struct CellText {
-  CellAddress cell;
-  std::string text;  // UTF-8, escapes already resolved
+  xlsx::CellRef cell;  // 1-based, as the sheet counts
+  std::string text;    // UTF-8, escapes already resolved
 };
 
 struct SeriesData {
@@ -32,10 +28,8 @@ struct SheetData {
   std::string title;
   std::string horizontalUnit;
   std::string verticalUnit;
-  bool hasPresetStart = false;
-  double presetStart = 0;
-  bool hasPresetWidth = false;
-  double presetWidth = 0;
+  std::optional<double> presetStart;
+  std::optional<double> presetWidth;
   std::vector<SeriesData> series;  // columns B, C, ... in file order
   std::vector<CellText> notes;     // cells the program never reads
   std::vector<CellText> comments;
@@ -49,7 +43,7 @@ struct SheetFileError {
   std::string message;  // UTF-8
 };
 
-using SheetFileResult = std::variant<SheetData, SheetFileError>;
+using SheetFileResult = Result<SheetData, SheetFileError>;
 
 // Parses the text of a data file; `file` only names it in error messages.
 SheetFileResult ParseSheetText(std::string_view text, const std::filesystem::path& file);
@@ -57,11 +51,8 @@ SheetFileResult ParseSheetText(std::string_view text, const std::filesystem::pat
 // Reads and parses a data file.
 SheetFileResult ReadSheetFile(const std::filesystem::path& file);
 
-// "A1" -> row 0, column 0; false for anything that is not a cell inside a worksheet.
-bool ParseCellAddress(std::string_view text, CellAddress& cell);
-
 // Whether the program never reads this cell, so that a note there cannot change a sheet:
 // column A from row 7 down, or any column from O on.
-bool IsNoteCell(const CellAddress& cell);
+bool IsNoteCell(const xlsx::CellRef& cell);
 
 }  // namespace dosu

@@ -25,6 +25,10 @@ double DisplayWidth(const std::string& utf8) {
   return width;
 }
 
+// libxlsxwriter counts rows and columns from 0.
+lxw_row_t Row(const xlsx::CellRef& cell) { return static_cast<lxw_row_t>(cell.row - 1); }
+lxw_col_t Column(const xlsx::CellRef& cell) { return static_cast<lxw_col_t>(cell.column - 1); }
+
 std::string Describe(const std::string& sheet, const char* step, lxw_error error) {
   return "シート「" + sheet + "」の" + step + "に失敗しました（" + lxw_strerror(error) + "）";
 }
@@ -53,11 +57,11 @@ class SheetWriter {
       e = worksheet_write_string(ws_, 1, 0, sheet_.horizontalUnit.c_str(), nullptr);
     if (e == LXW_NO_ERROR)
       e = worksheet_write_string(ws_, 2, 0, sheet_.verticalUnit.c_str(), nullptr);
-    if (e == LXW_NO_ERROR && sheet_.hasPresetStart) {
-      e = worksheet_write_number(ws_, 3, 0, sheet_.presetStart, nullptr);
+    if (e == LXW_NO_ERROR && sheet_.presetStart) {
+      e = worksheet_write_number(ws_, 3, 0, *sheet_.presetStart, nullptr);
     }
-    if (e == LXW_NO_ERROR && sheet_.hasPresetWidth) {
-      e = worksheet_write_number(ws_, 4, 0, sheet_.presetWidth, nullptr);
+    if (e == LXW_NO_ERROR && sheet_.presetWidth) {
+      e = worksheet_write_number(ws_, 4, 0, *sheet_.presetWidth, nullptr);
     }
     return e;
   }
@@ -78,8 +82,8 @@ class SheetWriter {
 
   lxw_error WriteNotes() {
     for (const CellText& note : sheet_.notes) {
-      const lxw_error e =
-          worksheet_write_string(ws_, note.cell.row, note.cell.column, note.text.c_str(), nullptr);
+      const lxw_error e = worksheet_write_string(ws_, Row(note.cell), Column(note.cell),
+                                                 note.text.c_str(), nullptr);
       if (e != LXW_NO_ERROR) return e;
     }
     return LXW_NO_ERROR;
@@ -95,7 +99,7 @@ class SheetWriter {
       lxw_comment_options options{};
       options.width = 300;
       options.height = static_cast<uint16_t>(std::min(400, 24 + 20 * lines));
-      const lxw_error e = worksheet_write_comment_opt(ws_, comment.cell.row, comment.cell.column,
+      const lxw_error e = worksheet_write_comment_opt(ws_, Row(comment.cell), Column(comment.cell),
                                                       comment.text.c_str(), &options);
       if (e != LXW_NO_ERROR) return e;
     }
@@ -109,7 +113,7 @@ class SheetWriter {
       aWidth = std::max(aWidth, DisplayWidth(*text) + 2);
     }
     for (const CellText& note : sheet_.notes) {
-      if (note.cell.column == 0) aWidth = std::max(aWidth, DisplayWidth(note.text) + 2);
+      if (note.cell.column == 1) aWidth = std::max(aWidth, DisplayWidth(note.text) + 2);
     }
     lxw_error e = worksheet_set_column(ws_, 0, 0, std::min(aWidth, 70.0), nullptr);
     for (size_t s = 0; e == LXW_NO_ERROR && s < sheet_.series.size(); ++s) {

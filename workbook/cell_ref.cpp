@@ -3,7 +3,8 @@
 namespace dosu::xlsx {
 
 std::optional<long> ParseRowNumber(std::string_view text) {
-  if (text.empty() || text.size() > 7) return std::nullopt;
+  // References are written in one form only: no sign, no leading zero.
+  if (text.empty() || text.size() > 7 || text.front() == '0') return std::nullopt;
   long row = 0;
   for (char ch : text) {
     if (ch < '0' || ch > '9') return std::nullopt;

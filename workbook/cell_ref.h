@@ -16,11 +16,11 @@ struct CellRef {
   friend bool operator==(const CellRef&, const CellRef&) = default;
 };
 
-// "B12" -> row 12, column 2. Letters are upper case as writers store them; anything else, a
-// missing part or a number out of range gives nothing.
+// "B12" -> row 12, column 2. Letters are upper case as writers store them and the row has no
+// leading zero; anything else, a missing part or a number out of range gives nothing.
 std::optional<CellRef> ParseCellRef(std::string_view text);
 
-// A row number as in <row r="...">: decimal digits only, 1..kMaxSheetRow.
+// A row number as in <row r="...">: decimal digits only, no leading zero, 1..kMaxSheetRow.
 std::optional<long> ParseRowNumber(std::string_view text);
 
 // "B12" for row 12, column 2; for messages.

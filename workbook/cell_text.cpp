@@ -44,7 +44,7 @@ std::u16string DecodeEscapes(std::u16string_view text) {
   return out;
 }
 
-void TextCollector::append(std::string_view piece) {
+void TextCollector::Append(std::string_view piece) {
   // A UTF-8 byte gives at most one UTF-16 unit, so this bound on bytes is safe; an escape takes
   // seven bytes for one unit, hence the factor.
   constexpr std::size_t kMaxBytes = kMaxKeptTextUnits * 7;
@@ -55,6 +55,22 @@ void TextCollector::append(std::string_view piece) {
     return;
   }
   utf8_ += piece;
+}
+
+void StringItemText::EnterElement(std::string_view localName) {
+  if (localName == "rPh") {
+    ++readingDepth_;
+  } else if (localName == "t" && readingDepth_ == 0) {
+    inText_ = true;
+  }
+}
+
+void StringItemText::LeaveElement(std::string_view localName) {
+  if (localName == "t") {
+    inText_ = false;
+  } else if (localName == "rPh" && readingDepth_ > 0) {
+    --readingDepth_;
+  }
 }
 
 std::u16string TextCollector::cellText() const { return DecodeEscapes(Utf8ToUtf16(utf8_)); }

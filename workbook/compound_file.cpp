@@ -24,7 +24,7 @@ bool StartsLikeCompoundFile(std::string_view firstBytes) {
   return firstBytes.substr(0, kCompoundSignature.size()) == kCompoundSignature;
 }
 
-void EncryptionMarkerScan::feed(std::string_view chunk) {
+void EncryptionMarkerScan::Feed(std::string_view chunk) {
   if (found_) return;
   const std::string& name = EncryptionInfoName();
   std::string window = tail_;

@@ -14,7 +14,7 @@ bool StartsLikeCompoundFile(std::string_view firstBytes);
 // stream (names are stored in UTF-16LE).
 class EncryptionMarkerScan {
  public:
-  void feed(std::string_view chunk);
+  void Feed(std::string_view chunk);
   bool found() const { return found_; }
 
  private:

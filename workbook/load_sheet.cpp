@@ -1,6 +1,5 @@
 #include "workbook/load_sheet.h"
 
-#include <memory>
 #include <system_error>
 
 #include "core/utf.h"
@@ -25,20 +24,11 @@ std::u16string DisplayPath(const fs::path& path) {
 
 std::optional<WorkbookError> LoadSheet(const fs::path& workbook, std::u16string_view sheetName,
                                        SeriesStore& store) {
-  const std::u16string shown = DisplayPath(workbook);
-  std::error_code ec;
-  if (!fs::is_regular_file(workbook, ec)) {
-    return WorkbookError{WorkbookErrorKind::FileMissing,
-                         u"データファイル " + shown + u" が見つかりません。"};
-  }
-
   auto cells = xlsx::ReadSheetFromFile(workbook, sheetName);
-  if (!cells.ok()) return DescribeReadError(cells.error(), shown, sheetName);
-
-  // The store is filled in a copy and taken over whole, so that it never holds half a sheet.
-  auto next = std::make_unique<SeriesStore>(store);
-  FillStore(cells.value(), *next);
-  store = std::move(*next);
+  if (!cells.ok()) return DescribeReadError(cells.error(), DisplayPath(workbook), sheetName);
+  // Every check is behind us: filling the store from the cells read cannot fail, so the store
+  // never holds half a sheet.
+  FillStore(std::move(cells.value()), store);
   return std::nullopt;
 }
 

@@ -10,10 +10,14 @@
 namespace dosu {
 
 enum class WorkbookErrorKind {
-  FileMissing,   // no file at the path
-  NotAWorkbook,  // not a zip package, an encrypted or old binary workbook, no workbook part
-  DamagedPart,   // a part that cannot be read or parsed, a bad index, a part too large
-  SheetMissing,  // no worksheet of that name
+  FileMissing,      // no file at the path
+  NotARegularFile,  // a folder, a named pipe, a device or the like at the path
+  FileUnreadable,   // a file that cannot be opened: no permission, a loop of symbolic links
+  NotAWorkbook,     // not a zip package, an encrypted or old binary workbook, no workbook part
+  DamagedFile,      // a zip package cut off or inconsistent, or with two entries of one name
+  DamagedPart,      // a part that cannot be read or parsed, a bad index, a part too large
+  SheetMissing,     // no worksheet of that name
+  SheetAmbiguous,   // two sheets of that name
 };
 
 // A failure to read the workbook. The message is Japanese, for the user, and names the file

@@ -3,43 +3,50 @@
 #include "core/utf.h"
 
 namespace dosu::xlsx {
-namespace {
-
-bool EndsWith(std::string_view s, std::string_view suffix) {
-  return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
-}
-
-}  // namespace
 
 void RelationshipsParser::startElement(std::string_view localName,
                                        const XmlAttributes& attributes) {
+  if (!sawRoot_) {
+    sawRoot_ = true;
+    isNotRelationships_ = localName != "Relationships";
+    return;
+  }
   if (localName != "Relationship") return;
-  const char* id = attributes.plain("Id");
-  const char* type = attributes.plain("Type");
-  const char* target = attributes.plain("Target");
-  const char* mode = attributes.plain("TargetMode");
+  const auto id = attributes.plain("Id");
+  const auto type = attributes.plain("Type");
+  const auto target = attributes.plain("Target");
+  const auto mode = attributes.plain("TargetMode");
   if (!id || !type || !target) return;
-  if (mode && std::string_view(mode) == "External") return;
+  if (mode && *mode == "External") return;
 
-  Relationship r{id, type, target};
-  if (!byId_ && !wantedId_.empty() && r.id == wantedId_) byId_ = r;
-  if (!byType_ && !wantedTypeSuffix_.empty() && EndsWith(r.type, wantedTypeSuffix_)) {
-    byType_ = std::move(r);
+  if (!wantedId_.empty() && *id == wantedId_) {
+    if (byId_) isIdRepeated_ = true;
+    byId_ = Relationship{std::string(*id), std::string(*type), std::string(*target)};
+  }
+  if (!byType_ && !wantedTypeSuffix_.empty() && type->ends_with(wantedTypeSuffix_)) {
+    byType_ = Relationship{std::string(*id), std::string(*type), std::string(*target)};
   }
 }
 
 void WorkbookSheetsParser::startElement(std::string_view localName,
                                         const XmlAttributes& attributes) {
+  if (!sawRoot_) {
+    sawRoot_ = true;
+    isNotWorkbook_ = localName != "workbook";
+    return;
+  }
   if (localName == "sheets") {
     inSheets_ = true;
     return;
   }
   if (!inSheets_ || localName != "sheet") return;
-  const char* name = attributes.plain("name");
+  const auto name = attributes.plain("name");
   // r:id lies in the relationships namespace; the transitional and strict URIs both end so.
-  const char* id = attributes.namespaced("/relationships", "id");
+  const auto id = attributes.namespaced("/relationships", "id");
   if (!name || !id) return;
-  if (Utf8ToUtf16(name) == sheetName_) relationshipId_ = id;
+  if (Utf8ToUtf16(*name) != sheetName_) return;
+  if (relationshipId_) isNameRepeated_ = true;
+  if (!relationshipId_) relationshipId_ = std::string(*id);
 }
 
 void WorkbookSheetsParser::endElement(std::string_view localName) {

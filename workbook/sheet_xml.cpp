@@ -9,26 +9,37 @@ namespace {
 std::string Quoted(std::string_view text) {
   // Enough of the bad text to recognise it in a message, not the whole of a crafted part.
   constexpr std::size_t kShown = 40;
-  return "\"" + std::string(text.substr(0, kShown)) + (text.size() > kShown ? "...\"" : "\"");
+  return "「" + std::string(text.substr(0, kShown)) + (text.size() > kShown ? "…」" : "」");
+}
+
+const std::string& TooMuchText() {
+  static const std::string text =
+      "セルの文字が多すぎます（1 枚のシートで " + std::to_string(kMaxKeptTextUnits) + " 文字まで）";
+  return text;
 }
 
 }  // namespace
 
-void SheetXmlParser::fail(ReadProblem problem, std::string detail, std::string cell) {
+void SheetXmlParser::Fail(ReadProblem problem, std::string detail, std::string cell) {
   if (!problem_) problem_ = ReadError{problem, "", std::move(detail), std::move(cell)};
 }
 
 void SheetXmlParser::startElement(std::string_view localName, const XmlAttributes& attributes) {
+  if (!sawRoot_) {
+    sawRoot_ = true;
+    // A relationship may name any part as the sheet; only a worksheet has cells to read.
+    if (localName != "worksheet") return Fail(ReadProblem::NotAWorksheet, "");
+  }
   if (localName == "sheetData") {
     inSheetData_ = true;
   } else if (!inSheetData_) {
     return;
   } else if (localName == "row") {
-    startRow(attributes);
+    StartRow(attributes);
   } else if (!inRow_) {
     return;
   } else if (localName == "c") {
-    startCell(attributes);
+    StartCell(attributes);
   } else if (!inCell_) {
     return;
   } else if (localName == "v") {
@@ -37,10 +48,8 @@ void SheetXmlParser::startElement(std::string_view localName, const XmlAttribute
   } else if (localName == "is") {
     inInline_ = true;
     sawInline_ = true;
-  } else if (inInline_ && localName == "rPh") {
-    ++readingDepth_;
-  } else if (inInline_ && localName == "t" && readingDepth_ == 0) {
-    inInlineText_ = true;
+  } else if (inInline_) {
+    inline_.EnterElement(localName);
   }
 }
 
@@ -52,53 +61,61 @@ void SheetXmlParser::endElement(std::string_view localName) {
   } else if (!inCell_) {
     return;
   } else if (localName == "c") {
-    finishCell();
+    FinishCell();
   } else if (localName == "v") {
     inValue_ = false;
   } else if (localName == "is") {
     inInline_ = false;
-  } else if (localName == "rPh") {
-    if (readingDepth_ > 0) --readingDepth_;
-  } else if (localName == "t") {
-    inInlineText_ = false;
+  } else if (inInline_) {
+    inline_.LeaveElement(localName);
   }
 }
 
 void SheetXmlParser::characters(std::string_view text) {
   if (!isKept_) return;
-  if (inValue_) value_.append(text);
-  if (inInlineText_) inline_.append(text);
+  if (inValue_) value_.Append(text);
+  if (inInline_) inline_.AddCharacters(text);
 }
 
-void SheetXmlParser::startRow(const XmlAttributes& attributes) {
+void SheetXmlParser::StartRow(const XmlAttributes& attributes) {
   long row = row_ + 1;
-  if (const char* r = attributes.plain("r")) {
-    const auto parsed = ParseRowNumber(r);
-    if (!parsed) return fail(ReadProblem::BadContent, "row number " + Quoted(r));
+  if (const auto r = attributes.plain("r")) {
+    const auto parsed = ParseRowNumber(*r);
+    if (!parsed) return Fail(ReadProblem::BadContent, "行番号" + Quoted(*r));
     row = *parsed;
   } else if (row > kMaxSheetRow) {
-    return fail(ReadProblem::BadContent, "row after the last row of a sheet");
+    return Fail(ReadProblem::BadContent, "シートの最後の行より後の行");
   }
   row_ = row;
   lastColumn_ = 0;
+  cellsInRow_ = 0;
   inRow_ = true;
   if (row_ > kKeptRows) isPastKeptRows_ = true;
 }
 
-void SheetXmlParser::startCell(const XmlAttributes& attributes) {
+void SheetXmlParser::StartCell(const XmlAttributes& attributes) {
+  if (++cellsInRow_ > kMaxCellsPerRow) {
+    return Fail(ReadProblem::TooManyCells, std::to_string(row_) + " 行目のセルが " +
+                                               std::to_string(kMaxCellsPerRow) +
+                                               " 個を超えています");
+  }
+  if (++cellsInPart_ > kMaxCellsPerPart) {
+    return Fail(ReadProblem::TooManyCells, std::to_string(kKeptRows) + " 行目までのセルが " +
+                                               std::to_string(kMaxCellsPerPart) +
+                                               " 個を超えています");
+  }
   CellRef ref{row_, lastColumn_ + 1};
-  if (const char* r = attributes.plain("r")) {
-    const auto parsed = ParseCellRef(r);
-    if (!parsed) return fail(ReadProblem::BadContent, "cell reference " + Quoted(r));
+  if (const auto r = attributes.plain("r")) {
+    const auto parsed = ParseCellRef(*r);
+    if (!parsed) return Fail(ReadProblem::BadContent, "セル番地" + Quoted(*r));
     ref = *parsed;
   } else if (ref.column > kMaxSheetColumn) {
-    return fail(ReadProblem::BadContent,
-                "cell after the last column of row " + std::to_string(row_));
+    return Fail(ReadProblem::BadContent, std::to_string(row_) + " 行目の最後の列より右のセル");
   }
 
   CellType type = CellType::Number;
-  if (const char* t = attributes.plain("t")) {
-    const std::string_view name(t);
+  if (const auto t = attributes.plain("t")) {
+    const std::string_view name = *t;
     if (name == "n")
       type = CellType::Number;
     else if (name == "s")
@@ -114,7 +131,7 @@ void SheetXmlParser::startCell(const XmlAttributes& attributes) {
     else if (name == "d")
       type = CellType::Date;
     else
-      return fail(ReadProblem::BadContent, "type " + Quoted(name), FormatCellRef(ref));
+      return Fail(ReadProblem::BadContent, "セルの型" + Quoted(name), FormatCellRef(ref));
   }
 
   lastColumn_ = ref.column;
@@ -122,27 +139,24 @@ void SheetXmlParser::startCell(const XmlAttributes& attributes) {
   type_ = type;
   inCell_ = true;
   isKept_ = SheetCells::isKept(ref.row, ref.column);
-  inValue_ = sawValue_ = inInline_ = sawInline_ = inInlineText_ = false;
-  readingDepth_ = 0;
-  value_.clear();
-  inline_.clear();
+  inValue_ = sawValue_ = inInline_ = sawInline_ = false;
+  value_.Clear();
+  inline_.Clear();
 }
 
-void SheetXmlParser::keepText(std::u16string text) {
-  keptTextUnits_ += text.size();
-  if (keptTextUnits_ > kMaxKeptTextUnits) {
-    return fail(ReadProblem::PartTooLarge, "more text in the cells than the reader keeps",
-                FormatCellRef(ref_));
+void SheetXmlParser::KeepText(std::u16string text) {
+  if (!budget_.Take(text.size())) {
+    return Fail(ReadProblem::TooMuchText, TooMuchText(), FormatCellRef(ref_));
   }
   cells_.at(static_cast<int>(ref_.row), ref_.column) = Value(std::move(text));
 }
 
-void SheetXmlParser::finishCell() {
+void SheetXmlParser::FinishCell() {
   inCell_ = false;
   if (!isKept_) return;
   isKept_ = false;
-  if (value_.isTooLong() || inline_.isTooLong()) {
-    return fail(ReadProblem::PartTooLarge, "more text than the reader keeps", FormatCellRef(ref_));
+  if (value_.isTooLong() || inline_.text().isTooLong()) {
+    return Fail(ReadProblem::TooMuchText, TooMuchText(), FormatCellRef(ref_));
   }
   Value& cell = cells_.at(static_cast<int>(ref_.row), ref_.column);
   const std::string& v = value_.utf8();
@@ -150,13 +164,13 @@ void SheetXmlParser::finishCell() {
   switch (type_) {
     case CellType::InlineString:
       if (sawInline_)
-        keepText(inline_.cellText());
+        KeepText(inline_.text().cellText());
       else
         cell = Value();
       return;
     case CellType::FormulaString:
       if (sawValue_)
-        keepText(value_.cellText());
+        KeepText(value_.cellText());
       else
         cell = Value();
       return;
@@ -173,15 +187,14 @@ void SheetXmlParser::finishCell() {
   switch (type_) {
     case CellType::Number: {
       const auto number = ParseCellNumber(v);
-      if (!number)
-        return fail(ReadProblem::BadContent, "the number " + Quoted(v), FormatCellRef(ref_));
+      if (!number) return Fail(ReadProblem::BadContent, "数値" + Quoted(v), FormatCellRef(ref_));
       cell = Value(*number);
       return;
     }
     case CellType::SharedString: {
       const auto index = ParseSharedIndex(v);
       if (!index) {
-        return fail(ReadProblem::BadContent, "the string index " + Quoted(v), FormatCellRef(ref_));
+        return Fail(ReadProblem::BadContent, "共有文字列の番号" + Quoted(v), FormatCellRef(ref_));
       }
       cell = Value();
       int& at = sharedAt_[static_cast<std::size_t>(ref_.row - 1) * kKeptColumns +
@@ -196,18 +209,16 @@ void SheetXmlParser::finishCell() {
     }
     case CellType::Boolean: {
       auto text = BooleanText(v);
-      if (!text)
-        return fail(ReadProblem::BadContent, "the truth value " + Quoted(v), FormatCellRef(ref_));
+      if (!text) return Fail(ReadProblem::BadContent, "真偽値" + Quoted(v), FormatCellRef(ref_));
       cell = Value(std::move(*text));
       return;
     }
     case CellType::Error:
-      keepText(Utf8ToUtf16(v));
+      KeepText(Utf8ToUtf16(v));
       return;
     case CellType::Date: {
       const auto serial = IsoDateSerial(v);
-      if (!serial)
-        return fail(ReadProblem::BadContent, "the date " + Quoted(v), FormatCellRef(ref_));
+      if (!serial) return Fail(ReadProblem::BadContent, "日付" + Quoted(v), FormatCellRef(ref_));
       cell = Value(*serial);
       return;
     }

@@ -19,13 +19,21 @@ struct SharedCell {
   std::uint64_t index = 0;
 };
 
+// No row of a sheet holds more cells than it has columns; a part with more cells above the
+// first row that is not kept than the kept rows can hold is crafted.
+inline constexpr std::size_t kMaxCellsPerRow = kMaxSheetColumn;
+inline constexpr std::size_t kMaxCellsPerPart = std::size_t{kKeptRows} * kMaxSheetColumn;
+
 // Reads the <sheetData> of a worksheet into SheetCells. Cells are placed by their r reference,
 // or, where a writer leaves it out, after the previous cell of the row (rows likewise after
-// the previous row). Reading stops at the first row below the kept rows.
+// the previous row). Reading stops at the first row below the kept rows. The text kept from the
+// cells is counted in the sheet's budget, which the shared strings use as well.
 class SheetXmlParser : public XmlHandler {
  public:
-  explicit SheetXmlParser(SheetCells& cells)
-      : cells_(cells), sharedAt_(static_cast<std::size_t>(kKeptRows) * kKeptColumns, -1) {}
+  SheetXmlParser(SheetCells& cells, KeptTextBudget& budget)
+      : cells_(cells),
+        budget_(budget),
+        sharedAt_(static_cast<std::size_t>(kKeptRows) * kKeptColumns, -1) {}
 
   void startElement(std::string_view localName, const XmlAttributes& attributes) override;
   void endElement(std::string_view localName) override;
@@ -39,13 +47,14 @@ class SheetXmlParser : public XmlHandler {
  private:
   enum class CellType { Number, SharedString, InlineString, FormulaString, Boolean, Error, Date };
 
-  void startRow(const XmlAttributes& attributes);
-  void startCell(const XmlAttributes& attributes);
-  void finishCell();
-  void keepText(std::u16string text);
-  void fail(ReadProblem problem, std::string detail, std::string cell = {});
+  void StartRow(const XmlAttributes& attributes);
+  void StartCell(const XmlAttributes& attributes);
+  void FinishCell();
+  void KeepText(std::u16string text);
+  void Fail(ReadProblem problem, std::string detail, std::string cell = {});
 
   SheetCells& cells_;
+  KeptTextBudget& budget_;
   std::vector<SharedCell> sharedCells_;
   // For each kept cell, its entry in sharedCells_ or -1: a cell repeated in a crafted part keeps
   // one entry, so the list never holds more than the kept cells.
@@ -53,10 +62,13 @@ class SheetXmlParser : public XmlHandler {
   std::optional<ReadError> problem_;
   bool isPastKeptRows_ = false;
 
+  bool sawRoot_ = false;
   bool inSheetData_ = false;
   bool inRow_ = false;
   long row_ = 0;        // the current row, or the last one seen
   int lastColumn_ = 0;  // of the last cell in the current row
+  std::size_t cellsInRow_ = 0;
+  std::size_t cellsInPart_ = 0;
 
   bool inCell_ = false;
   bool isKept_ = false;
@@ -66,11 +78,8 @@ class SheetXmlParser : public XmlHandler {
   bool sawValue_ = false;
   bool inInline_ = false;
   bool sawInline_ = false;
-  int readingDepth_ = 0;
-  bool inInlineText_ = false;
   TextCollector value_;
-  TextCollector inline_;
-  std::size_t keptTextUnits_ = 0;
+  StringItemText inline_;
 };
 
 }  // namespace dosu::xlsx

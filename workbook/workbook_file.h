@@ -8,9 +8,12 @@
 
 namespace dosu::xlsx {
 
-// Reads the kept cells of one worksheet from a workbook file, opened read-only. Before the zip
-// archive is opened, a compound file is told apart: an encrypted workbook or an old binary one
-// gets its own error rather than "not a zip archive".
+// Reads the kept cells of one worksheet from a workbook file. The file is opened once, read
+// only and without waiting (a named pipe put in its place cannot block), checked to be a regular
+// file through the same descriptor, and that descriptor is what the zip reader reads; a folder,
+// a pipe, a device or a loop of links each gets its own error. Before the zip archive is opened,
+// a compound file is told apart: an encrypted workbook or an old binary one gets its own error
+// rather than "not a zip archive".
 Result<SheetCells> ReadSheetFromFile(const std::filesystem::path& path,
                                      std::u16string_view sheetName);
 

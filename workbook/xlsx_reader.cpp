@@ -14,30 +14,31 @@ constexpr std::string_view kOfficeDocumentType = "/officeDocument";
 constexpr std::string_view kSharedStringsType = "/sharedStrings";
 constexpr std::string_view kWorksheetType = "/worksheet";
 
-bool EndsWith(std::string_view s, std::string_view suffix) {
-  return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+ReadError NotThePart(const std::string& part, const char* expected) {
+  return ReadError{ReadProblem::BadContent, part, std::string(expected) + "ではありません"};
 }
 
+// Reads the package relationships: the part they name as the workbook.
 Result<std::string> FindWorkbookPart(const ZipPackage& package) {
   const std::string rels = RelationshipsPartOf("");
-  if (!package.hasPart(rels)) return ReadError{ReadProblem::NoWorkbookPart, rels, ""};
+  if (!package.hasPart(rels)) return ReadError{ReadProblem::NoWorkbookPart, rels};
   RelationshipsParser parser("", std::string(kOfficeDocumentType));
   if (auto error = ParsePart(package, rels, parser)) return *error;
-  if (!parser.byType()) {
-    return ReadError{ReadProblem::NoWorkbookPart, rels, "no officeDocument relationship"};
-  }
+  if (parser.isNotRelationships()) return NotThePart(rels, "関係の一覧");
+  if (!parser.byType()) return ReadError{ReadProblem::NoWorkbookPart, rels};
   const auto part = ResolveTarget("", parser.byType()->target);
   if (!part || !package.hasPart(*part)) {
-    return ReadError{ReadProblem::NoWorkbookPart, part.value_or(parser.byType()->target), ""};
+    return ReadError{ReadProblem::NoWorkbookPart, part.value_or(parser.byType()->target)};
   }
   return *part;
 }
 
-// Puts the wanted shared strings into the cells that refer to them.
+// Puts the wanted shared strings into the cells that refer to them, each counted in the
+// sheet's text budget.
 std::optional<ReadError> ResolveSharedStrings(const ZipPackage& package,
                                               const std::optional<std::string>& sstPart,
                                               const std::vector<SharedCell>& shared,
-                                              SheetCells& cells) {
+                                              KeptTextBudget& budget, SheetCells& cells) {
   std::vector<std::uint64_t> wanted;
   wanted.reserve(shared.size());
   for (const auto& cell : shared) wanted.push_back(cell.index);
@@ -45,13 +46,11 @@ std::optional<ReadError> ResolveSharedStrings(const ZipPackage& package,
   wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
 
   const std::string partName = sstPart.value_or("");
-  SharedStringsParser parser(wanted);
+  SharedStringsParser parser(wanted, budget.remaining());
   if (sstPart) {
     if (auto error = ParsePart(package, *sstPart, parser)) return error;
-    if (parser.isTooLong()) {
-      return ReadError{ReadProblem::PartTooLarge, partName,
-                       "more text in the strings than the reader keeps"};
-    }
+    if (parser.isNotStrings()) return NotThePart(partName, "共有文字列の一覧");
+    if (parser.isTooLong()) return ReadError{ReadProblem::TooMuchText, partName};
   }
   if (!parser.isComplete()) {
     const std::uint64_t missing = sstPart ? parser.firstMissing() : wanted.front();
@@ -61,14 +60,11 @@ std::optional<ReadError> ResolveSharedStrings(const ZipPackage& package,
                      FormatCellRef(user->ref)};
   }
 
-  std::size_t keptUnits = 0;
   for (const auto& cell : shared) {
     const auto at = std::lower_bound(wanted.begin(), wanted.end(), cell.index) - wanted.begin();
     const std::u16string& text = parser.strings()[static_cast<std::size_t>(at)];
-    keptUnits += text.size();
-    if (keptUnits > kMaxKeptTextUnits) {
-      return ReadError{ReadProblem::PartTooLarge, partName,
-                       "more text in the cells than the reader keeps"};
+    if (!budget.Take(text.size())) {
+      return ReadError{ReadProblem::TooMuchText, partName, "", FormatCellRef(cell.ref)};
     }
     cells.at(static_cast<int>(cell.ref.row), cell.ref.column) = Value(text);
   }
@@ -78,7 +74,8 @@ std::optional<ReadError> ResolveSharedStrings(const ZipPackage& package,
 Result<SheetCells> ReadCells(const ZipPackage& package, const std::string& sheetPart,
                              const std::optional<std::string>& sstPart) {
   SheetCells cells;
-  SheetXmlParser parser(cells);
+  KeptTextBudget budget;
+  SheetXmlParser parser(cells, budget);
   if (auto error = ParsePart(package, sheetPart, parser)) return *error;
   if (parser.problem()) {
     ReadError error = *parser.problem();
@@ -86,7 +83,7 @@ Result<SheetCells> ReadCells(const ZipPackage& package, const std::string& sheet
     return error;
   }
   if (!parser.sharedCells().empty()) {
-    if (auto error = ResolveSharedStrings(package, sstPart, parser.sharedCells(), cells)) {
+    if (auto error = ResolveSharedStrings(package, sstPart, parser.sharedCells(), budget, cells)) {
       if (error->problem == ReadProblem::BadSharedString) error->part = sheetPart;
       return *error;
     }
@@ -100,12 +97,14 @@ std::optional<ReadError> ParsePart(const ZipPackage& package, std::string_view p
                                    XmlHandler& handler) {
   XmlReader reader(handler);
   XmlStatus status = XmlStatus::Continue;
-  auto error = package.streamPart(part, [&](std::string_view chunk) {
-    status = reader.feed(chunk, false);
-    return status == XmlStatus::Continue;
+  auto error = package.StreamPart(part, [&](std::string_view chunk) {
+    status = reader.Feed(chunk, false);
+    if (status == XmlStatus::Continue) return SinkStep::More;
+    return status == XmlStatus::Finished ? SinkStep::Enough : SinkStep::Stop;
   });
+  // A part that fails its checksum is damaged, whatever its XML looked like.
   if (error) return error;
-  if (status == XmlStatus::Continue) status = reader.feed({}, true);
+  if (status == XmlStatus::Continue) status = reader.Feed({}, true);
   if (status == XmlStatus::Failed) {
     return ReadError{ReadProblem::BadXml, std::string(part), reader.failure()};
   }
@@ -119,18 +118,26 @@ Result<SheetCells> ReadSheetCells(const ZipPackage& package, std::u16string_view
 
   WorkbookSheetsParser sheets(sheetName);
   if (auto error = ParsePart(package, workbookPart, sheets)) return *error;
-  if (!sheets.relationshipId()) return ReadError{ReadProblem::SheetMissing, workbookPart, ""};
+  if (sheets.isNotWorkbook()) return NotThePart(workbookPart, "ブックの本体");
+  if (!sheets.relationshipId()) return ReadError{ReadProblem::SheetMissing, workbookPart};
+  if (sheets.isNameRepeated()) return ReadError{ReadProblem::RepeatedSheetName, workbookPart};
 
   const std::string rels = RelationshipsPartOf(workbookPart);
   RelationshipsParser links(*sheets.relationshipId(), std::string(kSharedStringsType));
   if (auto error = ParsePart(package, rels, links)) return *error;
+  if (links.isNotRelationships()) return NotThePart(rels, "関係の一覧");
+  if (links.isIdRepeated()) {
+    return ReadError{ReadProblem::BadContent, rels,
+                     "関係の番号「" + *sheets.relationshipId() + "」が 2 つあります"};
+  }
   // A chart sheet of that name is no worksheet to read values from.
-  if (!links.byId() || !EndsWith(links.byId()->type, kWorksheetType)) {
-    return ReadError{ReadProblem::SheetMissing, workbookPart, "no worksheet behind the name"};
+  if (!links.byId() || !links.byId()->type.ends_with(kWorksheetType)) {
+    return ReadError{ReadProblem::SheetMissing, workbookPart};
   }
   const auto sheetPart = ResolveTarget(workbookPart, links.byId()->target);
   if (!sheetPart) {
-    return ReadError{ReadProblem::BadContent, rels, "target \"" + links.byId()->target + "\""};
+    return ReadError{ReadProblem::BadContent, rels,
+                     "シートの置き場所「" + links.byId()->target + "」"};
   }
   std::optional<std::string> sstPart;
   if (links.byType()) sstPart = ResolveTarget(workbookPart, links.byType()->target);

@@ -1,30 +1,50 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dosu::xlsx {
 
-// The attributes of one start tag as expat hands them over: name, value, name, value, ..., null.
-// Names of namespaced attributes read "namespace-uri|local-name".
+// The parts of a data workbook nest about six levels deep and their tags are a few hundred
+// bytes long; far beyond that lies only crafted input, refused before it costs memory or time.
+inline constexpr std::size_t kMaxXmlDepth = 64;
+// The most bytes of one tag, comment, processing instruction or CDATA section.
+inline constexpr std::size_t kMaxXmlTokenBytes = std::size_t{1} << 20;
+inline constexpr std::size_t kMaxXmlAttributes = 64;
+// Element and attribute names, namespace prefixes and namespace URIs.
+inline constexpr std::size_t kMaxXmlNameBytes = 1024;
+
+// One attribute of a start tag: its namespace URI (empty without a prefix), its local name and
+// its value with references resolved.
+struct XmlAttribute {
+  std::string_view ns;
+  std::string_view local;
+  std::string_view value;
+};
+
+// The attributes of one start tag, valid while the handler looks at the tag.
 class XmlAttributes {
  public:
-  explicit XmlAttributes(const char** pairs) : pairs_(pairs) {}
+  explicit XmlAttributes(std::span<const XmlAttribute> list) : list_(list) {}
 
   // The value of the attribute without a namespace called localName, if there is one.
-  const char* plain(std::string_view localName) const;
+  std::optional<std::string_view> plain(std::string_view localName) const;
   // The value of the attribute localName in a namespace whose URI ends with nsSuffix (so both
   // the transitional and the strict relationship namespaces match "/relationships").
-  const char* namespaced(std::string_view nsSuffix, std::string_view localName) const;
+  std::optional<std::string_view> namespaced(std::string_view nsSuffix,
+                                             std::string_view localName) const;
 
  private:
-  const char** pairs_;
+  std::span<const XmlAttribute> list_;
 };
 
 // What a part parser does with the events of a document. Element names arrive as local names,
-// their namespace dropped: the parts of a workbook use each name in one meaning only.
+// their prefix dropped: the parts of a workbook use each name in one meaning only.
 class XmlHandler {
  public:
   virtual ~XmlHandler() = default;
@@ -34,42 +54,116 @@ class XmlHandler {
   // Asked after every event: true ends the reading early, as finished. A handler says so when
   // it has what it needs, or when it found content it cannot use (and keeps the reason).
   virtual bool isDone() const { return false; }
+  // Asked after the start of an element that has content: true passes over that content, which
+  // is then checked only as far as finding the element's end needs (tags, quotes, comments and
+  // CDATA sections, nesting and the limits), and ends it with endElement. For the many items a
+  // parser does not want.
+  virtual bool isSkipping() const { return false; }
+  // Asked after the end of an element: how many of the elements of the same name that follow
+  // it in its parent to pass over, checked as passed-over content is. passedSiblings then says
+  // how many there were: fewer when the parent ends or an element of another name comes first,
+  // which is then read as usual. For the long runs of items a parser does not want, at a
+  // fraction of the cost of reading each.
+  virtual std::uint64_t siblingsToPass() const { return 0; }
+  virtual void passedSiblings(std::uint64_t /*count*/) {}
 };
 
 enum class XmlStatus {
   Continue,  // fed without trouble, more may come
   Finished,  // the handler asked to stop: it has all it needs
-  Failed,    // not well-formed, or refused (a document type declaration)
+  Failed,    // not well-formed, or refused (a document type declaration, a limit passed)
 };
 
-// A streaming XML parser. The workbook is outside input, so a document type declaration is
+// A streaming XML reader for the parts of a workbook: UTF-8 only, namespaces resolved for
+// attributes, well-formedness checked as far as the reading depends on it (tags nest and match,
+// one root element, attributes and references are sound). A document type declaration is
 // refused outright: with no DTD there are no entity declarations, hence neither external
-// entities nor entity expansion bombs.
+// entities nor entity expansion bombs. Work is linear in the bytes fed, and memory is bounded by
+// the limits above, whatever the input.
 class XmlReader {
  public:
-  explicit XmlReader(XmlHandler& handler);
-  ~XmlReader();
-  XmlReader(const XmlReader&) = delete;
-  XmlReader& operator=(const XmlReader&) = delete;
+  explicit XmlReader(XmlHandler& handler) : handler_(handler) {}
 
   // Parses the next chunk of the document; isLast ends it. After Finished or Failed, further
   // calls change nothing.
-  XmlStatus feed(std::string_view chunk, bool isLast);
+  XmlStatus Feed(std::string_view chunk, bool isLast);
 
-  // Why the parser failed, in ASCII, with the line number.
+  // Why the reader failed, in Japanese, after the line number ("3 行目、…").
   const std::string& failure() const { return failure_; }
 
-  struct Callbacks;
-
  private:
-  void fail(std::string why);
-  void finishIfDone();
+  struct Binding {
+    std::string prefix;
+    std::string uri;
+    std::size_t depth;
+  };
+  bool hasDeclarations_ = false;  // whether the tag being read declares namespaces
+  struct RawAttribute {
+    std::string_view name;
+    std::string_view value;  // as written, when it needs no resolving
+    bool isResolved;         // or else resolved into scratch_ at valueAt
+    std::size_t valueAt;
+    std::size_t valueSize;
+  };
+  enum class Step { Done, NeedMore, Failed };
+
+  void Parse(std::string_view buffer, bool isLast);
+  std::size_t ScanText(std::string_view buffer, std::size_t at, bool isLast);
+  Step ReadMarkup(std::string_view buffer, std::size_t& at, bool isLast);
+  Step ReadStartTag(std::string_view buffer, std::size_t& at);
+  Step SkipContent(std::string_view buffer, std::size_t& at);
+  void StartPassingSiblings(std::string_view name);
+  void StopPassingSiblings();
+  Step ReadEndTag(std::string_view buffer, std::size_t& at);
+  Step ReadDeclaration(std::string_view body, std::size_t at);
+  bool Resolve(std::string_view raw, std::string& out, bool isAttribute);
+  bool EmitText(std::string_view raw);
+  bool AfterEvent();
+  void Fail(std::string why, std::size_t at);
 
   XmlHandler& handler_;
-  struct Expat;
-  std::unique_ptr<Expat> expat_;
   XmlStatus status_ = XmlStatus::Continue;
   std::string failure_;
+  std::string pending_;  // an unfinished token from the previous chunk
+  std::string current_;  // the buffer being parsed, when pending_ had to be joined with a chunk
+  std::string_view buffer_;
+  std::size_t line_ = 1;  // of the start of the buffer
+  bool atStart_ = true;
+  bool sawRoot_ = false;
+  std::size_t skipDepth_ = 0;  // open elements of the content being passed over, plus one
+  // While siblings are passed over (skipDepth_ then counts from their parent): how many more,
+  // how many so far, and their qualified name.
+  std::uint64_t siblingsLeft_ = 0;
+  std::uint64_t siblingsPassed_ = 0;
+  std::string siblingName_;
+  // The qualified names of the open elements, kept end to end in one string so that opening an
+  // element allocates nothing once the deepest level has been reached.
+  class OpenElements {
+   public:
+    bool empty() const { return ends_.empty(); }
+    std::size_t size() const { return ends_.size(); }
+    std::string_view back() const {
+      const std::size_t begin = ends_.size() > 1 ? ends_[ends_.size() - 2] : 0;
+      return std::string_view(names_).substr(begin, ends_.back() - begin);
+    }
+    void Push(std::string_view name) {
+      names_ += name;
+      ends_.push_back(names_.size());
+    }
+    void Pop() {
+      ends_.pop_back();
+      names_.resize(ends_.empty() ? 0 : ends_.back());
+    }
+
+   private:
+    std::string names_;
+    std::vector<std::size_t> ends_;
+  };
+  OpenElements open_;
+  std::vector<Binding> bindings_;
+  std::vector<RawAttribute> raw_;
+  std::vector<XmlAttribute> attributes_;
+  std::string scratch_;
 };
 
 // Parses a whole document held in memory.

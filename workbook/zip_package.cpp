@@ -1,106 +1,231 @@
 #include "workbook/zip_package.h"
 
+#include <libdeflate.h>
+#include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace dosu::xlsx {
 namespace {
 
-std::string ZipErrorText(int code) {
-  zip_error_t error;
-  zip_error_init_with_code(&error, code);
-  std::string text = zip_error_strerror(&error);
-  zip_error_fini(&error);
-  return text;
+ReadError OpenFailure(int code) {
+  switch (code) {
+    case ZIP_ER_NOZIP:
+      return ReadError{ReadProblem::NotAZip};
+    case ZIP_ER_EXISTS:
+      return ReadError{ReadProblem::RepeatedEntry};
+    case ZIP_ER_READ:
+    case ZIP_ER_SEEK:
+    case ZIP_ER_OPEN:
+      return ReadError{ReadProblem::FileUnreadable};
+    default:
+      return ReadError{ReadProblem::DamagedZip};
+  }
 }
 
-ReadError OpenFailure(int code) {
-  // Whatever libzip cannot open as an archive is, for the user, no workbook.
-  return ReadError{ReadProblem::NotAZip, "", ZipErrorText(code)};
+std::string Lower(std::string_view name) {
+  std::string out(name);
+  for (char& ch : out) {
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  }
+  return out;
+}
+
+// Part names compare without regard to case, so two entries that differ only in case are as
+// ambiguous as two of the same name.
+std::optional<std::string> RepeatedName(zip_t* archive) {
+  const zip_int64_t count = zip_get_num_entries(archive, 0);
+  std::vector<std::string> names;
+  names.reserve(static_cast<std::size_t>(std::max<zip_int64_t>(count, 0)));
+  for (zip_int64_t i = 0; i < count; ++i) {
+    if (const char* name = zip_get_name(archive, static_cast<zip_uint64_t>(i), 0)) {
+      names.push_back(Lower(name));
+    }
+  }
+  std::sort(names.begin(), names.end());
+  const auto twice = std::adjacent_find(names.begin(), names.end());
+  if (twice == names.end()) return std::nullopt;
+  return *twice;
+}
+
+std::string ReadFailureDetail(zip_file_t* file) {
+  const int code = zip_error_code_zip(zip_file_get_error(file));
+  if (code == ZIP_ER_CRC) return "検査値（CRC）が中身と合いません";
+  if (code == ZIP_ER_INCONS) return "大きさが記録と合いません";
+  if (code == ZIP_ER_READ || code == ZIP_ER_EOF) return "途中で切れています";
+  return "展開できません";
+}
+
+bool IsInflatedWhole(const zip_stat_t& st, std::uint64_t parseLimitBytes) {
+  constexpr auto kNeeded = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD |
+                           ZIP_STAT_CRC | ZIP_STAT_ENCRYPTION_METHOD;
+  return (st.valid & kNeeded) == kNeeded && st.encryption_method == ZIP_EM_NONE &&
+         (st.comp_method == ZIP_CM_DEFLATE || st.comp_method == ZIP_CM_STORE) &&
+         st.size <= std::min(kMaxWholePartBytes, parseLimitBytes) &&
+         st.comp_size <= kMaxWholePartBytes / 2;
 }
 
 }  // namespace
 
-Result<std::unique_ptr<ZipPackage>> ZipPackage::OpenFile(const std::filesystem::path& path) {
-  int code = 0;
-  zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &code);
-  if (!archive) return OpenFailure(code);
-  return std::unique_ptr<ZipPackage>(new ZipPackage(archive));
+struct ZipPackage::Inflater {
+  libdeflate_decompressor* decompressor = libdeflate_alloc_decompressor();
+  ~Inflater() { libdeflate_free_decompressor(decompressor); }
+};
+
+Result<std::unique_ptr<ZipPackage>> ZipPackage::Open(zip_source_t* source) {
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_t* archive = zip_open_from_source(source, ZIP_RDONLY, &error);
+  const int code = zip_error_code_zip(&error);
+  zip_error_fini(&error);
+  if (!archive) {
+    zip_source_free(source);
+    return OpenFailure(code);
+  }
+  auto package = std::unique_ptr<ZipPackage>(new ZipPackage(archive));
+  if (auto name = RepeatedName(archive)) {
+    return ReadError{ReadProblem::RepeatedEntry, std::move(*name)};
+  }
+  return package;
+}
+
+Result<std::unique_ptr<ZipPackage>> ZipPackage::OpenDescriptor(int fd) {
+  FILE* file = fdopen(fd, "rb");
+  if (!file) {
+    close(fd);
+    return ReadError{ReadProblem::FileUnreadable};
+  }
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* source = zip_source_filep_create(file, 0, -1, &error);
+  zip_error_fini(&error);
+  if (!source) {
+    std::fclose(file);
+    return ReadError{ReadProblem::FileUnreadable};
+  }
+  return Open(source);
 }
 
 Result<std::unique_ptr<ZipPackage>> ZipPackage::OpenBuffer(std::string_view bytes) {
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
-  if (!source) {
-    const int code = zip_error_code_zip(&error);
-    zip_error_fini(&error);
-    return OpenFailure(code);
-  }
-  zip_t* archive = zip_open_from_source(source, ZIP_RDONLY, &error);
-  if (!archive) {
-    const int code = zip_error_code_zip(&error);
-    zip_source_free(source);
-    zip_error_fini(&error);
-    return OpenFailure(code);
-  }
   zip_error_fini(&error);
-  return std::unique_ptr<ZipPackage>(new ZipPackage(archive));
+  if (!source) return ReadError{ReadProblem::DamagedZip};
+  return Open(source);
 }
+
+ZipPackage::ZipPackage(zip* archive) : archive_(archive) {}
 
 ZipPackage::~ZipPackage() { zip_discard(archive_); }
 
-std::optional<std::int64_t> ZipPackage::locate(std::string_view part) const {
+std::optional<std::int64_t> ZipPackage::entryIndex(std::string_view part) const {
   const std::string name(part);
-  // Part names compare without regard to case; an exact match is preferred when both exist.
+  // Part names compare without regard to case; no two entries differ in case alone.
   zip_int64_t index = zip_name_locate(archive_, name.c_str(), 0);
   if (index < 0) index = zip_name_locate(archive_, name.c_str(), ZIP_FL_NOCASE);
   if (index < 0) return std::nullopt;
   return index;
 }
 
-bool ZipPackage::hasPart(std::string_view part) const { return locate(part).has_value(); }
+bool ZipPackage::hasPart(std::string_view part) const { return entryIndex(part).has_value(); }
 
-std::optional<ReadError> ZipPackage::streamPart(std::string_view part, const PartSink& sink,
-                                                std::uint64_t limitBytes) const {
+std::optional<ReadError> ZipPackage::StreamPart(std::string_view part, const PartSink& sink,
+                                                std::uint64_t parseLimitBytes) const {
   const std::string name(part);
-  const auto index = locate(part);
-  if (!index) return ReadError{ReadProblem::PartMissing, name, ""};
+  const auto index = entryIndex(part);
+  if (!index) return ReadError{ReadProblem::PartMissing, name};
 
   zip_stat_t st;
   zip_stat_init(&st);
-  if (zip_stat_index(archive_, static_cast<zip_uint64_t>(*index), 0, &st) != 0) {
-    return ReadError{ReadProblem::PartUnreadable, name, zip_strerror(archive_)};
-  }
-  if ((st.valid & ZIP_STAT_SIZE) && st.size > limitBytes) {
-    return ReadError{ReadProblem::PartTooLarge, name, std::to_string(st.size) + " bytes"};
+  if (zip_stat_index(archive_, static_cast<zip_uint64_t>(*index), 0, &st) == 0 &&
+      IsInflatedWhole(st, parseLimitBytes)) {
+    return InflateWhole(static_cast<zip_uint64_t>(*index), st, name, sink);
   }
 
   zip_file_t* file = zip_fopen_index(archive_, static_cast<zip_uint64_t>(*index), 0);
-  if (!file) return ReadError{ReadProblem::PartUnreadable, name, zip_strerror(archive_)};
+  if (!file) return ReadError{ReadProblem::PartUnreadable, name, "展開できません"};
 
   std::optional<ReadError> failure;
   std::array<char, 64 * 1024> buffer;
   std::uint64_t total = 0;
+  bool isParsing = true;
   for (;;) {
     const zip_int64_t n = zip_fread(file, buffer.data(), buffer.size());
     if (n < 0) {
-      failure = ReadError{ReadProblem::PartUnreadable, name, zip_file_strerror(file)};
+      failure = ReadError{ReadProblem::PartUnreadable, name, ReadFailureDetail(file)};
       break;
     }
     if (n == 0) break;
     total += static_cast<std::uint64_t>(n);
-    if (total > limitBytes) {
+    const std::uint64_t limit = isParsing ? parseLimitBytes : kMaxInflatedPartBytes;
+    if (total > limit) {
       failure = ReadError{ReadProblem::PartTooLarge, name,
-                          "more than " + std::to_string(limitBytes) + " bytes"};
+                          "展開すると " + std::to_string(limit >> 20) + " MiB を超えます"};
       break;
     }
-    if (!sink(std::string_view(buffer.data(), static_cast<std::size_t>(n)))) break;
+    if (!isParsing) continue;
+    const SinkStep step = sink(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
+    if (step == SinkStep::Stop) break;
+    isParsing = step == SinkStep::More;
   }
   zip_fclose(file);
   return failure;
+}
+
+}  // namespace dosu::xlsx
+
+namespace dosu::xlsx {
+
+std::optional<ReadError> ZipPackage::InflateWhole(zip_uint64_t index, const zip_stat_t& st,
+                                                  const std::string& name,
+                                                  const PartSink& sink) const {
+  const auto damaged = [&](const char* why) {
+    return ReadError{ReadProblem::PartUnreadable, name, why};
+  };
+  zip_file_t* file = zip_fopen_index(archive_, index, ZIP_FL_COMPRESSED);
+  if (!file) return damaged("展開できません");
+  // Both buffers are written in full before they are read, so they are not zeroed first.
+  const auto compressedSize = static_cast<std::size_t>(st.comp_size);
+  auto compressed = std::make_unique_for_overwrite<char[]>(compressedSize);
+  std::size_t got = 0;
+  while (got < compressedSize) {
+    const zip_int64_t n = zip_fread(file, compressed.get() + got, compressedSize - got);
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  zip_fclose(file);
+  if (got != compressedSize) return damaged("途中で切れています");
+
+  const auto size = static_cast<std::size_t>(st.size);
+  std::unique_ptr<char[]> inflated;
+  if (st.comp_method == ZIP_CM_STORE) {
+    if (compressedSize != size) return damaged("大きさが記録と合いません");
+    inflated = std::move(compressed);
+  } else {
+    if (!inflater_) inflater_ = std::make_unique<Inflater>();
+    if (!inflater_->decompressor) return damaged("展開できません");
+    inflated = std::make_unique_for_overwrite<char[]>(size);
+    std::size_t actual = 0;
+    const libdeflate_result result =
+        libdeflate_deflate_decompress(inflater_->decompressor, compressed.get(), compressedSize,
+                                      inflated.get(), size, &actual);
+    compressed.reset();
+    if (result == LIBDEFLATE_INSUFFICIENT_SPACE) return damaged("大きさが記録と合いません");
+    if (result != LIBDEFLATE_SUCCESS) return damaged("展開できません");
+    if (actual != size) return damaged("大きさが記録と合いません");
+  }
+  if (libdeflate_crc32(0, inflated.get(), size) != st.crc) {
+    return damaged("検査値（CRC）が中身と合いません");
+  }
+  sink(std::string_view(inflated.get(), size));
+  return std::nullopt;
 }
 
 }  // namespace dosu::xlsx

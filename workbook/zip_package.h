@@ -1,31 +1,52 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "workbook/read_error.h"
 
 struct zip;
+struct zip_source;
+struct zip_stat;
 
 namespace dosu::xlsx {
 
-// No part of a data workbook comes near this; a part that inflates beyond it is refused so that
-// a small crafted file cannot make the reader chew through gigabytes.
-inline constexpr std::uint64_t kMaxPartBytes = std::uint64_t{256} << 20;
+// The most inflated bytes of one part that a parser is handed. No part of a data workbook comes
+// near it; the reader stops long before in a large sheet, whose rows past the kept ones are
+// only inflated.
+inline constexpr std::uint64_t kMaxParsedPartBytes = std::uint64_t{256} << 20;
+// The most inflated bytes of one part at all, parsed or only checked: what a zip entry without
+// the 64-bit extension can hold. Counted as it is inflated, whatever the archive claims.
+inline constexpr std::uint64_t kMaxInflatedPartBytes = std::uint64_t{4} << 30;
 
-// Receives the inflated bytes of a part chunk by chunk; returns false when it needs no more.
-using PartSink = std::function<bool(std::string_view chunk)>;
+// What a receiver of a part's bytes wants next.
+enum class SinkStep {
+  More,    // the next chunk
+  Enough,  // no more: it has what it needs, and the rest only needs checking
+  Stop,    // nothing more at all: the part is refused already
+};
+
+// Parts up to this size as declared, and up to half of it as compressed, are inflated whole
+// with libdeflate, about twice as quick as zlib, and handed over in one piece: the two buffers
+// together stay under 48 MiB. Larger ones stream through libzip in chunks, so that memory stays
+// bounded whatever the part.
+inline constexpr std::uint64_t kMaxWholePartBytes = std::uint64_t{32} << 20;
+
+// Receives the inflated bytes of a part chunk by chunk.
+using PartSink = std::function<SinkStep(std::string_view chunk)>;
 
 // A read-only view of a zip package. Entry names are only ever looked up, never turned into
 // paths, and nothing is written back.
 class ZipPackage {
  public:
-  // Opens the archive read-only; the error is NotAZip when it is no zip archive.
-  static Result<std::unique_ptr<ZipPackage>> OpenFile(const std::filesystem::path& path);
+  // Opens the archive from a descriptor of a regular file, which the package takes over (and
+  // closes on every path). The error is NotAZip when the bytes are no zip archive, DamagedZip
+  // when its directory is broken, RepeatedEntry when two entries share a name.
+  static Result<std::unique_ptr<ZipPackage>> OpenDescriptor(int fd);
   // The bytes must stay alive and unchanged as long as the package.
   static Result<std::unique_ptr<ZipPackage>> OpenBuffer(std::string_view bytes);
 
@@ -35,16 +56,23 @@ class ZipPackage {
 
   bool hasPart(std::string_view part) const;
 
-  // Hands the part's bytes to the sink until the part ends or the sink declines. More than
-  // limitBytes of inflated data is PartTooLarge, whatever the archive claims the size to be.
-  std::optional<ReadError> streamPart(std::string_view part, const PartSink& sink,
-                                      std::uint64_t limitBytes = kMaxPartBytes) const;
+  // Hands the part's bytes to the sink until the part ends or the sink has enough; then the rest
+  // is inflated without being looked at, so that the part's checksum is always verified. More
+  // than parseLimitBytes handed over, or kMaxInflatedPartBytes inflated, is PartTooLarge.
+  std::optional<ReadError> StreamPart(std::string_view part, const PartSink& sink,
+                                      std::uint64_t parseLimitBytes = kMaxParsedPartBytes) const;
 
  private:
-  explicit ZipPackage(zip* archive) : archive_(archive) {}
-  std::optional<std::int64_t> locate(std::string_view part) const;
+  struct Inflater;
+
+  explicit ZipPackage(zip* archive);
+  static Result<std::unique_ptr<ZipPackage>> Open(zip_source* source);
+  std::optional<std::int64_t> entryIndex(std::string_view part) const;
+  std::optional<ReadError> InflateWhole(std::uint64_t index, const zip_stat& st,
+                                        const std::string& name, const PartSink& sink) const;
 
   zip* archive_;
+  mutable std::unique_ptr<Inflater> inflater_;  // made at the first part inflated whole
 };
 
 }  // namespace dosu::xlsx

@@ -1,25 +1,34 @@
-// Loads the sheet "サンプル" of the given workbook once and prints the peak resident memory of
-// the process, for bench/workbook/run.sh.
+// Loads one sheet of the given workbook once and prints whether it loaded (or the reader's
+// message) and the peak resident memory of the process, for bench/workbook/run.sh.
+//   load_sheet_once WORKBOOK              the full sheet "サンプル" must load
+//   load_sheet_once WORKBOOK --any SHEET  the sheet SHEET; a refusal is an answer too
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <string>
 
+#include "core/utf.h"
 #include "workbook/load_sheet.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: load_sheet_once WORKBOOK\n");
+  const bool isAnyAnswer = argc == 4 && std::strcmp(argv[2], "--any") == 0;
+  if (argc != 2 && !isAnyAnswer) {
+    std::fprintf(stderr, "usage: load_sheet_once WORKBOOK [--any SHEET]\n");
     return 2;
   }
+  const std::u16string sheet = isAnyAnswer ? dosu::Utf8ToUtf16(argv[3]) : u"サンプル";
   auto store = std::make_unique<dosu::SeriesStore>();
-  const auto error = dosu::LoadSheet(argv[1], u"サンプル", *store);
-  if (error || store->counts[11] != 500) {
+  const auto error = dosu::LoadSheet(argv[1], sheet, *store);
+  if (!isAnyAnswer && (error || store->counts[11] != 500)) {
     std::fprintf(stderr, "load failed\n");
     return 1;
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  std::printf("peak resident memory: %.1f MiB\n", usage.ru_maxrss / 1024.0);
+  std::printf("%s; peak resident memory: %.1f MiB\n",
+              error ? dosu::Utf16ToUtf8(error->message).c_str() : "loaded",
+              usage.ru_maxrss / 1024.0);
   return 0;
 }

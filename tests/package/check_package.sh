@@ -53,7 +53,7 @@ extra=$(find "$root/usr/bin" -mindepth 1 ! -name dosu ! -name dosu-inspect)
 pass "file list"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libzip4 libexpat1; do
+for library in libqt6widgets6 libzip4 libdeflate0; do
   [[ "$depends" == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
 pass "dependencies from the linked libraries"

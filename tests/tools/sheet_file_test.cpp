@@ -30,16 +30,13 @@ TEST(SheetFileTest, ReadsEveryItem) {
       "series: 6月\n"
       "0.1\n";
   const auto result = ParseSheetText(text, kFile);
-  ASSERT_TRUE(std::holds_alternative<SheetData>(result))
-      << std::get<SheetFileError>(result).message;
-  const SheetData& s = std::get<SheetData>(result);
+  ASSERT_TRUE(result.ok()) << result.error().message;
+  const SheetData& s = result.value();
   EXPECT_EQ(s.sheetName, "データ１");
   EXPECT_EQ(s.title, "気温 \\ 湿度\n（東京）");
   EXPECT_EQ(s.horizontalUnit, "℃");
   EXPECT_EQ(s.verticalUnit, "日");
-  EXPECT_TRUE(s.hasPresetStart);
   EXPECT_EQ(s.presetStart, -2.5);
-  EXPECT_TRUE(s.hasPresetWidth);
   EXPECT_EQ(s.presetWidth, 10);
   ASSERT_EQ(s.series.size(), 2u);
   EXPECT_EQ(s.series[0].name, "5月");
@@ -47,12 +44,12 @@ TEST(SheetFileTest, ReadsEveryItem) {
   EXPECT_EQ(s.series[1].name, "6月");
   EXPECT_EQ(s.series[1].values, std::vector<double>{0.1});
   ASSERT_EQ(s.comments.size(), 1u);
-  EXPECT_EQ(s.comments[0].cell, (CellAddress{0, 0}));
+  EXPECT_EQ(s.comments[0].cell, (xlsx::CellRef{1, 1}));
   EXPECT_EQ(s.comments[0].text, "題名\nです");
   ASSERT_EQ(s.notes.size(), 2u);
-  EXPECT_EQ(s.notes[0].cell, (CellAddress{6, 0}));
+  EXPECT_EQ(s.notes[0].cell, (xlsx::CellRef{7, 1}));
   EXPECT_EQ(s.notes[0].text, "メモ: コロンも書ける");
-  EXPECT_EQ(s.notes[1].cell, (CellAddress{0, 14}));
+  EXPECT_EQ(s.notes[1].cell, (xlsx::CellRef{1, 15}));
 }
 
 TEST(SheetFileTest, TakesTwelveSeriesOf500Values) {
@@ -62,9 +59,8 @@ TEST(SheetFileTest, TakesTwelveSeriesOf500Values) {
     for (int i = 0; i < 500; ++i) text += std::to_string(i) + "\n";
   }
   const auto result = ParseSheetText(text, kFile);
-  ASSERT_TRUE(std::holds_alternative<SheetData>(result))
-      << std::get<SheetFileError>(result).message;
-  const SheetData& s = std::get<SheetData>(result);
+  ASSERT_TRUE(result.ok()) << result.error().message;
+  const SheetData& s = result.value();
   ASSERT_EQ(s.series.size(), 12u);
   EXPECT_EQ(s.series[11].values.size(), 500u);
   EXPECT_EQ(s.series[11].values.back(), 499);
@@ -121,8 +117,8 @@ TEST(SheetFileTest, RefusesWithFileLineAndReason) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const auto result = ParseSheetText(c.text, kFile);
-    ASSERT_TRUE(std::holds_alternative<SheetFileError>(result));
-    const SheetFileError& e = std::get<SheetFileError>(result);
+    ASSERT_FALSE(result.ok());
+    const SheetFileError& e = result.error();
     EXPECT_EQ(e.file, kFile);
     EXPECT_EQ(e.line, c.line);
     const std::string place =
@@ -134,40 +130,11 @@ TEST(SheetFileTest, RefusesWithFileLineAndReason) {
 
 TEST(SheetFileTest, MissingFileIsNamed) {
   const auto result = ReadSheetFile("/tmp/dosu-no-such-folder/x.txt");
-  ASSERT_TRUE(std::holds_alternative<SheetFileError>(result));
-  EXPECT_EQ(std::get<SheetFileError>(result).message,
-            "/tmp/dosu-no-such-folder/x.txt: ファイルを開けません");
+  ASSERT_FALSE(result.ok());
+  EXPECT_EQ(result.error().message, "/tmp/dosu-no-such-folder/x.txt: ファイルを開けません");
 }
 
-TEST(CellAddressTest, ReadsCellsInsideASheet) {
-  const struct {
-    const char* text;
-    CellAddress cell;
-  } cases[] = {
-      {"A1", {0, 0}},
-      {"O7", {6, 14}},
-      {"Z1", {0, 25}},
-      {"AA10", {9, 26}},
-      {"XFD1048576", {1048575, 16383}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    CellAddress cell{-1, -1};
-    ASSERT_TRUE(ParseCellAddress(c.text, cell));
-    EXPECT_EQ(cell, c.cell);
-  }
-}
-
-TEST(CellAddressTest, RefusesWhatIsNoCell) {
-  for (const char* text :
-       {"", "A", "7", "A0", "A01", "a1", "XFE1", "A1048577", "ABCD1", "A1B", "A99999999999"}) {
-    SCOPED_TRACE(text);
-    CellAddress cell;
-    EXPECT_FALSE(ParseCellAddress(text, cell));
-  }
-}
-
-TEST(CellAddressTest, NotesStayOutOfWhatTheProgramReads) {
+TEST(NoteCellTest, NotesStayOutOfWhatTheProgramReads) {
   const struct {
     const char* text;
     bool isNote;
@@ -177,9 +144,22 @@ TEST(CellAddressTest, NotesStayOutOfWhatTheProgramReads) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    CellAddress cell;
-    ASSERT_TRUE(ParseCellAddress(c.text, cell));
-    EXPECT_EQ(IsNoteCell(cell), c.isNote);
+    const auto cell = xlsx::ParseCellRef(c.text);
+    ASSERT_TRUE(cell.has_value());
+    EXPECT_EQ(IsNoteCell(*cell), c.isNote);
+  }
+}
+
+TEST(NoteCellTest, ANoteCellIsWrittenAsTheWorkbookReaderReadsIt) {
+  // The data files name cells the way the reader does: anything it refuses is refused here too.
+  for (const char* text :
+       {"A", "7", "A0", "A01", "a1", "XFE1", "A1048577", "ABCD1", "A1B", "A99999999999"}) {
+    SCOPED_TRACE(text);
+    const auto result =
+        ParseSheetText(std::string(kHeader) + "series: x\n1\nnote " + text + ": x\n", kFile);
+    ASSERT_FALSE(result.ok());
+    EXPECT_NE(result.error().message.find("セル番地が正しくありません"), std::string::npos)
+        << result.error().message;
   }
 }
 

@@ -103,7 +103,6 @@ SheetData ReportedSheet() {
   SheetData sheet;
   sheet.sheetName = "s";
   sheet.title = "t";
-  sheet.hasPresetWidth = true;
   sheet.presetWidth = 0.5;
   sheet.series = {{"5月", {3.5, 12, -1}}, {"7", {0.1}}};
   return sheet;
@@ -124,7 +123,6 @@ TEST(InspectReportTest, DrawCheckShowsTheSummaryTheProposalsAndTheClasses) {
 TEST(InspectReportTest, DrawCheckSaysWhichBoxStopsTheChart) {
   // With a preset start above the smallest value the count stops at the first value.
   SheetData sheet = ReportedSheet();
-  sheet.hasPresetStart = true;
   sheet.presetStart = 0;
   const std::string report = DrawSheet(sheet)->Report();
   EXPECT_NE(report.find("グラフ chart: 描けません cannot be drawn: 最初の値の欄に「エラー」\n"),

@@ -35,6 +35,7 @@ TEST(CellRefTest, RefusesReferencesOutsideASheet) {
       {"no letters", "12"},
       {"no row", "B"},
       {"row zero", "B0"},
+      {"leading zero", "B02"},
       {"row past the last", "A1048577"},
       {"row that overflows", "A99999999999999999999"},
       {"column past XFD", "XFE1"},
@@ -52,6 +53,7 @@ TEST(CellRefTest, RefusesReferencesOutsideASheet) {
 TEST(CellRefTest, RowNumbersAreCheckedLikeReferences) {
   EXPECT_EQ(ParseRowNumber("501"), 501);
   EXPECT_FALSE(ParseRowNumber("0").has_value());
+  EXPECT_FALSE(ParseRowNumber("05").has_value());
   EXPECT_FALSE(ParseRowNumber("1048577").has_value());
   EXPECT_FALSE(ParseRowNumber("-1").has_value());
   EXPECT_FALSE(ParseRowNumber("").has_value());

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/utf.h"
-#include "package_builder.h"
+#include "load_error_fixture.h"
 #include "workbook/load_sheet.h"
 
 namespace dosu {
@@ -33,97 +34,33 @@ std::string CompoundFile(const std::vector<std::u16string>& streams) {
   return bytes;
 }
 
-// A store with something in every part, to see that a failed load leaves all of it.
-SeriesStore FilledStore() {
-  SeriesStore store;
-  store.title = Value(u"前のシート");
-  store.horizontalUnit = Value(u"cm");
-  store.presetWidth = Value(5.0);
-  for (int s = 0; s < kSeriesCount; ++s) {
-    if (s < 4) store.names[s] = Value(u"組" + std::u16string(1, char16_t(u'A' + s)));
-    store.counts[s] = s + 1;
-    for (int c = 1; c <= s + 1; ++c) {
-      store.raw[s][c] = Value(double(c * 10 + s));
-      store.values[s][c] = c * 10 + s;
-    }
-  }
-  return store;
-}
-
-void ExpectSameStore(const SeriesStore& a, const SeriesStore& b) {
-  EXPECT_EQ(a.title, b.title);
-  EXPECT_EQ(a.horizontalUnit, b.horizontalUnit);
-  EXPECT_EQ(a.verticalUnit, b.verticalUnit);
-  EXPECT_EQ(a.presetStart, b.presetStart);
-  EXPECT_EQ(a.presetWidth, b.presetWidth);
-  EXPECT_EQ(a.names, b.names);
-  EXPECT_EQ(a.counts, b.counts);
-  EXPECT_EQ(a.raw, b.raw);
-  EXPECT_EQ(a.values, b.values);
-}
-
-// A sheet whose first rows are fine, so that a failure further down would otherwise leave a
-// half-loaded store.
-const std::string kGoodRows =
-    R"(<row r="1"><c r="A1" t="inlineStr"><is><t>新しい</t></is></c><c r="B1" t="inlineStr"><is><t>x</t></is></c></row>)"
-    R"(<row r="2"><c r="B2"><v>1</v></c></row>)";
-
-CraftedWorkbook OneSheet(const std::string& rows, const std::string& strings = "") {
-  CraftedWorkbook workbook;
-  workbook.sheets = {{"データ１", "", SheetXml(kGoodRows + rows)},
-                     {"データ３", "", SheetXml(kGoodRows + rows)}};
-  workbook.sharedStrings = strings;
-  return workbook;
-}
-
-std::vector<Entry> Without(std::vector<Entry> entries, const std::string& name) {
-  std::erase_if(entries, [&](const Entry& e) { return e.first == name; });
-  return entries;
-}
-
-std::vector<Entry> Replacing(std::vector<Entry> entries, const std::string& name,
-                             const std::string& content) {
-  for (auto& e : entries) {
-    if (e.first == name) e.second = content;
-  }
-  return entries;
-}
-
-struct ErrorCase {
-  const char* name;
-  std::function<void(const fs::path&)> make;  // writes the file (or not) at the path
-  WorkbookErrorKind kind;
-  std::vector<std::u16string> said;  // parts of the message besides the full path
-};
-
-void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
-
 class LoadErrorTest : public ::testing::TestWithParam<ErrorCase> {};
 
-TEST_P(LoadErrorTest, NamesTheFileAndLeavesTheStoreAsItWas) {
-  const ErrorCase& c = GetParam();
-  TempFolder folder;
-  const fs::path path = folder.file("データ.xlsx");
-  c.make(path);
-
-  SeriesStore store = FilledStore();
-  const auto error = LoadSheet(path, u"データ３", store);
-  ASSERT_TRUE(error.has_value());
-  EXPECT_EQ(error->kind, c.kind);
-  const std::u16string fullPath = Utf8ToUtf16(path.string());
-  EXPECT_NE(error->message.find(u"データファイル " + fullPath), std::u16string::npos)
-      << Utf16ToUtf8(error->message);
-  for (const auto& part : c.said) {
-    EXPECT_NE(error->message.find(part), std::u16string::npos)
-        << Utf16ToUtf8(part) << " not in " << Utf16ToUtf8(error->message);
-  }
-  ExpectSameStore(store, FilledStore());
-}
+TEST_P(LoadErrorTest, NamesTheFileAndLeavesTheStoreAsItWas) { ExpectRefused(GetParam()); }
 
 const ErrorCase kErrorCases[] = {
     {"MissingFile", [](const fs::path&) {}, WorkbookErrorKind::FileMissing, {u"見つかりません"}},
     {"FolderInsteadOfFile",
      [](const fs::path& p) { fs::create_directory(p); },
+     WorkbookErrorKind::NotARegularFile,
+     {u"フォルダー"}},
+    {"NamedPipeInsteadOfFile",
+     [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+     WorkbookErrorKind::NotARegularFile,
+     {u"名前付きパイプ"}},
+    {"DeviceInsteadOfFile",
+     [](const fs::path& p) { fs::create_symlink("/dev/null", p); },
+     WorkbookErrorKind::NotARegularFile,
+     {u"装置"}},
+    {"LoopOfSymbolicLinks",
+     [](const fs::path& p) {
+       fs::create_symlink(p.filename().string() + ".other", p);
+       fs::create_symlink(p.filename(), p.string() + ".other");
+     },
+     WorkbookErrorKind::FileUnreadable,
+     {u"シンボリックリンクが輪"}},
+    {"DanglingSymbolicLink",
+     [](const fs::path& p) { fs::create_symlink("gone.xlsx", p); },
      WorkbookErrorKind::FileMissing,
      {u"見つかりません"}},
     {"TextFile",
@@ -139,8 +76,8 @@ const ErrorCase kErrorCases[] = {
        const std::string bytes = ZipBytes(CraftedParts(OneSheet("")));
        WriteFileBytes(p, bytes.substr(0, bytes.size() / 2));
      },
-     WorkbookErrorKind::NotAWorkbook,
-     {u".xlsx"}},
+     WorkbookErrorKind::DamagedFile,
+     {u"途中で切れている"}},
     {"EncryptedWorkbook",
      [](const fs::path& p) {
        WriteFileBytes(p, CompoundFile({u"Root Entry", u"EncryptionInfo", u"EncryptedPackage"}));
@@ -188,7 +125,8 @@ const ErrorCase kErrorCases[] = {
        WriteZip(p, CraftedParts(OneSheet("<row r=\"3\"><c r=\"B3\"><v>2</c></row>")));
      },
      WorkbookErrorKind::DamagedPart,
-     {u"シート「データ３」", u"壊れている", u"xl/worksheets/sheet2.xml", u"mismatched tag"}},
+     {u"シート「データ３」が壊れている", u"部品 xl/worksheets/sheet2.xml", u"対応していません",
+      u"1 行目"}},
     {"DoctypeInWorkbookPart",
      [](const fs::path& p) {
        WriteZip(
@@ -198,13 +136,13 @@ const ErrorCase kErrorCases[] = {
                R"(<?xml version="1.0"?><!DOCTYPE w [<!ENTITY e SYSTEM "file:///etc/hostname">]><workbook>&e;</workbook>)"));
      },
      WorkbookErrorKind::DamagedPart,
-     {u"xl/workbook.xml", u"document type"}},
+     {u"xl/workbook.xml", u"DOCTYPE"}},
     {"BadCellInSheet",
      [](const fs::path& p) {
        WriteZip(p, CraftedParts(OneSheet(R"(<row r="3"><c r="B3"><v>1,5</v></c></row>)")));
      },
      WorkbookErrorKind::DamagedPart,
-     {u"シート「データ３」", u"セル B3", u"\"1,5\""}},
+     {u"シート「データ３」", u"部品 xl/worksheets/sheet2.xml のセル B3：数値「1,5」"}},
     {"SharedStringIndexOutOfRange",
      [](const fs::path& p) {
        WriteZip(p, CraftedParts(OneSheet(R"(<row r="4"><c r="B4" t="s"><v>2</v></c></row>)",
@@ -256,6 +194,23 @@ TEST(LoadErrorTest, TheSameWorkbookLoadsOnceTheFaultIsGone) {
   EXPECT_EQ(store.counts[0], 1);
   EXPECT_FALSE(store.isPresent(1));
   EXPECT_EQ(store.counts[1], 2);  // absent: kept
+}
+
+TEST(LoadErrorTest, AFolderWithoutSearchPermissionIsUnreadableNotMissing) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not hold for root";
+  TempFolder folder;
+  const fs::path locked = folder.path() / "locked";
+  fs::create_directory(locked);
+  const fs::path path = locked / fs::path(u8"データ.xlsx");
+  WriteZip(path, CraftedParts(OneSheet("")));
+  fs::permissions(locked, fs::perms::owner_read);
+  SeriesStore store = FilledStore();
+  const auto error = LoadSheet(path, u"データ３", store);
+  fs::permissions(locked, fs::perms::owner_all);
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(error->kind, WorkbookErrorKind::FileUnreadable);
+  EXPECT_NE(error->message.find(u"権限"), std::u16string::npos) << Utf16ToUtf8(error->message);
+  ExpectSameStore(store, FilledStore());
 }
 
 TEST(LoadErrorTest, ARelativePathIsShownInFull) {

@@ -5,6 +5,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -45,6 +46,7 @@ void CloseZip(zip_t* archive) {
 // Produces a large entry while libzip compresses it, so the test never holds it in memory.
 struct GeneratedEntry {
   std::string head;
+  std::string fill;
   std::uint64_t size = 0;
   std::uint64_t position = 0;
 
@@ -57,9 +59,16 @@ struct GeneratedEntry {
       case ZIP_SOURCE_READ: {
         const std::uint64_t n = std::min<std::uint64_t>(length, entry.size - entry.position);
         auto* out = static_cast<char*>(data);
-        for (std::uint64_t i = 0; i < n; ++i) {
-          const std::uint64_t at = entry.position + i;
-          out[i] = at < entry.head.size() ? entry.head[at] : ' ';
+        std::uint64_t i = 0;
+        for (; i < n && entry.position + i < entry.head.size(); ++i) {
+          out[i] = entry.head[entry.position + i];
+        }
+        // The fill is copied in whole runs: entries of hundreds of megabytes are made this way.
+        while (i < n) {
+          const std::uint64_t at = (entry.position + i - entry.head.size()) % entry.fill.size();
+          const std::uint64_t run = std::min<std::uint64_t>(n - i, entry.fill.size() - at);
+          std::memcpy(out + i, entry.fill.data() + at, run);
+          i += run;
         }
         entry.position += n;
         return static_cast<zip_int64_t>(n);
@@ -98,10 +107,13 @@ void WriteZip(const fs::path& path, const std::vector<Entry>& entries, bool stor
 }
 
 void WriteZipWithLargeEntry(const fs::path& path, const std::vector<Entry>& entries,
-                            const std::string& name, const std::string& head, std::uint64_t size) {
+                            const std::string& name, const std::string& head, std::uint64_t size,
+                            const std::string& fill) {
   zip_t* archive = OpenNewZip(path);
   AddEntries(archive, entries, false);
-  GeneratedEntry generated{head, size};
+  std::string run;
+  while (run.size() < 4096) run += fill;
+  GeneratedEntry generated{head, run, size};
   AddEntry(archive, name, zip_source_function(archive, &GeneratedEntry::Callback, &generated),
            false);
   CloseZip(archive);

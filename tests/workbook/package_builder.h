@@ -15,9 +15,11 @@ using Entry = std::pair<std::string, std::string>;
 // Writes the entries into a new zip file, deflated or, with stored, uncompressed.
 void WriteZip(const std::filesystem::path& path, const std::vector<Entry>& entries,
               bool stored = false);
-// The same plus one entry of `size` bytes: `head`, then blanks, made while it is written.
+// The same plus one entry of `size` bytes: `head`, then `fill` over and over, made while it is
+// written.
 void WriteZipWithLargeEntry(const std::filesystem::path& path, const std::vector<Entry>& entries,
-                            const std::string& name, const std::string& head, std::uint64_t size);
+                            const std::string& name, const std::string& head, std::uint64_t size,
+                            const std::string& fill = " ");
 // The bytes of such a zip file.
 std::string ZipBytes(const std::vector<Entry>& entries);
 

@@ -90,23 +90,27 @@ TEST(PackageTest, PartsAreStreamedUnderALimitWhateverTheirDeclaredSize) {
   std::size_t seen = 0;
   const auto count = [&](std::string_view chunk) {
     seen += chunk.size();
-    return true;
+    return SinkStep::More;
   };
-  EXPECT_FALSE(package.value()->streamPart("big.xml", count, 100000).has_value());
+  EXPECT_FALSE(package.value()->StreamPart("big.xml", count, 100000).has_value());
   EXPECT_EQ(seen, 100000u);
-  const auto error = package.value()->streamPart("big.xml", count, 99999);
+  const auto error = package.value()->StreamPart("big.xml", count, 99999);
   ASSERT_TRUE(error.has_value());
   EXPECT_EQ(error->problem, ReadProblem::PartTooLarge);
   EXPECT_EQ(error->part, "big.xml");
 }
 
-TEST(PackageTest, ASinkThatHasEnoughEndsTheStream) {
-  const std::string bytes = ZipBytes({{"big.xml", std::string(1 << 20, 'x')}});
+TEST(PackageTest, ASinkThatHasEnoughIsHandedNoMore) {
+  // Too large to be inflated whole, the part comes in chunks.
+  const std::string bytes = ZipBytes({{"big.xml", std::string(kMaxWholePartBytes + 1, 'x')}});
   auto package = ZipPackage::OpenBuffer(bytes);
   ASSERT_TRUE(package.ok());
   int chunks = 0;
   EXPECT_FALSE(package.value()
-                   ->streamPart("big.xml", [&](std::string_view) { return ++chunks < 2; })
+                   ->StreamPart("big.xml",
+                                [&](std::string_view) {
+                                  return ++chunks < 2 ? SinkStep::More : SinkStep::Enough;
+                                })
                    .has_value());
   EXPECT_EQ(chunks, 2);
 }

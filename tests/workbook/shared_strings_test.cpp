@@ -38,12 +38,33 @@ TEST(SharedStringsTest, KeepsOnlyTheWantedItemsAndStopsAfterTheLast) {
   EXPECT_EQ(parser.strings(), (std::vector<std::u16string>{u"b", u"d"}));
 }
 
+TEST(SharedStringsTest, RunsOfUnwantedItemsAreCountedRight) {
+  // Items are passed over in runs between the wanted ones, whatever they hold.
+  std::string items;
+  for (int i = 0; i < 3000; ++i) {
+    const std::string n = std::to_string(i);
+    items += i % 7 == 0 ? "<si><r><t>" + n + "</t></r><rPh><t>x</t></rPh></si>"
+                        : "<si><t>" + n + "</t></si>";
+  }
+  SharedStringsParser parser({0, 1, 2, 999, 1000, 2999});
+  EXPECT_EQ(ParseXml(parser, SharedStringsXml(items)), XmlStatus::Finished);
+  ASSERT_TRUE(parser.isComplete());
+  EXPECT_EQ(parser.strings(),
+            (std::vector<std::u16string>{u"0", u"1", u"2", u"999", u"1000", u"2999"}));
+}
+
 TEST(SharedStringsTest, TellsTheFirstWantedIndexPastTheEnd) {
-  SharedStringsParser parser({1, 7, 9});
-  EXPECT_EQ(ParseXml(parser, SharedStringsXml("<si><t>a</t></si><si><t>b</t></si>")),
-            XmlStatus::Continue);
-  EXPECT_FALSE(parser.isComplete());
-  EXPECT_EQ(parser.firstMissing(), 7u);
+  // The run passed over after item 1 ends at the end of the part, or at an element that is no
+  // item, with item 7 not reached.
+  for (const char* tail : {"", "<si/><extLst/><si/><si/>"}) {
+    SCOPED_TRACE(tail);
+    SharedStringsParser parser({1, 7, 9});
+    EXPECT_EQ(ParseXml(parser, SharedStringsXml(std::string("<si><t>a</t></si><si><t>b</t></si>") +
+                                                tail)),
+              XmlStatus::Continue);
+    EXPECT_FALSE(parser.isComplete());
+    EXPECT_EQ(parser.firstMissing(), 7u);
+  }
 }
 
 TEST(SharedStringsTest, StopsOnceTheWantedItemsHoldMoreTextThanTheReaderKeeps) {

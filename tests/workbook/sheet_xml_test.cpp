@@ -18,7 +18,8 @@ struct Parsed {
 
 Parsed ParseSheet(const std::string& rows) {
   Parsed out;
-  SheetXmlParser parser(out.cells);
+  KeptTextBudget budget;
+  SheetXmlParser parser(out.cells, budget);
   out.status = ParseXml(parser, SheetXml(rows));
   out.shared = parser.sharedCells();
   out.problem = parser.problem();
@@ -141,30 +142,30 @@ struct BadCase {
 TEST(SheetXmlTest, ContentItCannotUseIsReportedWithItsCell) {
   const BadCase cases[] = {
       {"bad reference", R"(<row r="2"><c r="2B"><v>1</v></c></row>)", ReadProblem::BadContent, "",
-       "cell reference \"2B\""},
+       "セル番地「2B」"},
       {"column past the sheet", R"(<row r="2"><c r="XFE2"><v>1</v></c></row>)",
        ReadProblem::BadContent, "", "XFE2"},
       {"row number zero", R"(<row r="0"><c><v>1</v></c></row>)", ReadProblem::BadContent, "",
-       "row number \"0\""},
+       "行番号「0」"},
       {"row number that overflows", R"(<row r="99999999999999999999"/>)", ReadProblem::BadContent,
-       "", "row number"},
+       "", "行番号"},
       {"cells past the last column", R"(<row r="2"><c r="XFD2"/><c><v>1</v></c></row>)",
-       ReadProblem::BadContent, "", "after the last column"},
+       ReadProblem::BadContent, "", "最後の列より右"},
       {"bad number", R"(<row r="3"><c r="B3"><v>12kg</v></c></row>)", ReadProblem::BadContent, "B3",
-       "number \"12kg\""},
+       "数値「12kg」"},
       {"not a number", R"(<row r="3"><c r="C3"><v>NaN</v></c></row>)", ReadProblem::BadContent,
        "C3", "NaN"},
       {"bad string index", R"(<row r="3"><c r="B3" t="s"><v>-1</v></c></row>)",
-       ReadProblem::BadContent, "B3", "string index"},
+       ReadProblem::BadContent, "B3", "共有文字列の番号"},
       {"unknown type", R"(<row r="3"><c r="D3" t="x"><v>1</v></c></row>)", ReadProblem::BadContent,
-       "D3", "type \"x\""},
+       "D3", "セルの型「x」"},
       {"bad truth value", R"(<row r="3"><c r="B3" t="b"><v>yes</v></c></row>)",
-       ReadProblem::BadContent, "B3", "truth value"},
+       ReadProblem::BadContent, "B3", "真偽値"},
       {"bad date", R"(<row r="3"><c r="B3" t="d"><v>2024-02-30</v></c></row>)",
-       ReadProblem::BadContent, "B3", "date"},
+       ReadProblem::BadContent, "B3", "日付"},
       {"date whose seconds are no number",
        R"(<row r="3"><c r="B3" t="d"><v>2024-04-01T12:00:nan</v></c></row>)",
-       ReadProblem::BadContent, "B3", "date"},
+       ReadProblem::BadContent, "B3", "日付"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -186,7 +187,7 @@ TEST(SheetXmlTest, RefusesMoreTextThanTheReaderKeeps) {
   }
   const Parsed p = ParseSheet(row + "</row>");
   ASSERT_TRUE(p.problem.has_value());
-  EXPECT_EQ(p.problem->problem, ReadProblem::PartTooLarge);
+  EXPECT_EQ(p.problem->problem, ReadProblem::TooMuchText);
   EXPECT_EQ(p.problem->cell, "D1");
 }
 

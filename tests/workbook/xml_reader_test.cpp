@@ -12,9 +12,9 @@ class TraceHandler : public XmlHandler {
  public:
   void startElement(std::string_view name, const XmlAttributes& attributes) override {
     trace += "<" + std::string(name);
-    if (const char* id = attributes.namespaced("/relationships", "id"))
-      trace += " rid=" + std::string(id);
-    if (const char* id = attributes.plain("id")) trace += " id=" + std::string(id);
+    if (const auto id = attributes.namespaced("/relationships", "id"))
+      trace += " rid=" + std::string(*id);
+    if (const auto id = attributes.plain("id")) trace += " id=" + std::string(*id);
     trace += ">";
     ++events;
   }
@@ -36,17 +36,53 @@ TEST(XmlReaderTest, ReadsLocalNamesAndNamespacedAttributes) {
 }
 
 TEST(XmlReaderTest, ChunksSplitAnywhereGiveTheSameEvents) {
-  const std::string document = "<a><b>データ１</b><c id=\"q\"/></a>";
+  const std::string document =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!-- note --><a xmlns:r=\"urn:x/relationships\">"
+      "<b r:id='r&amp;1'>データ１ &lt;&#x41;&#66;</b><![CDATA[<z>]]><?pi x?><c id=\"q\"/></a>";
   TraceHandler whole;
   ParseXml(whole, document);
   for (std::size_t cut = 1; cut < document.size(); ++cut) {
     SCOPED_TRACE(cut);
     TraceHandler pieces;
     XmlReader reader(pieces);
-    EXPECT_EQ(reader.feed(std::string_view(document).substr(0, cut), false), XmlStatus::Continue);
-    EXPECT_EQ(reader.feed(std::string_view(document).substr(cut), true), XmlStatus::Continue);
+    EXPECT_EQ(reader.Feed(std::string_view(document).substr(0, cut), false), XmlStatus::Continue);
+    EXPECT_EQ(reader.Feed(std::string_view(document).substr(cut), true), XmlStatus::Continue);
     EXPECT_EQ(pieces.trace, whole.trace);
   }
+}
+
+TEST(XmlReaderTest, ResolvesReferencesLineEndsAndCdata) {
+  TraceHandler handler;
+  const auto status = ParseXml(handler,
+                               "\xEF\xBB\xBF<a id=\"x&#10;y\tz\">l1\r\nl2\rl3 &quot;&apos;&#x1F600;"
+                               "<![CDATA[a\r\nb&amp;]]></a>\n");
+  EXPECT_EQ(status, XmlStatus::Continue);
+  EXPECT_EQ(handler.trace,
+            "<a id=x\ny z>l1\nl2\nl3 \"'\xF0\x9F\x98\x80"
+            "a\nb&amp;</a>");
+}
+
+TEST(XmlReaderTest, NestingUpToTheLimitIsRead) {
+  std::string document;
+  for (std::size_t i = 0; i < kMaxXmlDepth; ++i) document = "<a>" + document + "</a>";
+  TraceHandler handler;
+  std::string failure;
+  EXPECT_EQ(ParseXml(handler, document, &failure), XmlStatus::Continue) << failure;
+}
+
+TEST(XmlReaderTest, AHugeTokenCutIntoChunksIsRefusedOnceItPassesTheLimit) {
+  // Fed the way a part arrives, a comment that never ends is refused after the limit, not read
+  // on: the reader holds at most one token and never rescans more than that.
+  TraceHandler handler;
+  XmlReader reader(handler);
+  EXPECT_EQ(reader.Feed("<a><!--", false), XmlStatus::Continue);
+  const std::string chunk(64 * 1024, '-');
+  std::size_t fed = 0;
+  while (reader.Feed(chunk, false) == XmlStatus::Continue) {
+    fed += chunk.size();
+    ASSERT_LE(fed, kMaxXmlTokenBytes);
+  }
+  EXPECT_NE(reader.failure().find("長すぎます"), std::string::npos) << reader.failure();
 }
 
 TEST(XmlReaderTest, StopsWhenTheHandlerIsDoneAndIgnoresTheRest) {
@@ -58,27 +94,120 @@ TEST(XmlReaderTest, StopsWhenTheHandlerIsDoneAndIgnoresTheRest) {
   EXPECT_EQ(handler.trace, "<a><b>");
 }
 
+std::string Nested(std::size_t depth) {
+  std::string document;
+  for (std::size_t i = 0; i < depth; ++i) document += "<a>";
+  return document;
+}
+
 struct RefusedCase {
   const char* name;
-  const char* document;
+  std::string document;
   const char* why;  // part of the failure text
 };
+
+// After the first element named s ends, passes over the next `count` siblings, once.
+class PassingHandler : public TraceHandler {
+ public:
+  std::uint64_t siblingsToPass() const override { return lastEnded == "s" ? count : 0; }
+  void passedSiblings(std::uint64_t n) override {
+    trace += "[" + std::to_string(n) + "]";
+    count = 0;
+  }
+  void endElement(std::string_view name) override {
+    TraceHandler::endElement(name);
+    lastEnded = name;
+  }
+
+  std::uint64_t count = 0;
+  std::string lastEnded;
+};
+
+TEST(XmlReaderTest, PassesOverRunsOfSiblingsOfOneName) {
+  struct Case {
+    const char* name;
+    std::uint64_t count;
+    const char* document;
+    const char* trace;
+  };
+  const Case cases[] = {
+      {"the run, then the next read as usual", 2,
+       "<a><s/><s><t>x</t></s><s/>\n<s><t>y</t></s></a>", "<a><s></s>[2]\n<s><t>y</t></s></a>"},
+      {"after an element with content", 1, "<a><s>w</s><s>x</s><s>y</s></a>",
+       "<a><s>w</s>[1]<s>y</s></a>"},
+      {"the parent ends first", 5, "<a><s/><s>x</s><s/></a>", "<a><s></s>[2]</a>"},
+      {"another name ends the run", 3, "<a><s/><s/><other>z</other><s/></a>",
+       "<a><s></s>[1]<other>z</other><s></s></a>"},
+      {"a name that only starts alike", 3, "<a><s/><s/><ss/></a>", "<a><s></s>[1]<ss></ss></a>"},
+      {"comments, CDATA and quoted brackets inside", 1,
+       "<a><s/><s k='>'><!-- </s> --><![CDATA[</s>]]></s><last/></a>",
+       "<a><s></s>[1]<last></last></a>"},
+      {"nothing to pass", 0, "<a><s/><s/></a>", "<a><s></s><s></s></a>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string document = c.document;
+    for (std::size_t cut = 1; cut < document.size(); ++cut) {
+      SCOPED_TRACE(cut);
+      PassingHandler handler;
+      handler.count = c.count;
+      XmlReader reader(handler);
+      reader.Feed(std::string_view(document).substr(0, cut), false);
+      EXPECT_EQ(reader.Feed(std::string_view(document).substr(cut), true), XmlStatus::Continue)
+          << reader.failure();
+      EXPECT_EQ(handler.trace, c.trace);
+    }
+  }
+}
+
+TEST(XmlReaderTest, SiblingsPassedOverAreStillChecked) {
+  const RefusedCase cases[] = {
+      {"nested too deep", "<a><s/><s>" + Nested(kMaxXmlDepth) + "</s></a>", "深すぎます"},
+      {"mismatched end of the parent", "<a><s/><s/></b>", "対応していません"},
+      {"truncated inside a sibling", "<a><s/><s><t>", "途中で終わっています"},
+      {"less-than inside a tag", "<a><s/><s <t/></s></a>", "正しくありません"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PassingHandler handler;
+    handler.count = 10;
+    std::string failure;
+    EXPECT_EQ(ParseXml(handler, c.document, &failure), XmlStatus::Failed);
+    EXPECT_NE(failure.find(c.why), std::string::npos) << failure;
+  }
+}
 
 TEST(XmlReaderTest, RefusesDocumentTypesAndBrokenXml) {
   const RefusedCase cases[] = {
       {"entity expansion bomb",
        R"(<?xml version="1.0"?><!DOCTYPE lolz [<!ENTITY lol "lol">)"
        R"(<!ENTITY lol2 "&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;">]><a>&lol2;</a>)",
-       "document type"},
+       "DOCTYPE"},
       {"external entity",
        R"(<?xml version="1.0"?><!DOCTYPE a [<!ENTITY x SYSTEM "file:///etc/passwd">]><a>&x;</a>)",
-       "document type"},
+       "DOCTYPE"},
       {"external document type", R"(<!DOCTYPE a SYSTEM "http://example.invalid/a.dtd"><a/>)",
-       "document type"},
-      {"undeclared entity", "<a>&nbsp;</a>", "undefined entity"},
-      {"mismatched tags", "<a><b></a>", "mismatched tag"},
-      {"truncated", "<a><b>", "no element found"},
-      {"not XML", "PK\x03\x04", "not well-formed"},
+       "DOCTYPE"},
+      {"undeclared entity", "<a>&nbsp;</a>", "文字参照"},
+      {"mismatched tags", "<a><b></a>", "対応していません"},
+      {"truncated", "<a><b>", "途中で終わっています"},
+      {"not XML", "PK\x03\x04", "ルート要素の外"},
+      {"nested too deep", Nested(kMaxXmlDepth + 1), "深すぎます"},
+      {"two root elements", "<a/><b/>", "ルート要素が 2 つ"},
+      {"text after the root", "<a/>x", "ルート要素の外"},
+      {"undeclared prefix on an attribute", R"(<a r:id="1"/>)", "接頭辞"},
+      {"undeclared prefix on an element", "<x:a/>", "接頭辞"},
+      {"another encoding", R"(<?xml version="1.0" encoding="UTF-16"?><a/>)", "UTF-8 以外"},
+      {"UTF-16 byte order mark", "\xFF\xFE<\0a\0/\0>\0", "UTF-8 以外"},
+      {"declaration not at the start", R"(<a/><?xml version="1.0"?>)", "XML 宣言"},
+      {"reference to NUL", "<a>&#0;</a>", "文字参照"},
+      {"reference without end", "<a>&amp</a>", "文字参照"},
+      {"attribute without quotes", "<a id=1/>", "正しくありません"},
+      {"less-than in an attribute", R"(<a id="<"/>)", "正しくありません"},
+      {"attributes run together", R"(<a x="1"y="2"/>)", "正しくありません"},
+      {"no element", "<!-- only -->", "要素がありません"},
+      {"unterminated comment", "<a><!-- x", "途中で終わっています"},
+      {"tag too long", "<a " + std::string(kMaxXmlTokenBytes, ' ') + "/>", "長すぎます"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -86,7 +215,7 @@ TEST(XmlReaderTest, RefusesDocumentTypesAndBrokenXml) {
     std::string failure;
     EXPECT_EQ(ParseXml(handler, c.document, &failure), XmlStatus::Failed);
     EXPECT_NE(failure.find(c.why), std::string::npos) << failure;
-    EXPECT_NE(failure.find("line 1"), std::string::npos) << failure;
+    EXPECT_NE(failure.find("1 行目"), std::string::npos) << failure;
   }
 }
 
