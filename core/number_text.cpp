@@ -138,10 +138,33 @@ double NumericParse(std::u16string_view t) {
   return negative ? -value : value;
 }
 
+namespace {
+
+// Whether x is the double nearest to a decimal n / 10^k with |n| < 10^15, for some k up to 22.
+// Both n and 10^k are then exact doubles, so the one division n / 10^k is correctly rounded and
+// says exactly whether that decimal of at most 15 significant digits reads back as x. Measured
+// data (143.71, 158.30000000000001) passes at the first few k, without printing x.
+bool IsShortDecimal(double x) {
+  constexpr double kLimit = 1e15;
+  double power = 1;
+  for (int k = 0; k <= 22; ++k, power *= 10) {
+    const double scaled = x * power;
+    if (!(std::fabs(scaled) < kLimit)) return false;
+    const auto n = static_cast<double>(static_cast<std::int64_t>(scaled + (x < 0 ? -0.5 : 0.5)));
+    if (n / power == x) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 double NumericValue(const Value& v) {
   if (v.isText()) return NumericParse(v.text());
   const double x = v.number();
   if (x == 0) return 0.0;
+  // A double that is the nearest to a decimal of at most 15 significant digits has a shortest
+  // round-trip form of at most 15 digits, so the test below would keep it as well.
+  if (IsShortDecimal(x)) return x;
   if (std::isfinite(x)) {
     // A double whose shortest round-trip form has at most 15 significant digits is the one
     // 15-digit decimal within half an ulp of itself, so rounding it to 15 digits and reading it

@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "core/utf.h"
@@ -174,6 +176,59 @@ TEST(NumericValue, AgreesWithParsingThePlainForm) {
     const double got = NumericValue(v);
     ASSERT_EQ(std::signbit(got), std::signbit(expected)) << Utf16ToUtf8(ValueText(v));
     ASSERT_EQ(got, expected) << Utf16ToUtf8(ValueText(v));
+  }
+}
+
+// The doubles that decimal texts of every length and magnitude read as, and their neighbours:
+// where NumericValue keeps a number without printing it, it must give bit for bit what the
+// slow path (printing the 15-digit form and reading it back) gives, and the same plain form.
+TEST(NumericValue, KeepsExactlyWhatTheSlowPathGivesForDecimalTexts) {
+  std::vector<double> numbers = {-0.0,
+                                 5e-324,
+                                 -5e-324,
+                                 2.2250738585072009e-308,
+                                 2.2250738585072014e-308,
+                                 1.2345678901234e-310,
+                                 std::numeric_limits<double>::max(),
+                                 -std::numeric_limits<double>::max(),
+                                 999999999999999.0,
+                                 999999999999999.5,
+                                 1e15,
+                                 1e22,
+                                 1e23,
+                                 9007199254740993.0,
+                                 0.1 + 0.2,
+                                 1.000000000000005,
+                                 1.0000000000000049,
+                                 1.0000000000000051,
+                                 0.000000000000000000000123456789012345,
+                                 std::numeric_limits<double>::quiet_NaN()};
+  std::uint64_t bits = 0x2545F4914F6CDD1D;
+  const auto next = [&] {
+    bits ^= bits << 13, bits ^= bits >> 7, bits ^= bits << 17;
+    return bits;
+  };
+  for (int i = 0; i < 60000; ++i) {
+    // 1 to 17 significant digits, an exponent anywhere from -330 to 310, and for ties a 5 as
+    // the sixteenth digit.
+    const int digits = 1 + static_cast<int>(next() % 17);
+    std::string text = next() % 2 ? "-" : "";
+    for (int d = 0; d < digits; ++d) text += static_cast<char>('0' + next() % 10);
+    if (digits == 16 && next() % 2) text.back() = '5';
+    text += "e" + std::to_string(static_cast<int>(next() % 641) - 330 - digits);
+    const double x = std::strtod(text.c_str(), nullptr);
+    numbers.push_back(x);
+    numbers.push_back(std::nextafter(x, kInf));
+    numbers.push_back(std::nextafter(x, -kInf));
+  }
+  for (int k = -330; k <= 310; ++k) numbers.push_back(std::pow(10.0, k));
+  for (double x : numbers) {
+    const Value v(x);
+    const double expected = NumericParse(ValueText(v));
+    const double got = NumericValue(v);
+    ASSERT_EQ(std::memcmp(&got, &expected, sizeof got), 0)
+        << Utf16ToUtf8(ValueText(v)) << " from " << x;
+    ASSERT_EQ(ValueText(Value(got)), ValueText(Value(expected))) << x;
   }
 }
 
