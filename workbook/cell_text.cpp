@@ -73,6 +73,6 @@ void StringItemText::LeaveElement(std::string_view localName) {
   }
 }
 
-std::u16string TextCollector::cellText() const { return DecodeEscapes(Utf8ToUtf16(utf8_)); }
+std::u16string CellText(std::string_view utf8) { return DecodeEscapes(Utf8ToUtf16(utf8)); }
 
 }  // namespace dosu::xlsx

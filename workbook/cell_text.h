@@ -14,6 +14,9 @@ inline constexpr std::size_t kMaxKeptTextUnits = std::size_t{4} << 20;
 // _x005F_x); this turns them back into the characters.
 std::u16string DecodeEscapes(std::u16string_view text);
 
+// UTF-8 text of a cell as the cell shows it: decoded to UTF-16, escapes resolved.
+std::u16string CellText(std::string_view utf8);
+
 // Collects the character data of one text element, which the XML reader may hand over in
 // pieces, and notices when it grows beyond what any kept cell may hold.
 class TextCollector {
@@ -25,8 +28,8 @@ class TextCollector {
   void Append(std::string_view piece);
   bool isTooLong() const { return tooLong_; }
   const std::string& utf8() const { return utf8_; }
-  // The collected text as a cell shows it: decoded to UTF-16, escapes resolved.
-  std::u16string cellText() const;
+  // The collected text as a cell shows it.
+  std::u16string cellText() const { return CellText(utf8_); }
 
  private:
   std::string utf8_;

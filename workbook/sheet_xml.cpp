@@ -2,6 +2,8 @@
 
 #include "core/utf.h"
 #include "workbook/cell_value.h"
+#include "workbook/plain_cell.h"
+#include "workbook/xml_chars.h"
 
 namespace dosu::xlsx {
 namespace {
@@ -39,7 +41,7 @@ void SheetXmlParser::startElement(std::string_view localName, const XmlAttribute
   } else if (!inRow_) {
     return;
   } else if (localName == "c") {
-    StartCell(attributes);
+    StartCell(attributes.plain("r"), attributes.plain("t"));
   } else if (!inCell_) {
     return;
   } else if (localName == "v") {
@@ -61,7 +63,7 @@ void SheetXmlParser::endElement(std::string_view localName) {
   } else if (!inCell_) {
     return;
   } else if (localName == "c") {
-    FinishCell();
+    FinishCell(value_.utf8());
   } else if (localName == "v") {
     inValue_ = false;
   } else if (localName == "is") {
@@ -93,7 +95,26 @@ void SheetXmlParser::StartRow(const XmlAttributes& attributes) {
   if (row_ > kKeptRows) isPastKeptRows_ = true;
 }
 
-void SheetXmlParser::StartCell(const XmlAttributes& attributes) {
+std::size_t SheetXmlParser::ReadPlainRun(std::string_view buffer, std::size_t at,
+                                         std::size_t depth) {
+  // A cell and its <v> open two levels below the row.
+  if (!inRow_ || !inSheetData_ || inCell_ || isDone() || depth + 2 > kMaxXmlDepth) return at;
+  for (;;) {
+    const auto cell = ReadPlainCell(buffer, at);
+    if (!cell) return at;
+    StartCell(cell->r, cell->t);
+    if (problem_) return cell->end;
+    sawValue_ = cell->hasValue;
+    FinishCell(cell->value);
+    at = cell->end;
+    if (problem_) return at;
+    while (at < buffer.size() && IsXmlBlank(buffer[at])) ++at;
+    if (at == buffer.size() || buffer[at] != '<') return at;
+  }
+}
+
+void SheetXmlParser::StartCell(std::optional<std::string_view> r,
+                               std::optional<std::string_view> t) {
   if (++cellsInRow_ > kMaxCellsPerRow) {
     return Fail(ReadProblem::TooManyCells, std::to_string(row_) + " 行目のセルが " +
                                                std::to_string(kMaxCellsPerRow) +
@@ -105,7 +126,7 @@ void SheetXmlParser::StartCell(const XmlAttributes& attributes) {
                                                " 個を超えています");
   }
   CellRef ref{row_, lastColumn_ + 1};
-  if (const auto r = attributes.plain("r")) {
+  if (r) {
     const auto parsed = ParseCellRef(*r);
     if (!parsed) return Fail(ReadProblem::BadContent, "セル番地" + Quoted(*r));
     ref = *parsed;
@@ -114,7 +135,7 @@ void SheetXmlParser::StartCell(const XmlAttributes& attributes) {
   }
 
   CellType type = CellType::Number;
-  if (const auto t = attributes.plain("t")) {
+  if (t) {
     const std::string_view name = *t;
     if (name == "n")
       type = CellType::Number;
@@ -151,7 +172,7 @@ void SheetXmlParser::KeepText(std::u16string text) {
   cells_.at(static_cast<int>(ref_.row), ref_.column) = Value(std::move(text));
 }
 
-void SheetXmlParser::FinishCell() {
+void SheetXmlParser::FinishCell(std::string_view v) {
   inCell_ = false;
   if (!isKept_) return;
   isKept_ = false;
@@ -159,7 +180,6 @@ void SheetXmlParser::FinishCell() {
     return Fail(ReadProblem::TooMuchText, TooMuchText(), FormatCellRef(ref_));
   }
   Value& cell = cells_.at(static_cast<int>(ref_.row), ref_.column);
-  const std::string& v = value_.utf8();
 
   switch (type_) {
     case CellType::InlineString:
@@ -170,7 +190,7 @@ void SheetXmlParser::FinishCell() {
       return;
     case CellType::FormulaString:
       if (sawValue_)
-        KeepText(value_.cellText());
+        KeepText(CellText(v));
       else
         cell = Value();
       return;

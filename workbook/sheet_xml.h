@@ -39,6 +39,8 @@ class SheetXmlParser : public XmlHandler {
   void endElement(std::string_view localName) override;
   void characters(std::string_view text) override;
   bool isDone() const override { return isPastKeptRows_ || problem_.has_value(); }
+  // The plain cells of a row, which are nearly all of a sheet, are read here without events.
+  std::size_t ReadPlainRun(std::string_view buffer, std::size_t at, std::size_t depth) override;
 
   const std::vector<SharedCell>& sharedCells() const { return sharedCells_; }
   // Content that the reader cannot use (BadContent or PartTooLarge), without the part name.
@@ -48,8 +50,10 @@ class SheetXmlParser : public XmlHandler {
   enum class CellType { Number, SharedString, InlineString, FormulaString, Boolean, Error, Date };
 
   void StartRow(const XmlAttributes& attributes);
-  void StartCell(const XmlAttributes& attributes);
-  void FinishCell();
+  // r and t: the cell's attributes of those names, if it has them.
+  void StartCell(std::optional<std::string_view> r, std::optional<std::string_view> t);
+  // v: the text of the cell's <v>, as collected.
+  void FinishCell(std::string_view v);
   void KeepText(std::u16string text);
   void Fail(ReadProblem problem, std::string detail, std::string cell = {});
 

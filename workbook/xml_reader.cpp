@@ -5,28 +5,13 @@
 #include <cstdint>
 #include <cstring>
 
+#include "workbook/xml_chars.h"
+
 namespace dosu::xlsx {
 namespace {
 
 constexpr std::string_view kXmlNamespace = "http://www.w3.org/XML/1998/namespace";
 constexpr std::size_t kMaxReferenceBytes = 12;  // "&#x10FFFF;" and a little more
-
-bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r'; }
-
-// What a byte may be in a name: 1 to start it, 2 only inside it.
-constexpr auto kNameBytes = [] {
-  std::array<std::uint8_t, 256> table{};
-  for (int c = 0; c < 256; ++c) {
-    const bool starts =
-        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80;
-    const bool continues = (c >= '0' && c <= '9') || c == '-' || c == '.';
-    table[static_cast<std::size_t>(c)] = starts ? 1 : continues ? 2 : 0;
-  }
-  return table;
-}();
-
-bool IsNameStart(char ch) { return kNameBytes[static_cast<unsigned char>(ch)] == 1; }
-bool IsNameChar(char ch) { return kNameBytes[static_cast<unsigned char>(ch)] != 0; }
 
 // Line ends are few in the parts of a workbook, so jumping from one to the next is quick.
 std::size_t CountLines(std::string_view s) {
@@ -208,7 +193,7 @@ std::size_t XmlReader::ScanText(std::string_view buffer, std::size_t at, bool is
   std::string_view run = buffer.substr(at, end - at);
   if (open_.empty()) {
     for (std::size_t i = 0; i < run.size(); ++i) {
-      if (!IsBlank(run[i])) {
+      if (!IsXmlBlank(run[i])) {
         Fail("ルート要素の外に文字があります", at + i);
         return end;
       }
@@ -231,7 +216,7 @@ std::size_t XmlReader::ScanText(std::string_view buffer, std::size_t at, bool is
 
 XmlReader::Step XmlReader::ReadDeclaration(std::string_view body, std::size_t at) {
   std::size_t nameEnd = 0;
-  while (nameEnd < body.size() && !IsBlank(body[nameEnd])) ++nameEnd;
+  while (nameEnd < body.size() && !IsXmlBlank(body[nameEnd])) ++nameEnd;
   const std::string_view target = body.substr(0, nameEnd);
   if (target.empty()) {
     Fail("処理命令が正しくありません", at);
@@ -245,7 +230,7 @@ XmlReader::Step XmlReader::ReadDeclaration(std::string_view body, std::size_t at
   const auto key = body.find("encoding");
   if (key == std::string_view::npos) return Step::Done;
   std::size_t i = key + std::string_view("encoding").size();
-  while (i < body.size() && (IsBlank(body[i]) || body[i] == '=')) ++i;
+  while (i < body.size() && (IsXmlBlank(body[i]) || body[i] == '=')) ++i;
   if (i < body.size() && (body[i] == '"' || body[i] == '\'')) {
     const auto close = body.find(body[i], i + 1);
     if (close != std::string_view::npos) {
@@ -262,7 +247,7 @@ XmlReader::Step XmlReader::ReadEndTag(std::string_view buffer, std::size_t& at) 
   const std::size_t close = FindByte(buffer, from, '>');
   if (close == buffer.size()) return Step::NeedMore;
   std::string_view name = buffer.substr(from, close - from);
-  while (!name.empty() && IsBlank(name.back())) name.remove_suffix(1);
+  while (!name.empty() && IsXmlBlank(name.back())) name.remove_suffix(1);
   if (open_.empty() || open_.back() != name) {
     Fail("開始タグと終了タグが対応していません", at);
     return Step::Failed;
@@ -293,8 +278,8 @@ void XmlReader::StopPassingSiblings() {
 
 XmlReader::Step XmlReader::ReadStartTag(std::string_view buffer, std::size_t& at) {
   const auto scanName = [&](std::size_t i) {
-    if (i < buffer.size() && !IsNameStart(buffer[i])) return i;
-    while (i < buffer.size() && IsNameChar(buffer[i])) ++i;
+    if (i < buffer.size() && !IsXmlNameStart(buffer[i])) return i;
+    while (i < buffer.size() && IsXmlNameChar(buffer[i])) ++i;
     return i;
   };
   const auto bad = [&](std::size_t where) {
@@ -315,7 +300,7 @@ XmlReader::Step XmlReader::ReadStartTag(std::string_view buffer, std::size_t& at
   bool isEmptyElement = false;
   for (;;) {
     const std::size_t blanksFrom = i;
-    while (i < buffer.size() && IsBlank(buffer[i])) ++i;
+    while (i < buffer.size() && IsXmlBlank(buffer[i])) ++i;
     if (i == buffer.size()) return Step::NeedMore;
     if (buffer[i] == '>') {
       ++i;
@@ -335,11 +320,11 @@ XmlReader::Step XmlReader::ReadStartTag(std::string_view buffer, std::size_t& at
     const std::string_view attributeName = buffer.substr(i, end - i);
     if (attributeName.starts_with("xmlns")) hasDeclarations_ = true;
     i = end;
-    while (i < buffer.size() && IsBlank(buffer[i])) ++i;
+    while (i < buffer.size() && IsXmlBlank(buffer[i])) ++i;
     if (i == buffer.size()) return Step::NeedMore;
     if (buffer[i] != '=') return bad(i);
     ++i;
-    while (i < buffer.size() && IsBlank(buffer[i])) ++i;
+    while (i < buffer.size() && IsXmlBlank(buffer[i])) ++i;
     if (i == buffer.size()) return Step::NeedMore;
     const char quote = buffer[i];
     if (quote != '"' && quote != '\'') return bad(i);
@@ -354,7 +339,8 @@ XmlReader::Step XmlReader::ReadStartTag(std::string_view buffer, std::size_t& at
     if (close == buffer.size()) return Step::NeedMore;
     const std::string_view value = buffer.substr(i + 1, close - i - 1);
     if (raw_.size() == kMaxXmlAttributes) {
-      Fail("属性が多すぎます。1 つのタグに " + std::to_string(kMaxXmlAttributes) + " 個までです", at);
+      Fail("属性が多すぎます。1 つのタグに " + std::to_string(kMaxXmlAttributes) + " 個までです",
+           at);
       return Step::Failed;
     }
     if (!needsResolving) {
@@ -498,7 +484,7 @@ XmlReader::Step XmlReader::SkipContent(std::string_view buffer, std::size_t& at)
       if (nameEnd >= buffer.size()) return Step::NeedMore;
       const char after = buffer[nameEnd];
       if (buffer.compare(at + 1, siblingName_.size(), siblingName_) != 0 ||
-          !(after == '>' || after == '/' || IsBlank(after))) {
+          !(after == '>' || after == '/' || IsXmlBlank(after))) {
         StopPassingSiblings();
         return Step::Done;
       }
@@ -617,6 +603,11 @@ void XmlReader::Parse(std::string_view buffer, bool isLast) {
       const std::size_t next = ScanText(buffer, at, isLast);
       if (next == at) break;
       at = next;
+    } else if (const std::size_t next =
+                   open_.empty() ? at : handler_.ReadPlainRun(buffer, at, open_.size());
+               next != at) {
+      at = next;
+      AfterEvent();
     } else if (ReadMarkup(buffer, at, isLast) == Step::NeedMore) {
       break;
     }

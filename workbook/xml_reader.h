@@ -66,6 +66,17 @@ class XmlHandler {
   // fraction of the cost of reading each.
   virtual std::uint64_t siblingsToPass() const { return 0; }
   virtual void passedSiblings(std::uint64_t /*count*/) {}
+  // Asked at the start of each tag inside the root, where buffer[at] is '<' and depth elements
+  // are open: a handler may read a run of whole elements from there itself, at a fraction of the
+  // cost of their events, and returns where the reader goes on (at when it read none). It takes
+  // only elements that it has checked to be complete in the buffer and in the plainest form the
+  // reader accepts (no prefixes, namespace declarations, references, CR, comments or CDATA,
+  // within every limit), and does with them what their events would have done; anything else,
+  // and whatever it found wrong, it leaves to the reader. isDone is asked after the run.
+  virtual std::size_t ReadPlainRun(std::string_view /*buffer*/, std::size_t at,
+                                   std::size_t /*depth*/) {
+    return at;
+  }
 };
 
 enum class XmlStatus {

@@ -1,0 +1,104 @@
+#include "workbook/plain_cell.h"
+
+#include <cstring>
+
+#include "workbook/xml_chars.h"
+#include "workbook/xml_reader.h"
+
+namespace dosu::xlsx {
+namespace {
+
+std::size_t SkipBlanks(std::string_view s, std::size_t i) {
+  while (i < s.size() && IsXmlBlank(s[i])) ++i;
+  return i;
+}
+
+// Where the end tag </name> that starts at i ends, blanks before '>' allowed as the reader
+// allows them; 0 when there is none.
+std::size_t EndTag(std::string_view s, std::size_t i, char name) {
+  if (s.size() - i < 4 || s[i] != '<' || s[i + 1] != '/' || s[i + 2] != name) return 0;
+  i = SkipBlanks(s, i + 3);
+  return i < s.size() && s[i] == '>' ? i + 1 : 0;
+}
+
+}  // namespace
+
+std::optional<PlainCell> ReadPlainCell(std::string_view s, std::size_t at) {
+  if (s.size() - at < 4 || s[at] != '<' || s[at + 1] != 'c') return std::nullopt;
+  PlainCell cell;
+  std::size_t i = at + 2;
+  std::size_t attributes = 0;
+  bool isEmptyElement = false;
+  for (;;) {
+    const std::size_t blanksFrom = i;
+    i = SkipBlanks(s, i);
+    if (i == s.size()) return std::nullopt;
+    if (s[i] == '>') {
+      ++i;
+      break;
+    }
+    if (s[i] == '/') {
+      if (i + 1 == s.size() || s[i + 1] != '>') return std::nullopt;
+      i += 2;
+      isEmptyElement = true;
+      break;
+    }
+    // Attributes are parted by blanks, and the name "c" must end here.
+    if (i == blanksFrom || !IsXmlNameStart(s[i])) return std::nullopt;
+    const std::size_t nameFrom = i;
+    while (i < s.size() && IsXmlNameChar(s[i])) {
+      if (s[i] == ':') return std::nullopt;
+      ++i;
+    }
+    const std::string_view name = s.substr(nameFrom, i - nameFrom);
+    if (name.starts_with("xmlns") || ++attributes > kMaxXmlAttributes) return std::nullopt;
+    i = SkipBlanks(s, i);
+    if (i == s.size() || s[i] != '=') return std::nullopt;
+    i = SkipBlanks(s, i + 1);
+    if (i == s.size() || (s[i] != '"' && s[i] != '\'')) return std::nullopt;
+    const char quote = s[i];
+    const std::size_t valueFrom = i + 1;
+    for (i = valueFrom; i < s.size() && s[i] != quote; ++i) {
+      const char ch = s[i];
+      if (ch == '<' || ch == '&' || ch == '\r' || ch == '\t' || ch == '\n') return std::nullopt;
+    }
+    if (i == s.size()) return std::nullopt;
+    const std::string_view value = s.substr(valueFrom, i - valueFrom);
+    ++i;
+    if (name == "r" && !cell.r) cell.r = value;
+    if (name == "t" && !cell.t) cell.t = value;
+    if (i - at > kMaxXmlTokenBytes) return std::nullopt;
+  }
+  if (i - at > kMaxXmlTokenBytes) return std::nullopt;
+  if (isEmptyElement) {
+    cell.end = i;
+    return cell;
+  }
+
+  i = SkipBlanks(s, i);
+  if (s.size() - i >= 4 && s.compare(i, 3, "<v>") == 0) {
+    const std::size_t textFrom = i + 3;
+    const void* lt = std::memchr(s.data() + textFrom, '<', s.size() - textFrom);
+    if (!lt) return std::nullopt;
+    const std::size_t textEnd = static_cast<std::size_t>(static_cast<const char*>(lt) - s.data());
+    cell.value = s.substr(textFrom, textEnd - textFrom);
+    // Far below what the cell's text collector refuses, so that the reader's refusal of a
+    // text too long stays the reader's.
+    if (cell.value.size() > kMaxXmlTokenBytes) return std::nullopt;
+    for (char ch : cell.value) {
+      if (ch == '&' || ch == '\r') return std::nullopt;
+    }
+    i = EndTag(s, textEnd, 'v');
+    if (i == 0) return std::nullopt;
+    cell.hasValue = true;
+  } else if (s.size() - i >= 4 && s.compare(i, 4, "<v/>") == 0) {
+    i += 4;
+    cell.hasValue = true;
+  }
+  i = EndTag(s, SkipBlanks(s, i), 'c');
+  if (i == 0) return std::nullopt;
+  cell.end = i;
+  return cell;
+}
+
+}  // namespace dosu::xlsx
