@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace dosu::xlsx {
 namespace {
@@ -41,11 +42,42 @@ int DaysInMonth(int y, int m) {
   return m == 2 && IsLeapYear(y) ? 29 : kDays[m - 1];
 }
 
+// The number of a text of the form digits, or digits.digits, optionally after a minus sign,
+// with at most 15 digits in all: nearly every value a writer stores. Its digits as a whole number
+// m and its count f of digits after the point are exact doubles (m < 2^53, 10^f exact), so the
+// one division m / 10^f is correctly rounded, the very double that from_chars gives. Nothing
+// for any other text, which goes to from_chars.
+std::optional<double> ShortDecimal(std::string_view t) {
+  constexpr std::size_t kMaxDigits = 15;
+  std::size_t i = t.starts_with('-') ? 1 : 0;
+  const bool isNegative = i == 1;
+  std::int64_t whole = 0;
+  std::size_t digits = 0;
+  std::size_t pointAt = 0;
+  for (; i < t.size(); ++i) {
+    const char ch = t[i];
+    if (ch >= '0' && ch <= '9') {
+      whole = whole * 10 + (ch - '0');
+      if (++digits > kMaxDigits) return std::nullopt;
+    } else if (ch == '.' && pointAt == 0 && digits > 0) {
+      pointAt = i + 1;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits == 0 || pointAt == t.size()) return std::nullopt;
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const double value = static_cast<double>(whole) / kPowers[pointAt == 0 ? 0 : t.size() - pointAt];
+  return isNegative ? -value : value;
+}
+
 }  // namespace
 
 std::optional<double> ParseCellNumber(std::string_view text) {
   text = TrimBlanks(text);
   if (text.empty()) return std::nullopt;
+  if (const auto value = ShortDecimal(text)) return value;
   double value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {

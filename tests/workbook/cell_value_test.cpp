@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/number_text.h"
 #include "tests/common/decimal_comma_locale.h"
@@ -28,6 +33,54 @@ TEST(CellValueTest, NumbersAsWritersStoreThem) {
   }
   // What the user typed comes back in the 15-digit form.
   EXPECT_EQ(ValueText(Value(*ParseCellNumber("158.30000000000001"))), u"158.3");
+}
+
+// Short decimals are read by one exact division rather than by from_chars: over texts of every
+// length, with and without a point, sign or leading zeros, both must give the same double, bit
+// for bit.
+TEST(CellValueTest, NumbersReadAsFromCharsReadsThem) {
+  std::vector<std::string> texts = {"0",
+                                    "-0",
+                                    "0.0",
+                                    "-0.000",
+                                    "1",
+                                    "9",
+                                    "10",
+                                    "5.",
+                                    ".5",
+                                    "-.5",
+                                    "999999999999999",
+                                    "9999999999999999",
+                                    "0.00000000000001",
+                                    "123456789012345.",
+                                    "1.5e3",
+                                    "00000000000000000001.5"};
+  std::uint64_t bits = 0x2545F4914F6CDD1D;
+  const auto next = [&] {
+    bits ^= bits << 13, bits ^= bits >> 7, bits ^= bits << 17;
+    return bits;
+  };
+  for (int i = 0; i < 100000; ++i) {
+    std::string text = next() % 4 == 0 ? "-" : "";
+    const int digits = 1 + static_cast<int>(next() % 17);
+    const int point = static_cast<int>(next() % (digits + 1));
+    for (int d = 0; d < digits; ++d) {
+      if (d == point && d > 0) text += '.';
+      // Leading zeros now and then, and a last digit of 5 for the ties.
+      text += static_cast<char>(d == 0 && next() % 5 == 0 ? '0' : '0' + next() % 10);
+    }
+    if (next() % 3 == 0) text.back() = '5';
+    texts.push_back(text);
+  }
+  for (const auto& text : texts) {
+    double expected = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), expected);
+    const auto got = ParseCellNumber(text);
+    ASSERT_EQ(got.has_value(), ec == std::errc() && end == text.data() + text.size()) << text;
+    if (got) {
+      ASSERT_EQ(std::memcmp(&*got, &expected, sizeof expected), 0) << text;
+    }
+  }
 }
 
 TEST(CellValueTest, NumbersDoNotDependOnTheLocale) {
