@@ -107,6 +107,63 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
          });
 }
 
+// Whether s holds `what` from i on, i <= s.size(). Names are a few bytes long, where a loop is
+// quicker than a call of memcmp.
+bool HoldsAt(std::string_view s, std::size_t i, std::string_view what) {
+  if (s.size() - i < what.size()) return false;
+  for (std::size_t k = 0; k < what.size(); ++k) {
+    if (s[i + k] != what[k]) return false;
+  }
+  return true;
+}
+
+// Where a sibling called name that starts at s[at] ends, when it lies whole in s in one of the
+// plainest forms: <name/>, <name>text</name> or <name><child ...>text</child></name>, without
+// attributes of its own, its text without '<', its child's tag without '<' and shorter than the
+// longest token. These are the shared strings that are passed over by the million; passing one
+// tag by tag would accept it just the same. 0 for any other form, passed over tag by tag.
+std::size_t PlainSiblingEnd(std::string_view s, std::size_t at, std::string_view name) {
+  std::size_t i = at + 1;
+  if (!HoldsAt(s, i, name)) return 0;
+  i += name.size();
+  if (HoldsAt(s, i, "/>")) return i + 2;
+  if (i == s.size() || s[i] != '>') return 0;
+  ++i;
+  std::string_view child;
+  if (i + 1 < s.size() && s[i] == '<' && IsXmlNameStart(s[i + 1])) {
+    const std::size_t childFrom = ++i;
+    while (i < s.size() && IsXmlNameChar(s[i])) ++i;
+    child = s.substr(childFrom, i - childFrom);
+    char quote = 0;
+    for (; i < s.size(); ++i) {
+      const char ch = s[i];
+      if (quote) {
+        if (ch == quote) quote = 0;
+      } else if (ch == '"' || ch == '\'') {
+        quote = ch;
+      } else if (ch == '>') {
+        break;
+      } else if (ch == '<') {
+        return 0;
+      }
+    }
+    if (i == s.size() || s[i - 1] == '/' || i - (childFrom - 1) > kMaxXmlTokenBytes) return 0;
+    ++i;
+  }
+  i = FindByte(s, i, '<');
+  if (!child.empty()) {
+    if (!HoldsAt(s, i, "</") || !HoldsAt(s, i + 2, child) ||
+        !HoldsAt(s, i + 2 + child.size(), ">")) {
+      return 0;
+    }
+    i += child.size() + 3;
+  }
+  if (!HoldsAt(s, i, "</") || !HoldsAt(s, i + 2, name) || !HoldsAt(s, i + 2 + name.size(), ">")) {
+    return 0;
+  }
+  return i + name.size() + 3;
+}
+
 std::string TooDeep() {
   return "要素の入れ子が深すぎます。" + std::to_string(kMaxXmlDepth) + " 段までです";
 }
@@ -439,6 +496,17 @@ XmlReader::Step XmlReader::SkipContent(std::string_view buffer, std::size_t& at)
       return Step::NeedMore;
     }
     at = lt;
+    // A sibling and its child open two levels below the parent.
+    if (siblingsLeft_ > 0 && skipDepth_ == 1 && open_.size() + 2 <= kMaxXmlDepth) {
+      if (const std::size_t end = PlainSiblingEnd(buffer, at, siblingName_)) {
+        at = end;
+        if (++siblingsPassed_ == siblingsLeft_) {
+          StopPassingSiblings();
+          return Step::Done;
+        }
+        continue;
+      }
+    }
     const std::string_view rest = buffer.substr(at);
     if (rest.size() < 2) return Step::NeedMore;
     if (rest[1] == '/') {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace dosu::xlsx {
@@ -131,8 +132,8 @@ TEST(XmlReaderTest, PassesOverRunsOfSiblingsOfOneName) {
     const char* trace;
   };
   const Case cases[] = {
-      {"the run, then the next read as usual", 2,
-       "<a><s/><s><t>x</t></s><s/>\n<s><t>y</t></s></a>", "<a><s></s>[2]\n<s><t>y</t></s></a>"},
+      {"the run, then the next read as usual", 2, "<a><s/><s><t>x</t></s><s/>\n<s><t>y</t></s></a>",
+       "<a><s></s>[2]\n<s><t>y</t></s></a>"},
       {"after an element with content", 1, "<a><s>w</s><s>x</s><s>y</s></a>",
        "<a><s>w</s>[1]<s>y</s></a>"},
       {"the parent ends first", 5, "<a><s/><s>x</s><s/></a>", "<a><s></s>[2]</a>"},
@@ -143,6 +144,13 @@ TEST(XmlReaderTest, PassesOverRunsOfSiblingsOfOneName) {
        "<a><s/><s k='>'><!-- </s> --><![CDATA[</s>]]></s><last/></a>",
        "<a><s></s>[1]<last></last></a>"},
       {"nothing to pass", 0, "<a><s/><s/></a>", "<a><s></s><s></s></a>"},
+      {"plain siblings as shared strings are", 4,
+       "<a><s/><s>x</s><s><t>y</t></s><s><t xml:space=\"preserve\"> z </t></s><s></s><last/></a>",
+       "<a><s></s>[4]<last></last></a>"},
+      {"siblings nearly plain", 6,
+       "<a><s/><s><t/></s><s><t>x</u></s><s> <t>y</t></s><s><t k='>'>z</t ></s><s><t><b/></t></s>"
+       "<s a=\"1\"><t>w</t></s><last/></a>",
+       "<a><s></s>[6]<last></last></a>"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -163,6 +171,9 @@ TEST(XmlReaderTest, PassesOverRunsOfSiblingsOfOneName) {
 TEST(XmlReaderTest, SiblingsPassedOverAreStillChecked) {
   const RefusedCase cases[] = {
       {"nested too deep", "<a><s/><s>" + Nested(kMaxXmlDepth) + "</s></a>", "深すぎます"},
+      {"a self-closed child closed again", "<a><s/><s><t/></t></s></a>", "対応していません"},
+      {"a plain sibling whose child is too deep",
+       Nested(kMaxXmlDepth - 1) + "<s/><s><t>x</t></s>" + Nested(1), "深すぎます"},
       {"mismatched end of the parent", "<a><s/><s/></b>", "対応していません"},
       {"truncated inside a sibling", "<a><s/><s><t>", "途中で終わっています"},
       {"less-than inside a tag", "<a><s/><s <t/></s></a>", "正しくありません"},
@@ -174,6 +185,42 @@ TEST(XmlReaderTest, SiblingsPassedOverAreStillChecked) {
     std::string failure;
     EXPECT_EQ(ParseXml(handler, c.document, &failure), XmlStatus::Failed);
     EXPECT_NE(failure.find(c.why), std::string::npos) << failure;
+  }
+}
+
+TEST(XmlReaderTest, PlainSiblingsPassAsTagByTag) {
+  // Fed a byte at a time, no sibling ever lies whole in the buffer, so every one is passed tag by
+  // tag; fed whole, the plain ones are passed in one step. Both must agree on every document,
+  // damaged ones above all.
+  std::string base = "<a>";
+  for (int i = 0; i < 6; ++i) base += i % 2 ? "<s><t>x" + std::to_string(i) + "</t></s>" : "<s/>";
+  base += "<s><t xml:space='preserve'>y</t></s><s>z</s><last/></a>";
+  const std::string bytes = "<>/=\"' \n&!-?[]stx:";
+  std::uint64_t state = 0x9E3779B97F4A7C15;
+  const auto next = [&] {
+    state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+    return state;
+  };
+  for (int i = 0; i < 3000; ++i) {
+    std::string document = base;
+    for (int k = 0, n = 1 + static_cast<int>(next() % 3); k < n; ++k) {
+      document[3 + next() % (document.size() - 3)] = bytes[next() % bytes.size()];
+    }
+    SCOPED_TRACE(document);
+    PassingHandler whole;
+    whole.count = 6;
+    XmlReader wholeReader(whole);
+    const XmlStatus wholeStatus = wholeReader.Feed(document, true);
+    PassingHandler bytewise;
+    bytewise.count = 6;
+    XmlReader bytewiseReader(bytewise);
+    for (char ch : document) bytewiseReader.Feed(std::string_view(&ch, 1), false);
+    ASSERT_EQ(bytewiseReader.Feed({}, true), wholeStatus);
+    ASSERT_EQ(bytewiseReader.failure(), wholeReader.failure());
+    // A failed reading is thrown away; text before the failure may come in other pieces.
+    if (wholeStatus != XmlStatus::Failed) {
+      ASSERT_EQ(bytewise.trace, whole.trace);
+    }
   }
 }
 
