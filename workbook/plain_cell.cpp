@@ -1,5 +1,6 @@
 #include "workbook/plain_cell.h"
 
+#include <array>
 #include <cstring>
 
 #include "workbook/xml_chars.h"
@@ -7,6 +8,13 @@
 
 namespace dosu::xlsx {
 namespace {
+
+// The bytes that end an attribute value of the plain form or keep it from being plain.
+constexpr auto kValueStops = [] {
+  std::array<bool, 256> table{};
+  for (unsigned char ch : std::string_view("\"'<&\r\t\n")) table[ch] = true;
+  return table;
+}();
 
 std::size_t SkipBlanks(std::string_view s, std::size_t i) {
   while (i < s.size() && IsXmlBlank(s[i])) ++i;
@@ -50,23 +58,24 @@ std::optional<PlainCell> ReadPlainCell(std::string_view s, std::size_t at) {
       if (s[i] == ':') return std::nullopt;
       ++i;
     }
-    const std::string_view name = s.substr(nameFrom, i - nameFrom);
-    if (name.starts_with("xmlns") || ++attributes > kMaxXmlAttributes) return std::nullopt;
+    const std::size_t nameSize = i - nameFrom;
+    if ((nameSize >= 5 && s.compare(nameFrom, 5, "xmlns") == 0) ||
+        ++attributes > kMaxXmlAttributes) {
+      return std::nullopt;
+    }
     i = SkipBlanks(s, i);
     if (i == s.size() || s[i] != '=') return std::nullopt;
     i = SkipBlanks(s, i + 1);
     if (i == s.size() || (s[i] != '"' && s[i] != '\'')) return std::nullopt;
     const char quote = s[i];
     const std::size_t valueFrom = i + 1;
-    for (i = valueFrom; i < s.size() && s[i] != quote; ++i) {
-      const char ch = s[i];
-      if (ch == '<' || ch == '&' || ch == '\r' || ch == '\t' || ch == '\n') return std::nullopt;
-    }
-    if (i == s.size()) return std::nullopt;
+    i = valueFrom;
+    while (i < s.size() && !kValueStops[static_cast<unsigned char>(s[i])]) ++i;
+    if (i == s.size() || s[i] != quote) return std::nullopt;
     const std::string_view value = s.substr(valueFrom, i - valueFrom);
     ++i;
-    if (name == "r" && !cell.r) cell.r = value;
-    if (name == "t" && !cell.t) cell.t = value;
+    if (nameSize == 1 && s[nameFrom] == 'r' && !cell.r) cell.r = value;
+    if (nameSize == 1 && s[nameFrom] == 't' && !cell.t) cell.t = value;
     if (i - at > kMaxXmlTokenBytes) return std::nullopt;
   }
   if (i - at > kMaxXmlTokenBytes) return std::nullopt;
@@ -76,7 +85,7 @@ std::optional<PlainCell> ReadPlainCell(std::string_view s, std::size_t at) {
   }
 
   i = SkipBlanks(s, i);
-  if (s.size() - i >= 4 && s.compare(i, 3, "<v>") == 0) {
+  if (s.size() - i >= 4 && s[i] == '<' && s[i + 1] == 'v' && s[i + 2] == '>') {
     const std::size_t textFrom = i + 3;
     const void* lt = std::memchr(s.data() + textFrom, '<', s.size() - textFrom);
     if (!lt) return std::nullopt;
@@ -91,7 +100,8 @@ std::optional<PlainCell> ReadPlainCell(std::string_view s, std::size_t at) {
     i = EndTag(s, textEnd, 'v');
     if (i == 0) return std::nullopt;
     cell.hasValue = true;
-  } else if (s.size() - i >= 4 && s.compare(i, 4, "<v/>") == 0) {
+  } else if (s.size() - i >= 4 && s[i] == '<' && s[i + 1] == 'v' && s[i + 2] == '/' &&
+             s[i + 3] == '>') {
     i += 4;
     cell.hasValue = true;
   }
