@@ -117,17 +117,24 @@ bool HoldsAt(std::string_view s, std::size_t i, std::string_view what) {
   return true;
 }
 
-// Where a sibling called name that starts at s[at] ends, when it lies whole in s in one of the
-// plainest forms: <name/>, <name>text</name> or <name><child ...>text</child></name>, without
-// attributes of its own, its text without '<', its child's tag without '<' and shorter than the
-// longest token. These are the shared strings that are passed over by the million; passing one
-// tag by tag would accept it just the same. 0 for any other form, passed over tag by tag.
-std::size_t PlainSiblingEnd(std::string_view s, std::size_t at, std::string_view name) {
+// A sibling passed over whole: where its text begins and ends, and where it ends.
+struct PlainSibling {
+  std::size_t textFrom;
+  std::size_t textEnd;
+  std::size_t end;
+};
+
+// The sibling called name that starts at s[at], when it lies whole in s in one of the plainest
+// forms: <name>text</name> or <name><child ...>text</child></name>, without attributes of its
+// own, its text without '<', its child's tag without '<' and shorter than the longest token.
+// These are the shared strings that are passed over by the million; passing one tag by tag
+// would accept it just the same. Nothing for any other form, passed over tag by tag.
+std::optional<PlainSibling> ReadPlainSibling(std::string_view s, std::size_t at,
+                                             std::string_view name) {
   std::size_t i = at + 1;
-  if (!HoldsAt(s, i, name)) return 0;
+  if (!HoldsAt(s, i, name)) return std::nullopt;
   i += name.size();
-  if (HoldsAt(s, i, "/>")) return i + 2;
-  if (i == s.size() || s[i] != '>') return 0;
+  if (i == s.size() || s[i] != '>') return std::nullopt;
   ++i;
   std::string_view child;
   if (i + 1 < s.size() && s[i] == '<' && IsXmlNameStart(s[i + 1])) {
@@ -144,24 +151,73 @@ std::size_t PlainSiblingEnd(std::string_view s, std::size_t at, std::string_view
       } else if (ch == '>') {
         break;
       } else if (ch == '<') {
-        return 0;
+        return std::nullopt;
       }
     }
-    if (i == s.size() || s[i - 1] == '/' || i - (childFrom - 1) > kMaxXmlTokenBytes) return 0;
+    if (i == s.size() || s[i - 1] == '/' || i - (childFrom - 1) > kMaxXmlTokenBytes) {
+      return std::nullopt;
+    }
     ++i;
   }
+  const std::size_t textFrom = i;
   i = FindByte(s, i, '<');
+  const std::size_t textEnd = i;
   if (!child.empty()) {
     if (!HoldsAt(s, i, "</") || !HoldsAt(s, i + 2, child) ||
         !HoldsAt(s, i + 2 + child.size(), ">")) {
-      return 0;
+      return std::nullopt;
     }
     i += child.size() + 3;
   }
   if (!HoldsAt(s, i, "</") || !HoldsAt(s, i + 2, name) || !HoldsAt(s, i + 2 + name.size(), ">")) {
-    return 0;
+    return std::nullopt;
   }
-  return i + name.size() + 3;
+  return PlainSibling{textFrom, textEnd, i + name.size() + 3};
+}
+
+// Whether the n bytes at a and b are equal, for 4 <= n <= 16: as two words that may overlap,
+// which costs no loop.
+template <typename Word>
+bool EqualWords(const char* a, const char* b, std::size_t n) {
+  Word x[2], y[2];
+  std::memcpy(&x[0], a, sizeof(Word));
+  std::memcpy(&x[1], a + n - sizeof(Word), sizeof(Word));
+  std::memcpy(&y[0], b, sizeof(Word));
+  std::memcpy(&y[1], b + n - sizeof(Word), sizeof(Word));
+  return ((x[0] ^ y[0]) | (x[1] ^ y[1])) == 0;
+}
+
+// Whether s holds `what` from i on, for the few bytes around the text of a sibling.
+bool HoldsWordsAt(std::string_view s, std::size_t i, std::string_view what) {
+  const std::size_t n = what.size();
+  if (s.size() - i < n) return false;
+  const char* a = s.data() + i;
+  if (n >= 8 && n <= 16) return EqualWords<std::uint64_t>(a, what.data(), n);
+  if (n >= 4 && n < 8) return EqualWords<std::uint32_t>(a, what.data(), n);
+  return std::memcmp(a, what.data(), n) == 0;
+}
+
+// Passes over at most `count` plain siblings from s[at] on, moving at past them; returns how
+// many. A writer writes the siblings of a run alike, so once one is read, the next ones are
+// recognised by the same bytes around their text: the same plain form, checked at a fraction of
+// the cost.
+std::uint64_t PassPlainSiblings(std::string_view s, std::size_t& at, std::string_view name,
+                                std::uint64_t count) {
+  if (count == 0) return 0;
+  const auto first = ReadPlainSibling(s, at, name);
+  if (!first) return 0;
+  const std::string_view opening = s.substr(at, first->textFrom - at);
+  const std::string_view closing = s.substr(first->textEnd, first->end - first->textEnd);
+  at = first->end;
+  std::uint64_t passed = 1;
+  while (passed < count && HoldsWordsAt(s, at, opening)) {
+    std::size_t lt = at + opening.size();
+    while (lt < s.size() && s[lt] != '<') ++lt;
+    if (!HoldsWordsAt(s, lt, closing)) break;
+    at = lt + closing.size();
+    ++passed;
+  }
+  return passed;
 }
 
 std::string TooDeep() {
@@ -498,9 +554,10 @@ XmlReader::Step XmlReader::SkipContent(std::string_view buffer, std::size_t& at)
     at = lt;
     // A sibling and its child open two levels below the parent.
     if (siblingsLeft_ > 0 && skipDepth_ == 1 && open_.size() + 2 <= kMaxXmlDepth) {
-      if (const std::size_t end = PlainSiblingEnd(buffer, at, siblingName_)) {
-        at = end;
-        if (++siblingsPassed_ == siblingsLeft_) {
+      if (const std::uint64_t passed =
+              PassPlainSiblings(buffer, at, siblingName_, siblingsLeft_ - siblingsPassed_)) {
+        siblingsPassed_ += passed;
+        if (siblingsPassed_ == siblingsLeft_) {
           StopPassingSiblings();
           return Step::Done;
         }

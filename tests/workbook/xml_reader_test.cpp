@@ -110,7 +110,7 @@ struct RefusedCase {
 // After the first element named s ends, passes over the next `count` siblings, once.
 class PassingHandler : public TraceHandler {
  public:
-  std::uint64_t siblingsToPass() const override { return lastEnded == "s" ? count : 0; }
+  std::uint64_t siblingsToPass() const override { return lastEnded == name ? count : 0; }
   void passedSiblings(std::uint64_t n) override {
     trace += "[" + std::to_string(n) + "]";
     count = 0;
@@ -121,6 +121,7 @@ class PassingHandler : public TraceHandler {
   }
 
   std::uint64_t count = 0;
+  std::string name = "s";  // of the element after which siblings are passed
   std::string lastEnded;
 };
 
@@ -192,34 +193,56 @@ TEST(XmlReaderTest, PlainSiblingsPassAsTagByTag) {
   // Fed a byte at a time, no sibling ever lies whole in the buffer, so every one is passed tag by
   // tag; fed whole, the plain ones are passed in one step. Both must agree on every document,
   // damaged ones above all.
-  std::string base = "<a>";
-  for (int i = 0; i < 6; ++i) base += i % 2 ? "<s><t>x" + std::to_string(i) + "</t></s>" : "<s/>";
-  base += "<s><t xml:space='preserve'>y</t></s><s>z</s><last/></a>";
+  struct Shape {
+    const char* name;
+    const char* before;  // of each sibling's text
+    const char* after;
+  };
+  // Runs of siblings written alike, whose bytes around the text take every way of comparing them.
+  const Shape shapes[] = {
+      {"s", "<s><t>", "</t></s>"},
+      {"si", "<si><t>", "</t></si>"},
+      {"s", "<s>", "</s>"},
+      {"item", "<item><text>", "</text></item>"},
+      {"s", "<s><t xml:space='preserve'>", "</t></s>"},
+      {"s", "<s><t a=\">\">", "</t></s>"},
+  };
   const std::string bytes = "<>/=\"' \n&!-?[]stx:";
   std::uint64_t state = 0x9E3779B97F4A7C15;
   const auto next = [&] {
     state ^= state << 13, state ^= state >> 7, state ^= state << 17;
     return state;
   };
-  for (int i = 0; i < 3000; ++i) {
-    std::string document = base;
-    for (int k = 0, n = 1 + static_cast<int>(next() % 3); k < n; ++k) {
-      document[3 + next() % (document.size() - 3)] = bytes[next() % bytes.size()];
+  for (const auto& shape : shapes) {
+    std::string base = std::string("<a><") + shape.name + "/>";
+    for (int i = 0; i < 8; ++i) {
+      base += shape.before + std::string(static_cast<std::size_t>(i % 4), 'x') + shape.after;
     }
-    SCOPED_TRACE(document);
-    PassingHandler whole;
-    whole.count = 6;
-    XmlReader wholeReader(whole);
-    const XmlStatus wholeStatus = wholeReader.Feed(document, true);
-    PassingHandler bytewise;
-    bytewise.count = 6;
-    XmlReader bytewiseReader(bytewise);
-    for (char ch : document) bytewiseReader.Feed(std::string_view(&ch, 1), false);
-    ASSERT_EQ(bytewiseReader.Feed({}, true), wholeStatus);
-    ASSERT_EQ(bytewiseReader.failure(), wholeReader.failure());
-    // A failed reading is thrown away; text before the failure may come in other pieces.
-    if (wholeStatus != XmlStatus::Failed) {
-      ASSERT_EQ(bytewise.trace, whole.trace);
+    base += std::string("<") + shape.name + "/><last/></a>";
+    for (int i = 0; i < 800; ++i) {
+      std::string document = base;
+      for (int k = 0, n = static_cast<int>(next() % 3); k < n; ++k) {
+        document[3 + next() % (document.size() - 3)] = bytes[next() % bytes.size()];
+      }
+      SCOPED_TRACE(document);
+      const auto passing = [&] {
+        PassingHandler handler;
+        handler.count = 1 + next() % 10;
+        handler.name = shape.name;
+        return handler;
+      };
+      PassingHandler whole = passing();
+      PassingHandler bytewise = whole;
+      XmlReader wholeReader(whole);
+      const XmlStatus wholeStatus = wholeReader.Feed(document, true);
+      XmlReader bytewiseReader(bytewise);
+      for (char ch : document) bytewiseReader.Feed(std::string_view(&ch, 1), false);
+      ASSERT_EQ(bytewiseReader.Feed({}, true), wholeStatus);
+      ASSERT_EQ(bytewiseReader.failure(), wholeReader.failure());
+      // A failed reading is thrown away; text before the failure may come in other pieces.
+      if (wholeStatus != XmlStatus::Failed) {
+        ASSERT_EQ(bytewise.trace, whole.trace);
+      }
     }
   }
 }
