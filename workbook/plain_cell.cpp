@@ -16,6 +16,13 @@ constexpr auto kValueStops = [] {
   return table;
 }();
 
+// The bytes that end the text of a <v>, or keep it from being plain.
+constexpr auto kTextStops = [] {
+  std::array<bool, 256> table{};
+  for (unsigned char ch : std::string_view("<&\r")) table[ch] = true;
+  return table;
+}();
+
 std::size_t SkipBlanks(std::string_view s, std::size_t i) {
   while (i < s.size() && IsXmlBlank(s[i])) ++i;
   return i;
@@ -87,16 +94,15 @@ std::optional<PlainCell> ReadPlainCell(std::string_view s, std::size_t at) {
   i = SkipBlanks(s, i);
   if (s.size() - i >= 4 && s[i] == '<' && s[i + 1] == 'v' && s[i + 2] == '>') {
     const std::size_t textFrom = i + 3;
-    const void* lt = std::memchr(s.data() + textFrom, '<', s.size() - textFrom);
-    if (!lt) return std::nullopt;
-    const std::size_t textEnd = static_cast<std::size_t>(static_cast<const char*>(lt) - s.data());
+    // Values are a few bytes long: one loop finds their end and what keeps them from being
+    // plain, quicker than a call of memchr and a second pass.
+    std::size_t textEnd = textFrom;
+    while (textEnd < s.size() && !kTextStops[static_cast<unsigned char>(s[textEnd])]) ++textEnd;
+    if (textEnd == s.size() || s[textEnd] != '<') return std::nullopt;
     cell.value = s.substr(textFrom, textEnd - textFrom);
     // Far below what the cell's text collector refuses, so that the reader's refusal of a
     // text too long stays the reader's.
     if (cell.value.size() > kMaxXmlTokenBytes) return std::nullopt;
-    for (char ch : cell.value) {
-      if (ch == '&' || ch == '\r') return std::nullopt;
-    }
     i = EndTag(s, textEnd, 'v');
     if (i == 0) return std::nullopt;
     cell.hasValue = true;
