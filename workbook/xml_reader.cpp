@@ -117,6 +117,24 @@ bool HoldsAt(std::string_view s, std::size_t i, std::string_view what) {
   return true;
 }
 
+// Where a tag that is passed over ends, from `from` on: the index of its '>' outside quotes, of
+// a '<' outside quotes (which breaks it), or s.size() when s ends first.
+std::size_t PassedTagEnd(std::string_view s, std::size_t from) {
+  char quote = 0;
+  std::size_t i = from;
+  for (; i < s.size(); ++i) {
+    const char ch = s[i];
+    if (quote) {
+      if (ch == quote) quote = 0;
+    } else if (ch == '"' || ch == '\'') {
+      quote = ch;
+    } else if (ch == '>' || ch == '<') {
+      break;
+    }
+  }
+  return i;
+}
+
 // A sibling passed over whole: where its text begins and ends, and where it ends.
 struct PlainSibling {
   std::size_t textFrom;
@@ -141,20 +159,9 @@ std::optional<PlainSibling> ReadPlainSibling(std::string_view s, std::size_t at,
     const std::size_t childFrom = ++i;
     while (i < s.size() && IsXmlNameChar(s[i])) ++i;
     child = s.substr(childFrom, i - childFrom);
-    char quote = 0;
-    for (; i < s.size(); ++i) {
-      const char ch = s[i];
-      if (quote) {
-        if (ch == quote) quote = 0;
-      } else if (ch == '"' || ch == '\'') {
-        quote = ch;
-      } else if (ch == '>') {
-        break;
-      } else if (ch == '<') {
-        return std::nullopt;
-      }
-    }
-    if (i == s.size() || s[i - 1] == '/' || i - (childFrom - 1) > kMaxXmlTokenBytes) {
+    i = PassedTagEnd(s, i);
+    if (i == s.size() || s[i] == '<' || s[i - 1] == '/' ||
+        i - (childFrom - 1) > kMaxXmlTokenBytes) {
       return std::nullopt;
     }
     ++i;
@@ -614,22 +621,12 @@ XmlReader::Step XmlReader::SkipContent(std::string_view buffer, std::size_t& at)
         return Step::Done;
       }
     }
-    char quote = 0;
-    std::size_t i = at + 1;
-    for (; i < buffer.size(); ++i) {
-      const char ch = buffer[i];
-      if (quote) {
-        if (ch == quote) quote = 0;
-      } else if (ch == '"' || ch == '\'') {
-        quote = ch;
-      } else if (ch == '>') {
-        break;
-      } else if (ch == '<') {
-        Fail("XML として正しくありません", i);
-        return Step::Failed;
-      }
-    }
+    const std::size_t i = PassedTagEnd(buffer, at + 1);
     if (i == buffer.size()) return Step::NeedMore;
+    if (buffer[i] == '<') {
+      Fail("XML として正しくありません", i);
+      return Step::Failed;
+    }
     if (i - at > kMaxXmlTokenBytes) {
       Fail(TokenTooLong(), at);
       return Step::Failed;
