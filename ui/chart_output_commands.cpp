@@ -79,21 +79,29 @@ ChartOutputCommands::ChartOutputCommands(Form1& form)
     form_.chartView()->setChartStyle({isOn, ChartBackground::Window});
   });
   connect(form_.chartView(), &ChartView::modelChanged, this, [this] { FollowChart(); });
+  // The chart's facts are taken once a handler is done: a draw that fails tells the chart's
+  // watchers before the lesson has dropped its table.
+  connect(&form_, &Form1::lessonChanged, this, [this] { TakeDrawnFacts(); });
   FollowChart();
 }
 
 void ChartOutputCommands::FollowChart() {
-  const Lesson& lesson = form_.lesson();
-  const ChartModel& chart = lesson.chart();
   for (QAction* action : {copy_, save_, print_, monochrome_}) {
-    action->setEnabled(chart.canvas.isVisible);
+    action->setEnabled(form_.lesson().chart().canvas.isVisible);
   }
-  if (chart.canvas.texts() == drawn_.texts) return;
-  drawn_.texts = chart.canvas.texts();
+}
+
+void ChartOutputCommands::TakeDrawnFacts() {
+  // While the lesson holds a drawn table, its facts are those of the chart on screen: a load, a
+  // mode, a sheet or a workbook chosen since would have dropped the table, and so would a draw
+  // that stopped at a box or could not be drawn, which leave the chart of the draw before.
+  const Lesson& lesson = form_.lesson();
+  const DrawnTable& table = lesson.drawnTable();
+  if (table.state != TableState::Drawn) return;
   drawn_.title = QString::fromStdU16String(lesson.screen().title);
-  drawn_.classStart = lesson.analysis().classStart;
-  drawn_.classWidth = lesson.analysis().classWidth;
-  drawn_.mode = lesson.mode();
+  drawn_.classStart = table.counted.classStart;
+  drawn_.classWidth = table.counted.classWidth;
+  drawn_.mode = table.mode;
   drawn_.workbookName = QString::fromStdString(lesson.workbook().filename().string());
   drawn_.sheet = QString::fromStdU16String(lesson.selectedSheet());
 }

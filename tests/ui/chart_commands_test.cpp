@@ -23,6 +23,9 @@
 #include "ui/chart_output_commands.h"
 #include "ui/chart_view.h"
 
+// Failures show the text, not its UTF-16 units.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
+
 namespace dosu::test {
 namespace {
 
@@ -451,6 +454,21 @@ TEST_F(ChartCommandsTest, PrintedPageHasTheTitleTheClassesTheModeAndTheChart) {
        },
        kSampleTitle,
        QStringLiteral("最初の値4階級の幅0.5度数") + WorkbookFileName() + QStringLiteral("「サンプル」")},
+      // The same data under another file name draws the very same chart; the page names the
+      // file it now comes from.
+      {"same_data_from_another_workbook",
+       [this] {
+         Draw();
+         const QString copy = TempPath(QStringLiteral("三組.xlsx"));
+         QFile::remove(copy);
+         ASSERT_TRUE(QFile::copy(QString::fromUtf8(DOSU_SHIPPED_WORKBOOK), copy));
+         form().setFileChooser([copy] { return copy; });
+         Press(Qt::Key_O);
+         ASSERT_FALSE(Chart()->isVisible());
+         Draw();
+       },
+       kSampleTitle,
+       QStringLiteral("最初の値4階級の幅0.5度数三組.xlsx「サンプル」")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
