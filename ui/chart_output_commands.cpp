@@ -28,12 +28,18 @@ QSettings Settings() { return QSettings(QStringLiteral("dosu"), QStringLiteral("
 
 QString PlainNumber(double value) { return QString::fromStdU16String(ValueText(Value(value))); }
 
-// A sheet's title as a file name: characters that no desktop allows in a name become "_".
+// A title is cut to this many bytes, so that the suffix and a temporary file's ending fit.
+constexpr int kProposedNameBytes = kLongestFileNameBytes - 32;
+
+// A sheet's title as a file name: characters that no desktop allows in a name become "_", and
+// a long sentence is cut where a file system would refuse it.
 QString FileNameOf(const QString& title, const QString& sheet) {
   QString name = title.trimmed();
   for (QChar& c : name) {
     if (c.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|").contains(c)) c = u'_';
   }
+  while (name.toUtf8().size() > kProposedNameBytes) name.chop(name.back().isLowSurrogate() ? 2 : 1);
+  name = name.trimmed();
   if (name.isEmpty()) name = sheet;
   if (name.isEmpty()) name = QStringLiteral("度数分布多角形");
   return name;

@@ -183,6 +183,9 @@ TEST_F(ChartCliTest, RelativeAndMonochromeChangeThePicture) {
 TEST_F(ChartCliTest, MistakesAreToldInJapaneseAndLeaveNoFile) {
   const std::string junk = dir.Write("壊れた.xlsx", "not a workbook").string();
   const std::string out = (dir.path() / "図.png").string();
+  std::string longName;
+  for (int i = 0; i < 100; ++i) longName += "長";
+  const std::string tooLong = (dir.path() / (longName + ".png")).string();  // 304 bytes
   const struct {
     const char* name;
     std::vector<std::string> args;
@@ -220,6 +223,11 @@ TEST_F(ChartCliTest, MistakesAreToldInJapaneseAndLeaveNoFile) {
        (dir.path() / "ない" / "図.svg").string(),
        1,
        {"「図.svg」を保存できませんでした", "書き込めません"}},
+      {"name_too_long",
+       {"--chart", tooLong, DOSU_DATA_WORKBOOK, "サンプル"},
+       tooLong,
+       1,
+       {"を保存できませんでした", "名前が長すぎます"}},
       {"unknown_suffix",
        {"--chart", (dir.path() / "図.gif").string(), DOSU_DATA_WORKBOOK, "サンプル"},
        (dir.path() / "図.gif").string(),
@@ -240,7 +248,8 @@ TEST_F(ChartCliTest, MistakesAreToldInJapaneseAndLeaveNoFile) {
     for (const std::string& words : c.mustSay) {
       EXPECT_NE(run.err.find(words), std::string::npos) << words << " in: " << run.err;
     }
-    EXPECT_FALSE(std::filesystem::exists(c.output));
+    std::error_code tooLongForTheSystem;
+    EXPECT_FALSE(std::filesystem::exists(c.output, tooLongForTheSystem));
     // Nothing else either: no temporary file of a write that never finished.
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {

@@ -61,6 +61,13 @@ double TransparentShare(const QImage& image) {
   return static_cast<double>(transparent) / (argb.width() * argb.height());
 }
 
+// A page to look at, beside the other screenshots of the window tests.
+void SaveShot(const QImage& image, const QString& name) {
+  const QString dir = QStringLiteral(DOSU_SHOTS_DIR);
+  QDir().mkpath(dir);
+  EXPECT_TRUE(image.save(dir + u'/' + name + QStringLiteral(".png")));
+}
+
 // Whether the clipboard holds a picture; an emptied clipboard may hold no data at all.
 bool ClipboardHasImage() {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -103,8 +110,10 @@ class ChartCommandsTest : public WindowTest {
   void SetUp() override { OpenShipped(); }
 
   // A window on the shipped workbook whose dialogs and reporter are recorders.
-  void OpenShipped() {
-    Open(std::filesystem::u8path(DOSU_SHIPPED_WORKBOOK));
+  void OpenShipped() { OpenAndRecord([this] { Open(std::filesystem::u8path(DOSU_SHIPPED_WORKBOOK)); }); }
+
+  void OpenAndRecord(const std::function<void()>& open) {
+    open();
     form().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
     commands_ = form().findChild<ChartOutputCommands*>();
@@ -374,6 +383,28 @@ TEST_F(ChartCommandsTest, SaveProposesTheTitleAndRemembersTheFolder) {
   EXPECT_TRUE(commandReports.empty());
 }
 
+// A title may be a long sentence; a file name may not be longer than 255 bytes.
+TEST_F(ChartCommandsTest, ALongTitleIsShortenedToANameThatCanBeSaved) {
+  TestSheet sheet = SimpleSheet();
+  std::string title;
+  for (int i = 0; i < 12; ++i) title += "二年三組の小テストの点数";  // 12 characters, 36 bytes
+  sheet.title = title + "/まとめ";
+  OpenAndRecord([this, &sheet] { OpenWith({sheet}); });
+  Draw();
+  Press(Qt::Key_S);
+  ASSERT_EQ(proposals.size(), 1u);
+  const QString name = QFileInfo(proposals[0]).fileName();
+  EXPECT_LE(name.toUtf8().size(), 255) << name.toStdString();
+  EXPECT_TRUE(name.startsWith(QStringLiteral("二年三組の小テストの点数二年三組"))) << name.toStdString();
+  EXPECT_TRUE(name.endsWith(QStringLiteral(".png"))) << name.toStdString();
+  EXPECT_FALSE(name.contains(u'/'));
+
+  saveChoice = SaveChoice{TempPath(name)};
+  Press(Qt::Key_S);
+  EXPECT_TRUE(commandReports.empty()) << commandReports.front().toStdString();
+  EXPECT_EQ(FilesIn(TempFolder()), QStringList{name});
+}
+
 TEST_F(ChartCommandsTest, ACancelledSaveWritesNothingAndSaysNothing) {
   Draw();
   saveChoice = SaveChoice{TempPath(QStringLiteral("図.png"))};
@@ -390,34 +421,49 @@ TEST_F(ChartCommandsTest, ACancelledSaveWritesNothingAndSaysNothing) {
   EXPECT_EQ(QFileInfo(proposals.back()).absolutePath(), TempFolder()) << "still the last folder";
 }
 
-TEST_F(ChartCommandsTest, AFolderThatCannotBeWrittenIsToldAndLeavesNothing) {
+TEST_F(ChartCommandsTest, APlaceThatCannotBeWrittenIsToldAndLeavesNothing) {
   // As root a folder's permissions do not stop a write, so the folders here cannot hold files
   // for anyone: one is missing, one is a plain file.
   QFile plain(TempPath(QStringLiteral("メモ.txt")));
   ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
   plain.close();
+  const QString longName = QString(100, QChar(u'長')) + QStringLiteral(".pdf");  // 304 bytes
   const struct {
     const char* name;
-    const char* folder;
-  } cases[] = {{"missing", "ない"}, {"a_file", "メモ.txt"}};
+    QString folder;
+    QString file;
+    QStringList mustSay;
+  } cases[] = {
+      {"missing_folder",
+       TempPath(QStringLiteral("ない")),
+       QStringLiteral("図.pdf"),
+       {QStringLiteral("「図.pdf」を保存できませんでした"), QStringLiteral("書き込めません"),
+        TempPath(QStringLiteral("ない"))}},
+      {"folder_is_a_file",
+       TempPath(QStringLiteral("メモ.txt")),
+       QStringLiteral("図.pdf"),
+       {QStringLiteral("「図.pdf」を保存できませんでした"), QStringLiteral("書き込めません"),
+        TempPath(QStringLiteral("メモ.txt"))}},
+      {"name_too_long",
+       TempFolder(),
+       longName,
+       {QStringLiteral("「%1」を保存できませんでした").arg(longName),
+        QStringLiteral("名前が長すぎます")}},
+  };
   Draw();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     commandReports.clear();
-    const QString folder = TempPath(QString::fromUtf8(c.folder));
-    saveChoice = SaveChoice{folder + QStringLiteral("/図.pdf"), ChartFileFormat::Pdf};
+    saveChoice = SaveChoice{c.folder + u'/' + c.file, ChartFileFormat::Pdf};
     Press(Qt::Key_S);
     ASSERT_EQ(commandReports.size(), 1u);
-    const QString& message = commandReports[0];
-    EXPECT_TRUE(message.contains(QStringLiteral("「図.pdf」を保存できませんでした")))
-        << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("書き込めません"))) << message.toStdString();
-    EXPECT_TRUE(message.contains(folder)) << message.toStdString();
+    for (const QString& words : c.mustSay) {
+      EXPECT_TRUE(commandReports[0].contains(words)) << commandReports[0].toStdString();
+    }
     EXPECT_EQ(FilesIn(TempFolder()), QStringList{QStringLiteral("メモ.txt")});
-    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/図.pdf")));
     saveChoice.reset();
     Press(Qt::Key_S);
-    EXPECT_NE(QFileInfo(proposals.back()).absolutePath(), folder) << "a failed folder is kept";
+    EXPECT_NE(QFileInfo(proposals.back()).absolutePath(), c.folder) << "a failed folder is kept";
   }
   EXPECT_TRUE(reports.empty()) << "the window's own messages are not involved";
 }
@@ -488,6 +534,7 @@ TEST_F(ChartCommandsTest, PrintedPageHasTheTitleTheClassesTheModeAndTheChart) {
     EXPECT_TRUE(lines.join(QString()).contains(QStringLiteral("セトサ"))) << "the chart's texts as text";
     const QImage page = RasterisedPdfPage(printFile);
     ASSERT_FALSE(page.isNull());
+    SaveShot(page, QStringLiteral("printed_") + QString::fromLatin1(c.name));
     EXPECT_GT(page.width(), page.height()) << "a landscape page";
     const std::set<QRgb> colours = ColoursOf(page);
     for (int s = 0; s < kSeriesCount; ++s) {
@@ -520,6 +567,7 @@ TEST_F(ChartCommandsTest, TheMonochromeChoiceOfThePrintDialogReachesThePage) {
     ASSERT_EQ(printDialogMonochrome, std::vector<bool>{c.isScreenMonochrome})
         << "the dialog starts from the screen's look";
     ASSERT_TRUE(QFileInfo::exists(printFile));
+    SaveShot(RasterisedPdfPage(printFile), QStringLiteral("printed_look_") + QString::fromLatin1(c.name));
     const std::vector<QColor> dashed = DashedStrokes(printFile);
     EXPECT_FALSE(HasDashedStroke(dashed, SeriesQColor(0))) << "the first series stays solid";
     for (int s = 1; s < 3; ++s) {
