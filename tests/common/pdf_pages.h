@@ -16,7 +16,8 @@ namespace dosu::test {
 inline QByteArray RunPoppler(const QString& program, const QStringList& args) {
   QProcess process;
   process.start(program, args);
-  EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString() << " (poppler-utils) did not run";
+  EXPECT_TRUE(process.waitForFinished(30000))
+      << program.toStdString() << " (poppler-utils) did not run";
   EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
   return process.readAllStandardOutput();
 }
@@ -25,17 +26,17 @@ inline QByteArray RunPoppler(const QString& program, const QStringList& args) {
 // could not read the file.
 inline QImage RasterisedPdfPage(const QString& pdfFile, int dpi = 96) {
   const QString prefix = pdfFile + QStringLiteral(".page");
-  RunPoppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi),
-                                          QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                                          pdfFile, prefix});
+  RunPoppler(QStringLiteral("pdftoppm"),
+             {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+              QStringLiteral("-singlefile"), pdfFile, prefix});
   return QImage(prefix + QStringLiteral(".png"));
 }
 
 // The lines of text of every page from top to bottom, as poppler lays them out, with all
 // spacing removed so that a check does not depend on how it joins the pieces of a line.
 inline QStringList PdfLinesWithoutSpaces(const QString& pdfFile) {
-  const QString text = QString::fromUtf8(
-      RunPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfFile, QStringLiteral("-")}));
+  const QString text = QString::fromUtf8(RunPoppler(
+      QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfFile, QStringLiteral("-")}));
   QStringList lines;
   for (QString line : text.split(QRegularExpression(QStringLiteral("[\\n\\f]")))) {
     line.remove(QRegularExpression(QStringLiteral("\\s")));

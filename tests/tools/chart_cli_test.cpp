@@ -7,27 +7,27 @@
 #include <QString>
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "chart/palette.h"
 #include "run_program.h"
 #include "shipped_sheets.h"
 #include "temp_dir.h"
+#include "tests/common/image_colours.h"
 #include "tests/common/pdf_pages.h"
 #include "tests/common/svg_content.h"
-#include "ui/window_colours.h"
 
 namespace dosu {
 namespace {
 
 using test::RunProgram;
+using test::SeriesQColor;
+using test::Shows;
 
 constexpr int kSeries = 12;
 // The chart's picture box, 15855 x 9015 twips, at 96 dpi and at the PNG's default scale of 2.
 const QSize kChartPixels(1057, 601);
-
-QColor SeriesQColor(int s) { return FromPalette(SeriesColour(s)); }
 
 QString QPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
@@ -67,22 +67,6 @@ std::vector<bool> PresentSeries(const test::ProgramResult& json) {
   return nlohmann::json::parse(json.out)["present"].get<std::vector<bool>>();
 }
 
-bool Shows(const QImage& image, const QColor& colour) {
-  const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-  for (int y = 0; y < argb.height(); ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-    for (int x = 0; x < argb.width(); ++x) {
-      const QColor c(line[x]);
-      if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
-              std::abs(c.blue() - colour.blue()) <=
-          24) {
-        return true;
-      }
-    }
-  }
-  return false;
-}
-
 TEST_F(ChartCliTest, EveryShippedSheetRendersToPngSvgAndPdf) {
   for (const test::ShippedSheet& s : test::kShippedSheets) {
     SCOPED_TRACE(s.label);
@@ -108,12 +92,14 @@ TEST_F(ChartCliTest, EveryShippedSheetRendersToPngSvgAndPdf) {
     EXPECT_NEAR(page.width(), kChartPixels.width(), 1);
     EXPECT_NEAR(page.height(), kChartPixels.height(), 1);
 
+    const std::set<QRgb> pngColours = test::ColoursOf(png);
+    const std::set<QRgb> pageColours = test::ColoursOf(page);
     for (int series = 0; series < kSeries; ++series) {
       SCOPED_TRACE("series " + std::to_string(series));
       const bool isPresent = present[static_cast<std::size_t>(series)];
       EXPECT_EQ(test::PolygonsIn(svg, SeriesQColor(series)).size(), isPresent ? 1u : 0u);
-      EXPECT_EQ(Shows(png, SeriesQColor(series)), isPresent);
-      EXPECT_EQ(Shows(page, SeriesQColor(series)), isPresent);
+      EXPECT_EQ(Shows(pngColours, SeriesQColor(series)), isPresent);
+      EXPECT_EQ(Shows(pageColours, SeriesQColor(series)), isPresent);
     }
   }
 }
@@ -171,11 +157,10 @@ TEST_F(ChartCliTest, RelativeAndMonochromeChangeThePicture) {
       // The first series keeps a solid line; the others are told apart by their dashes.
       EXPECT_EQ(!polygons[0].dashes.isEmpty(), c.isMonochrome && s > 0);
     }
-    const long circles = std::count_if(svg.shapes.begin(), svg.shapes.end(),
-                                       [](const test::SvgShape& shape) {
-                                         return shape.element == u"circle" ||
-                                                shape.element == u"ellipse";
-                                       });
+    const long circles =
+        std::count_if(svg.shapes.begin(), svg.shapes.end(), [](const test::SvgShape& shape) {
+          return shape.element == u"circle" || shape.element == u"ellipse";
+        });
     EXPECT_EQ(circles > 0, c.isMonochrome) << "the first series' round markers";
   }
 }

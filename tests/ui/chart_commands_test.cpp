@@ -31,24 +31,8 @@ namespace {
 
 const QString kSampleTitle = QStringLiteral("アヤメの花のがくの長さ");
 
-QString WorkbookFileName() { return QFileInfo(QString::fromUtf8(DOSU_SHIPPED_WORKBOOK)).fileName(); }
-
-// The distinct colours of an image, for asking which series it shows.
-std::set<QRgb> ColoursOf(const QImage& image) {
-  const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-  std::set<QRgb> colours;
-  for (int y = 0; y < argb.height(); ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-    for (int x = 0; x < argb.width(); ++x) colours.insert(line[x]);
-  }
-  return colours;
-}
-
-// Whether a colour is drawn, give or take smoothing: false where a series was not drawn.
-bool Shows(const std::set<QRgb>& colours, const QColor& colour) {
-  return std::any_of(colours.begin(), colours.end(), [&colour](QRgb c) {
-    return qAlpha(c) == 255 && IsNear(QColor(c), colour, 24);
-  });
+QString WorkbookFileName() {
+  return QFileInfo(QString::fromUtf8(DOSU_SHIPPED_WORKBOOK)).fileName();
 }
 
 double TransparentShare(const QImage& image) {
@@ -110,7 +94,9 @@ class ChartCommandsTest : public WindowTest {
   void SetUp() override { OpenShipped(); }
 
   // A window on the shipped workbook whose dialogs and reporter are recorders.
-  void OpenShipped() { OpenAndRecord([this] { Open(std::filesystem::u8path(DOSU_SHIPPED_WORKBOOK)); }); }
+  void OpenShipped() {
+    OpenAndRecord([this] { Open(std::filesystem::u8path(DOSU_SHIPPED_WORKBOOK)); });
+  }
 
   void OpenAndRecord(const std::function<void()>& open) {
     open();
@@ -152,9 +138,7 @@ class ChartCommandsTest : public WindowTest {
   QString TempPath(const QString& name) const { return dir_.filePath(name); }
   QString TempFolder() const { return QFileInfo(dir_.path()).absoluteFilePath(); }
 
-  ChartCommandsTest() {
-    printFile = dir_.filePath(QStringLiteral("印刷.pdf"));
-  }
+  ChartCommandsTest() { printFile = dir_.filePath(QStringLiteral("印刷.pdf")); }
 
   std::optional<SaveChoice> saveChoice;  // none: the dialog is cancelled
   std::vector<QString> proposals;
@@ -395,7 +379,8 @@ TEST_F(ChartCommandsTest, ALongTitleIsShortenedToANameThatCanBeSaved) {
   ASSERT_EQ(proposals.size(), 1u);
   const QString name = QFileInfo(proposals[0]).fileName();
   EXPECT_LE(name.toUtf8().size(), 255) << name.toStdString();
-  EXPECT_TRUE(name.startsWith(QStringLiteral("二年三組の小テストの点数二年三組"))) << name.toStdString();
+  EXPECT_TRUE(name.startsWith(QStringLiteral("二年三組の小テストの点数二年三組")))
+      << name.toStdString();
   EXPECT_TRUE(name.endsWith(QStringLiteral(".png"))) << name.toStdString();
   EXPECT_FALSE(name.contains(u'/'));
 
@@ -475,10 +460,9 @@ TEST_F(ChartCommandsTest, PrintedPageHasTheTitleTheClassesTheModeAndTheChart) {
     QString header;
     QString footer;  // without spaces
   } cases[] = {
-      {"proposed_classes",
-       [this] { Draw(); },
-       kSampleTitle,
-       QStringLiteral("最初の値4階級の幅0.5度数") + WorkbookFileName() + QStringLiteral("「サンプル」")},
+      {"proposed_classes", [this] { Draw(); }, kSampleTitle,
+       QStringLiteral("最初の値4階級の幅0.5度数") + WorkbookFileName() +
+           QStringLiteral("「サンプル」")},
       {"typed_classes_relative",
        [this] {
          Click("Option2(1)");
@@ -499,7 +483,8 @@ TEST_F(ChartCommandsTest, PrintedPageHasTheTitleTheClassesTheModeAndTheChart) {
          ASSERT_EQ(Box("Text2")->text(), QStringLiteral("ERROR"));
        },
        kSampleTitle,
-       QStringLiteral("最初の値4階級の幅0.5度数") + WorkbookFileName() + QStringLiteral("「サンプル」")},
+       QStringLiteral("最初の値4階級の幅0.5度数") + WorkbookFileName() +
+           QStringLiteral("「サンプル」")},
       // The same data under another file name draws the very same chart; the page names the
       // file it now comes from.
       {"same_data_from_another_workbook",
@@ -513,8 +498,7 @@ TEST_F(ChartCommandsTest, PrintedPageHasTheTitleTheClassesTheModeAndTheChart) {
          ASSERT_FALSE(Chart()->isVisible());
          Draw();
        },
-       kSampleTitle,
-       QStringLiteral("最初の値4階級の幅0.5度数三組.xlsx「サンプル」")},
+       kSampleTitle, QStringLiteral("最初の値4階級の幅0.5度数三組.xlsx「サンプル」")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -531,7 +515,8 @@ TEST_F(ChartCommandsTest, PrintedPageHasTheTitleTheClassesTheModeAndTheChart) {
     ASSERT_GT(lines.size(), 2);
     EXPECT_EQ(lines.front(), c.header) << lines.join(u'|').toStdString();
     EXPECT_EQ(lines.back(), c.footer) << lines.join(u'|').toStdString();
-    EXPECT_TRUE(lines.join(QString()).contains(QStringLiteral("セトサ"))) << "the chart's texts as text";
+    EXPECT_TRUE(lines.join(QString()).contains(QStringLiteral("セトサ")))
+        << "the chart's texts as text";
     const QImage page = RasterisedPdfPage(printFile);
     ASSERT_FALSE(page.isNull());
     SaveShot(page, QStringLiteral("printed_") + QString::fromLatin1(c.name));
@@ -567,7 +552,8 @@ TEST_F(ChartCommandsTest, TheMonochromeChoiceOfThePrintDialogReachesThePage) {
     ASSERT_EQ(printDialogMonochrome, std::vector<bool>{c.isScreenMonochrome})
         << "the dialog starts from the screen's look";
     ASSERT_TRUE(QFileInfo::exists(printFile));
-    SaveShot(RasterisedPdfPage(printFile), QStringLiteral("printed_look_") + QString::fromLatin1(c.name));
+    SaveShot(RasterisedPdfPage(printFile),
+             QStringLiteral("printed_look_") + QString::fromLatin1(c.name));
     const std::vector<QColor> dashed = DashedStrokes(printFile);
     EXPECT_FALSE(HasDashedStroke(dashed, SeriesQColor(0))) << "the first series stays solid";
     for (int s = 1; s < 3; ++s) {

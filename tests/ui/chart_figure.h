@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "app/lesson.h"
-#include "chart/palette.h"
+#include "tests/common/image_colours.h"
 #include "tests/common/svg_content.h"
 #include "ui/chart_output.h"
-#include "ui/window_colours.h"
 
 namespace dosu::test {
 
@@ -31,13 +30,6 @@ inline ChartFigure FigureOf(const ChartModel& model) {
   figure.model = &model;
   figure.title = QStringLiteral("試しの図");
   return figure;
-}
-
-inline QColor SeriesQColor(int s) { return FromPalette(SeriesColour(s)); }
-
-inline bool IsNear(const QColor& a, const QColor& b, int tolerance) {
-  return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
-         std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
 // Whether a colour lies within `radius` pixels of a point, as smoothing and rounding may move
