@@ -1,4 +1,4 @@
-// The commands of Form1 around its specified controls: zoom, the chart on a whole screen,
+// The commands of Form1 around its fixed controls: zoom, the chart on a whole screen,
 // opening another workbook (dialog, drop, command line), the class boxes' arrow keys and help.
 #include <QAction>
 #include <QDragEnterEvent>
