@@ -2,9 +2,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <string>
 
+#include "core/exact_decimal.h"
 #include "core/number_text.h"
 
 namespace dosu {
@@ -14,58 +14,25 @@ namespace {
 constexpr int kLowestDecade = -9;
 constexpr int kHighestDecade = 12;
 
-// mantissa × 10^exponent, exactly.
-struct Decimal {
-  std::int64_t mantissa = 0;
-  int exponent = 0;
-};
-
-double ToDouble(const Decimal& d) {
-  const std::string text = std::to_string(d.mantissa) + "e" + std::to_string(d.exponent);
+// m × 10^decade as the double that reads as that decimal.
+double StepValue(int m, int decade) {
+  const std::string text = std::to_string(m) + "e" + std::to_string(decade);
   double x = 0;
   std::from_chars(text.data(), text.data() + text.size(), x);
   return x;
 }
 
-// The shortest decimal that reads back as x: what the user typed, for any typed number of up
-// to 17 digits.
-Decimal FromDouble(double x) {
-  char buf[40];
-  const auto end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific).ptr;
-  Decimal d;
-  bool negative = false;
-  int fractionDigits = 0;
-  bool inFraction = false;
-  const char* p = buf;
-  for (; p < end && *p != 'e'; ++p) {
-    if (*p == '-') {
-      negative = true;
-    } else if (*p == '.') {
-      inFraction = true;
-    } else {
-      d.mantissa = d.mantissa * 10 + (*p - '0');
-      if (inFraction) ++fractionDigits;
-    }
+// start ± width in decimal, on the numbers as the boxes show them, so that 0.1 + 0.2 is 0.3;
+// where that cannot be done exactly, the two lie so far apart that double arithmetic is as good.
+double MoveByWidth(double start, double width, StepDirection direction) {
+  const std::optional<ExactDecimal> a = ExactDecimal::FromDouble(start);
+  const std::optional<ExactDecimal> b = ExactDecimal::FromDouble(width);
+  if (a && b) {
+    const std::optional<ExactDecimal> moved =
+        direction == StepDirection::Up ? Add(*a, *b) : Subtract(*a, *b);
+    if (const std::optional<double> x = moved ? moved->ToDouble() : std::nullopt) return *x;
   }
-  int exponent = 0;
-  if (p < end) std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exponent);
-  d.exponent = exponent - fractionDigits;
-  if (negative) d.mantissa = -d.mantissa;
-  return d;
-}
-
-// a + b in decimal; where the two lie too far apart for one 64-bit mantissa, the smaller one
-// is far below the 15 digits a box shows and plain double addition is as good.
-double Add(const Decimal& a, const Decimal& b) {
-  const Decimal& high = a.exponent >= b.exponent ? a : b;
-  const Decimal& low = a.exponent >= b.exponent ? b : a;
-  std::int64_t aligned = high.mantissa;
-  for (int e = high.exponent; e > low.exponent; --e) {
-    if (__builtin_mul_overflow(aligned, 10, &aligned)) return ToDouble(a) + ToDouble(b);
-  }
-  std::int64_t sum = 0;
-  if (__builtin_add_overflow(aligned, low.mantissa, &sum)) return ToDouble(a) + ToDouble(b);
-  return ToDouble({sum, low.exponent});
+  return direction == StepDirection::Up ? start + width : start - width;
 }
 
 bool HasLeadingNumber(std::u16string_view narrow) {
@@ -107,7 +74,7 @@ std::optional<std::u16string> StepClassWidth(std::u16string_view widthText,
   for (int decade = kLowestDecade; decade <= kHighestDecade; ++decade) {
     for (int m = 1; m <= 5; ++m) {
       if (!IsStepMantissa(m, decade) || (decade == kHighestDecade && m > 1)) continue;
-      const double step = ToDouble({m, decade});
+      const double step = StepValue(m, decade);
       if (direction == StepDirection::Up && step > *width && !next) next = step;
       if (direction == StepDirection::Down && step < *width) next = step;
     }
@@ -122,9 +89,7 @@ std::optional<std::u16string> StepClassStart(std::u16string_view startText,
   const std::optional<double> start = BoxNumber(startText);
   const std::optional<double> width = BoxWidth(widthText);
   if (!start || !width) return std::nullopt;
-  Decimal step = FromDouble(*width);
-  if (direction == StepDirection::Down) step.mantissa = -step.mantissa;
-  const double moved = Add(FromDouble(*start), step);
+  const double moved = MoveByWidth(*start, *width, direction);
   if (!std::isfinite(moved)) return std::nullopt;
   return BoxText(moved);
 }

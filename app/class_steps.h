@@ -15,7 +15,8 @@ enum class StepDirection { Up, Down };
 // proposal steps to its neighbours; in the other decades only 1, 2 and 5 are. A typed width
 // off the series steps to its neighbours on it (7 goes up to 10, down to 5).
 //
-// The class start steps by one class width, in decimal, so 0.1 and a width of 0.2 give 0.3.
+// The class start steps by one class width, in decimal on the numbers as the boxes show them,
+// so 0.1 and a width of 0.2 give 0.3.
 //
 // Both give the new box text in the form the program writes its proposals (full-width, a blank
 // before a non-negative number), or nothing when the box holds no number to step from, the

@@ -39,6 +39,13 @@ QString FileName(const QString& path) { return QFileInfo(path).fileName(); }
 
 QString FolderName(const QString& path) { return QFileInfo(path).absolutePath(); }
 
+QString NameTooLong(const QString& path) {
+  return QStringLiteral(
+             "「%1」を保存できませんでした。ファイルの名前が長すぎます。"
+             "短い名前にしてください。")
+      .arg(FileName(path));
+}
+
 QString OpenFailure(const QString& path, const QSaveFile& file) {
   if (file.error() == QFileDevice::ResourceError) {
     return QStringLiteral(
@@ -175,6 +182,8 @@ void PaintChartPage(QPainter& painter, const QRectF& pageRect, double deviceDpi,
 
 QString WriteChartFile(const ChartFigure& figure, const QString& path,
                        const ChartFileOptions& options) {
+  // The system's own words for this come in English, and only once the file is complete.
+  if (FileName(path).toUtf8().size() > kLongestFileNameBytes) return NameTooLong(path);
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return OpenFailure(path, file);
   if (!WriteFormat(file, figure, options)) {

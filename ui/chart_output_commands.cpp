@@ -28,12 +28,18 @@ QSettings Settings() { return QSettings(QStringLiteral("dosu"), QStringLiteral("
 
 QString PlainNumber(double value) { return QString::fromStdU16String(ValueText(Value(value))); }
 
-// A sheet's title as a file name: characters that no desktop allows in a name become "_".
+// A title is cut to this many bytes, so that the suffix and a temporary file's ending fit.
+constexpr int kProposedNameBytes = kLongestFileNameBytes - 32;
+
+// A sheet's title as a file name: characters that no desktop allows in a name become "_", and
+// a long sentence is cut where a file system would refuse it.
 QString FileNameOf(const QString& title, const QString& sheet) {
   QString name = title.trimmed();
   for (QChar& c : name) {
     if (c.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|").contains(c)) c = u'_';
   }
+  while (name.toUtf8().size() > kProposedNameBytes) name.chop(name.back().isLowSurrogate() ? 2 : 1);
+  name = name.trimmed();
   if (name.isEmpty()) name = sheet;
   if (name.isEmpty()) name = QStringLiteral("度数分布多角形");
   return name;
@@ -79,21 +85,29 @@ ChartOutputCommands::ChartOutputCommands(Form1& form)
     form_.chartView()->setChartStyle({isOn, ChartBackground::Window});
   });
   connect(form_.chartView(), &ChartView::modelChanged, this, [this] { FollowChart(); });
+  // The chart's facts are taken once a handler is done: a draw that fails tells the chart's
+  // watchers before the lesson has dropped its table.
+  connect(&form_, &Form1::lessonChanged, this, [this] { TakeDrawnFacts(); });
   FollowChart();
 }
 
 void ChartOutputCommands::FollowChart() {
-  const Lesson& lesson = form_.lesson();
-  const ChartModel& chart = lesson.chart();
   for (QAction* action : {copy_, save_, print_, monochrome_}) {
-    action->setEnabled(chart.canvas.isVisible);
+    action->setEnabled(form_.lesson().chart().canvas.isVisible);
   }
-  if (chart.canvas.texts() == drawn_.texts) return;
-  drawn_.texts = chart.canvas.texts();
+}
+
+void ChartOutputCommands::TakeDrawnFacts() {
+  // While the lesson holds a drawn table, its facts are those of the chart on screen: a load, a
+  // mode, a sheet or a workbook chosen since would have dropped the table, and so would a draw
+  // that stopped at a box or could not be drawn, which leave the chart of the draw before.
+  const Lesson& lesson = form_.lesson();
+  const DrawnTable& table = lesson.drawnTable();
+  if (table.state != TableState::Drawn) return;
   drawn_.title = QString::fromStdU16String(lesson.screen().title);
-  drawn_.classStart = lesson.analysis().classStart;
-  drawn_.classWidth = lesson.analysis().classWidth;
-  drawn_.mode = lesson.mode();
+  drawn_.classStart = table.counted.classStart;
+  drawn_.classWidth = table.counted.classWidth;
+  drawn_.mode = table.mode;
   drawn_.workbookName = QString::fromStdString(lesson.workbook().filename().string());
   drawn_.sheet = QString::fromStdU16String(lesson.selectedSheet());
 }

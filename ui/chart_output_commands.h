@@ -4,10 +4,8 @@
 #include <QString>
 #include <functional>
 #include <optional>
-#include <vector>
 
 #include "chart/frequency_mode.h"
-#include "core/printed_text.h"
 #include "ui/chart_output.h"
 
 class QAction;
@@ -58,10 +56,8 @@ class ChartOutputCommands : public QObject {
   PageTexts PrintedPageTexts() const;
 
  private:
-  // What the chart on screen was drawn from, taken when its texts were printed: a failed draw
-  // after it leaves the texts and so these facts as they were.
+  // What the chart on screen was drawn from, for the printed page's header and footer.
   struct DrawnFacts {
-    std::vector<PrintedText> texts;
     QString title;
     double classStart = 0;
     double classWidth = 0;
@@ -71,6 +67,7 @@ class ChartOutputCommands : public QObject {
   };
 
   void FollowChart();
+  void TakeDrawnFacts();
   void Copy();
   void Save();
   void Print();

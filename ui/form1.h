@@ -59,9 +59,9 @@ class Form1 : public QMainWindow {
   ChartView* chartView() const { return Picture2; }
   FrequencyTableWindow* tableWindow() const { return tableWindow_; }
 
-  // Commands around the specified controls. Each is also a window action, so its shortcut
-  // works anywhere in the window; the context menu of the window's background lists the window
-  // commands, the chart's context menu the chart commands and then the window commands.
+  // Commands around the fixed controls of the window. Each is also a window action, so its
+  // shortcut works anywhere in the window; the context menu of the window's background lists the
+  // window commands, the chart's context menu the chart commands and then the window commands.
   void AddWindowCommand(QAction* action);
   void AddChartCommand(QAction* action);
 
@@ -90,7 +90,7 @@ class Form1 : public QMainWindow {
   void OnHint();
   void OnExit();
 
-  // The commands around the specified controls: zoom, the projector, opening and help.
+  // The commands around the fixed controls: zoom, the projector, opening and help.
   void InstallClassroomCommands();
   void ChooseAndOpenWorkbook();
   void ShowProjector();

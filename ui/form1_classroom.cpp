@@ -1,4 +1,4 @@
-// The commands of Form1 around its specified controls: zoom, the chart on a whole screen,
+// The commands of Form1 around its fixed controls: zoom, the chart on a whole screen,
 // opening another workbook (dialog, drop, command line), the class boxes' arrow keys and help.
 #include <QAction>
 #include <QDragEnterEvent>
@@ -141,18 +141,6 @@ void Form1::InstallClassroomCommands() {
     }
   });
 
-  // The option buttons' round marks are drawn by the style at a fixed size; at another zoom
-  // they are sized with the text beside them.
-  const int markPx = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
-  connect(zoom_, &WindowZoom::factorChanged, this, [this, markPx](double factor) {
-    const QString sheet =
-        std::abs(factor - 1) < 1e-6
-            ? QString()
-            : QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }")
-                  .arg(std::max(6L, std::lround(markPx * factor)));
-    for (QRadioButton* option : Option1) option->setStyleSheet(sheet);
-    for (QRadioButton* option : Option2) option->setStyleSheet(sheet);
-  });
 }
 
 void Form1::OpenWorkbookFile(const std::filesystem::path& workbook) {

@@ -18,6 +18,8 @@
 #include <QSettings>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
 
 #include "core/class_table_text.h"
 #include "core/number_text.h"
@@ -32,6 +34,8 @@ QString Q(std::u16string_view text) {
 }
 
 const QString kFolderKey = QStringLiteral("frequencyTable/folder");
+// The text sizes the zoom keys step through; the first is the desktop's own.
+constexpr std::array<double, 7> kTextZooms = {1, 1.25, 1.5, 1.75, 2, 2.5, 3};
 constexpr int kAllSeries = -1;
 
 QTableWidgetItem* Cell(const QString& text, bool isNumber) {
@@ -70,6 +74,7 @@ FrequencyTableWindow::FrequencyTableWindow(const Lesson& lesson, QWidget* parent
       }) {
   setObjectName(QStringLiteral("FrequencyTableWindow"));
   setWindowTitle(QStringLiteral("度数分布表"));
+  designedFont_ = font();
   BuildControls();
   Refresh();
 }
@@ -154,7 +159,41 @@ void FrequencyTableWindow::BuildControls() {
   addShortcut(QKeySequence::Copy, [this] { CopyTable(); });
   addShortcut(QKeySequence::Save, [this] { SaveCsv(); });
   addShortcut(QKeySequence(Qt::Key_Escape), [this] { close(); });
+  for (const QKeySequence& keys : {QKeySequence(QKeySequence::ZoomIn),
+                                   QKeySequence(QStringLiteral("Ctrl+=")),
+                                   QKeySequence(QStringLiteral("Ctrl+;"))}) {
+    addShortcut(keys, [this] { ZoomText(1); });
+  }
+  addShortcut(QKeySequence::ZoomOut, [this] { ZoomText(-1); });
+  addShortcut(QKeySequence(QStringLiteral("Ctrl+0")), [this] { ActualTextSize(); });
   resize(980, 600);
+}
+
+void FrequencyTableWindow::ZoomText(int steps) {
+  const int last = static_cast<int>(kTextZooms.size()) - 1;
+  textZoomStep_ = std::clamp(textZoomStep_ + steps, 0, last);
+  ApplyTextZoom();
+}
+
+void FrequencyTableWindow::ActualTextSize() {
+  textZoomStep_ = 0;
+  ApplyTextZoom();
+}
+
+double FrequencyTableWindow::textZoom() const {
+  return kTextZooms[static_cast<std::size_t>(textZoomStep_)];
+}
+
+void FrequencyTableWindow::ApplyTextZoom() {
+  QFont zoomed = designedFont_;
+  if (zoomed.pointSizeF() > 0) {
+    zoomed.setPointSizeF(zoomed.pointSizeF() * textZoom());
+  } else if (zoomed.pixelSize() > 0) {
+    zoomed.setPixelSize(static_cast<int>(zoomed.pixelSize() * textZoom() + 0.5));
+  }
+  setFont(zoomed);
+  // The bold 合計 row and the column widths were made for the old size.
+  if (!shown_.empty()) ShowReports();
 }
 
 void FrequencyTableWindow::Open() {
@@ -295,6 +334,7 @@ void FrequencyTableWindow::ShowReports() {
   bold.setBold(true);
   for (int c = 0; c < classes_->columnCount(); ++c) classes_->item(total, c)->setFont(bold);
   classes_->resizeColumnsToContents();
+  classes_->resizeRowsToContents();
 
   QStringList valueHeaders = {QStringLiteral("代表値")};
   for (const SeriesReport& r : shown_) valueHeaders << Q(r.values.seriesName);
@@ -314,6 +354,7 @@ void FrequencyTableWindow::ShowReports() {
     }
   }
   values_->resizeColumnsToContents();
+  values_->resizeRowsToContents();
 
   QStringList notes = {Q(shown_.front().table.roundingNote), Q(kQuartileMethodNote)};
   for (const SeriesReport& r : shown_) {

@@ -41,6 +41,12 @@ class FrequencyTableWindow : public QWidget {
   // Writes the shown table as CSV (UTF-8 with a byte-order mark) to a file the user chooses.
   void SaveCsv();
 
+  // The size of the window's text, for a projector: Ctrl+plus and Ctrl+minus step it, Ctrl+0
+  // returns to the desktop's size.
+  void ZoomText(int steps);
+  void ActualTextSize();
+  double textZoom() const;
+
   // What is shown, for the commands and the tests: empty while no table is shown.
   const std::vector<SeriesReport>& shownReports() const { return shown_; }
 
@@ -49,6 +55,7 @@ class FrequencyTableWindow : public QWidget {
   void ShowReports();
   void ShowNoTable(const QString& why);
   void PlaceBesideMainWindow();
+  void ApplyTextZoom();
 
   const Lesson& lesson_;
   std::vector<SeriesReport> reports_;  // every present series of the last draw
@@ -56,6 +63,8 @@ class FrequencyTableWindow : public QWidget {
   SaveFileChooser chooseSaveFile_;
   Reporter reporter_;
   bool isPlaced_ = false;
+  QFont designedFont_;  // the desktop's font, which the text zoom scales
+  int textZoomStep_ = 0;
 
   QLabel* status_ = nullptr;           // what the table is of, or what to do first
   QComboBox* seriesChoice_ = nullptr;  // one series, or all side by side

@@ -43,8 +43,11 @@ HelpWindow::HelpWindow(const QList<QAction*>& commands, QWidget* parent) : QDial
   rows += Row(QStringLiteral("Space"), QStringLiteral("選んでいるボタンを押す"));
   rows += Row(QStringLiteral("右クリック"), QStringLiteral("この一覧のコマンドのメニューを出す"));
   text_ = new QLabel(
-      QStringLiteral("<p>図が表示されているときは、↑ と ↓ で変えるとすぐに描き直します。"
-                     "ブックのファイルは窓にドラッグしても開けます。</p><table>%1</table>")
+      QStringLiteral("<table>%1</table>"
+                     "<p>最初の値・階級の幅の欄で ↑ と ↓ を押すと、図が表示されているときは"
+                     "すぐに描き直します。ブックのファイルは、この窓にドラッグしても開けます。<br>"
+                     "度数分布表の窓では、Ctrl+C で表をコピー、Ctrl+S で CSV に保存、"
+                     "Ctrl++ と Ctrl+- で文字の大きさを変えられます。</p>")
           .arg(rows),
       this);
   text_->setObjectName(QStringLiteral("HelpText"));

@@ -1,11 +1,12 @@
 #include "ui/window_zoom.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QRadioButton>
-#include <QStyle>
 #include <QSettings>
 #include <QString>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -27,14 +28,22 @@ const QString kFitSetting = QStringLiteral("fit");
 
 QSettings Settings() { return QSettings(QStringLiteral("dosu"), QStringLiteral("dosu")); }
 
-// The style draws a radio button's circle at the same size at every zoom, so below factor 1 the
-// label gets less than its share of the button; it is narrowed just enough to show whole.
-void NarrowRadioLabel(QRadioButton& button, QFont font) {
+// The style draws a radio button's round mark at one size whatever the font; at another zoom
+// the mark is sized with the text beside it, and the label, whose font need not shrink in
+// proportion, is narrowed just enough to show whole.
+void ZoomRadioButton(QRadioButton& button, QFont font, double factor) {
+  const int markPx = QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
+  button.setStyleSheet(
+      std::abs(factor - 1) < kSame
+          ? QString()
+          : QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }")
+                .arg(std::max(6L, std::lround(markPx * factor))));
+  button.setFont(font);
   const QStyle& style = *button.style();
-  const double availablePx = button.width() -
-                             style.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &button) -
-                             style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &button) -
-                             2;  // the focus frame around the label
+  const double availablePx =
+      button.width() - style.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &button) -
+      style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &button) -
+      2;  // the focus frame around the label
   const double advancePx = QFontMetricsF(font).horizontalAdvance(button.text());
   if (availablePx > 0 && advancePx > availablePx) {
     font.setStretch(std::max(1, static_cast<int>(100 * availablePx / advancePx)));
@@ -147,7 +156,7 @@ void WindowZoom::PlaceAt(const Placement& placement, double factor) const {
   } else {
     control.setGeometry(rect);
   }
-  if (auto* radio = qobject_cast<QRadioButton*>(&control)) NarrowRadioLabel(*radio, font);
+  if (auto* radio = qobject_cast<QRadioButton*>(&control)) ZoomRadioButton(*radio, font, factor);
 }
 
 }  // namespace dosu

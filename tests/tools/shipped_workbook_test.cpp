@@ -16,25 +16,14 @@
 #include "core/utf.h"
 #include "data_file_reader.h"
 #include "run_program.h"
+#include "shipped_sheets.h"
 #include "workbook/load_sheet.h"
 
 namespace dosu {
 namespace {
 
-struct ShippedSheet {
-  const char* label;  // ASCII name for the test
-  const char* sheet;
-  const char* file;
-};
-
-// The six sheets the program offers, in the order of its sheet buttons.
-const ShippedSheet kShippedSheets[] = {
-    {"sample", "サンプル", "sample.txt"}, {"data1", "データ１", "data1.txt"},
-    {"data2", "データ２", "data2.txt"},   {"data3", "データ３", "data3.txt"},
-    {"data4", "データ４", "data4.txt"},   {"data5", "データ５", "data5.txt"},
-};
-
-void PrintTo(const ShippedSheet& s, std::ostream* os) { *os << s.label; }
+using test::kShippedSheets;
+using test::ShippedSheet;
 
 std::filesystem::path DataFile(const ShippedSheet& s) {
   return std::filesystem::path(DOSU_DATA_DIR) / s.file;

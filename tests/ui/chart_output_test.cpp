@@ -18,6 +18,7 @@
 #include "chart/geometry.h"
 #include "core/number_text.h"
 #include "tests/chart/chart_fixture.h"
+#include "tests/common/pdf_pages.h"
 #include "tests/ui/chart_figure.h"
 #include "ui/chart_painter.h"
 #include "ui/japanese_font.h"
@@ -52,13 +53,7 @@ QImage RasterisedPdf(const QByteArray& pdf, const QTemporaryDir& dir) {
   EXPECT_TRUE(out.open(QIODevice::WriteOnly));
   out.write(pdf);
   out.close();
-  QProcess pdftoppm;
-  pdftoppm.start(QStringLiteral("pdftoppm"),
-                 {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"), file,
-                  dir.filePath(QStringLiteral("page"))});
-  EXPECT_TRUE(pdftoppm.waitForFinished(30000)) << "pdftoppm (poppler-utils) did not run";
-  EXPECT_EQ(pdftoppm.exitCode(), 0) << pdftoppm.readAllStandardError().toStdString();
-  return QImage(dir.filePath(QStringLiteral("page-1.png")));
+  return RasterisedPdfPage(file);
 }
 
 QByteArray PdfOf(const ChartFigure& figure, const ChartStyle& style) {

@@ -166,6 +166,36 @@ TEST_F(TableWindowTest, NeverShowsATableThatNoLongerBelongsToTheChart) {
   EXPECT_EQ(Classes()->rowCount(), 0);
 }
 
+TEST_F(TableWindowTest, ZoomKeysEnlargeEveryTextForTheBackOfTheRoom) {
+  LoadAndDraw();
+  OpenTable();
+  const double designed = Classes()->font().pointSizeF();
+  const int rowHeight = Classes()->rowHeight(0);
+  const int firstColumn = Classes()->columnWidth(0);
+  const int totalRow = Classes()->rowCount() - 1;
+
+  QTest::keyClick(Classes(), Qt::Key_Plus, Qt::ControlModifier);
+  QTest::keyClick(Classes(), Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_DOUBLE_EQ(Table()->textZoom(), 1.5);
+  EXPECT_DOUBLE_EQ(Classes()->font().pointSizeF(), designed * 1.5);
+  EXPECT_DOUBLE_EQ(TablePart<QLabel>("notes")->font().pointSizeF(), designed * 1.5);
+  // The 合計 row keeps its bold at the new size, and rows and columns grow to hold the texts.
+  const QFont total = Classes()->item(totalRow, 0)->font();
+  EXPECT_TRUE(total.bold());
+  EXPECT_DOUBLE_EQ(total.pointSizeF(), designed * 1.5);
+  EXPECT_GT(Classes()->rowHeight(0), rowHeight);
+  EXPECT_GT(Classes()->columnWidth(0), firstColumn);
+  Table()->resize(1200, 700);
+  const QString dir = QStringLiteral(DOSU_SHOTS_DIR);
+  QDir().mkpath(dir);
+  EXPECT_TRUE(Table()->grab().save(dir + QStringLiteral("/frequency_table_window_zoomed.png")));
+
+  QTest::keyClick(Classes(), Qt::Key_0, Qt::ControlModifier);
+  EXPECT_DOUBLE_EQ(Classes()->font().pointSizeF(), designed);
+  QTest::keyClick(Classes(), Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_DOUBLE_EQ(Table()->textZoom(), 1) << "never smaller than the desktop's size";
+}
+
 TEST_F(TableWindowTest, LooksLikeATableOnPaper) {
   LoadAndDraw();
   OpenTable();

@@ -41,7 +41,9 @@ TEST(ShippedLegend, EveryNameFitsItsColumn) {
       const double column = (t.xTwips - kLegendNameX) / kLegendColumnStep;
       const double nextSample = kLegendSampleX + kLegendColumnStep * (column + 1);
       EXPECT_LE(t.xTwips + widthTwips, nextSample - 60);
-      if (isFirstRow && column == 5) EXPECT_LE(t.xTwips + widthTwips, unitLeft - 60);
+      if (isFirstRow && column == 5) {
+        EXPECT_LE(t.xTwips + widthTwips, unitLeft - 60);
+      }
     }
     EXPECT_GT(names, 0);
   }

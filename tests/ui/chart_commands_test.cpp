@@ -1,0 +1,598 @@
+// The chart's commands in the window, given with their keys: when they can be used, and what
+// they put on the clipboard, into files and on a printed page (a PDF through the printer path).
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <set>
+
+#include "tests/common/pdf_pages.h"
+#include "tests/ui/chart_figure.h"
+#include "tests/ui/window_fixture.h"
+#include "ui/chart_output_commands.h"
+#include "ui/chart_view.h"
+
+// Failures show the text, not its UTF-16 units.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
+
+namespace dosu::test {
+namespace {
+
+const QString kSampleTitle = QStringLiteral("アヤメの花のがくの長さ");
+
+QString WorkbookFileName() {
+  return QFileInfo(QString::fromUtf8(DOSU_SHIPPED_WORKBOOK)).fileName();
+}
+
+double TransparentShare(const QImage& image) {
+  const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+  long transparent = 0;
+  for (int y = 0; y < argb.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    for (int x = 0; x < argb.width(); ++x) transparent += qAlpha(line[x]) == 0;
+  }
+  return static_cast<double>(transparent) / (argb.width() * argb.height());
+}
+
+// A page to look at, beside the other screenshots of the window tests.
+void SaveShot(const QImage& image, const QString& name) {
+  const QString dir = QStringLiteral(DOSU_SHOTS_DIR);
+  QDir().mkpath(dir);
+  EXPECT_TRUE(image.save(dir + u'/' + name + QStringLiteral(".png")));
+}
+
+// Whether the clipboard holds a picture; an emptied clipboard may hold no data at all.
+bool ClipboardHasImage() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  return data != nullptr && data->hasImage();
+}
+
+QStringList FilesIn(const QString& folder) {
+  return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// The stroke colours of the dashed lines of a PDF page, read from poppler's SVG of it (cairo
+// writes each path's pen as style="...stroke:rgb(r%,g%,b%);...stroke-dasharray:...").
+std::vector<QColor> DashedStrokes(const QString& pdfFile) {
+  const QString svgFile = pdfFile + QStringLiteral(".svg");
+  RunPoppler(QStringLiteral("pdftocairo"), {QStringLiteral("-svg"), pdfFile, svgFile});
+  QFile file(svgFile);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString svg = QString::fromUtf8(file.readAll());
+  static const QRegularExpression style(QStringLiteral("style=\"([^\"]*)\""));
+  static const QRegularExpression rgb(
+      QStringLiteral("stroke:rgb\\(([0-9.]+)%,([0-9.]+)%,([0-9.]+)%\\)"));
+  std::vector<QColor> out;
+  for (const QRegularExpressionMatch& m : style.globalMatch(svg)) {
+    const QString pen = m.captured(1);
+    const QRegularExpressionMatch colour = rgb.match(pen);
+    if (!pen.contains(QStringLiteral("stroke-dasharray")) || !colour.hasMatch()) continue;
+    auto channel = [&colour](int i) { return qRound(colour.captured(i).toDouble() * 2.55); };
+    out.emplace_back(channel(1), channel(2), channel(3));
+  }
+  return out;
+}
+
+bool HasDashedStroke(const std::vector<QColor>& strokes, const QColor& colour) {
+  return std::any_of(strokes.begin(), strokes.end(),
+                     [&colour](const QColor& c) { return IsNear(c, colour, 2); });
+}
+
+class ChartCommandsTest : public WindowTest {
+ protected:
+  void SetUp() override { OpenShipped(); }
+
+  // A window on the shipped workbook whose dialogs and reporter are recorders.
+  void OpenShipped() {
+    OpenAndRecord([this] { Open(std::filesystem::u8path(DOSU_SHIPPED_WORKBOOK)); });
+  }
+
+  void OpenAndRecord(const std::function<void()>& open) {
+    open();
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    commands_ = form().findChild<ChartOutputCommands*>();
+    ASSERT_NE(commands_, nullptr);
+    commands_->setSaveDialog([this](QWidget*, const QString& proposedPath) {
+      proposals.push_back(proposedPath);
+      return saveChoice;
+    });
+    commands_->setPrintDialog([this](QWidget*, QPrinter& printer, bool& isMonochrome) {
+      printDialogMonochrome.push_back(isMonochrome);
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(printFile);
+      if (printMonochrome) isMonochrome = *printMonochrome;
+      return printChoice;
+    });
+    commands_->setReporter([this](const QString& message) { commandReports.push_back(message); });
+  }
+
+  void Draw() {
+    Click("Command2");
+    Click("Command3");
+    ASSERT_TRUE(Chart()->isVisible());
+  }
+
+  // The key as a person presses it: to whatever has the focus in the window.
+  void Press(Qt::Key key) {
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target != nullptr ? target : &form(), key, Qt::ControlModifier);
+  }
+
+  std::vector<QAction*> Actions() const {
+    return {commands_->copyAction(), commands_->saveAction(), commands_->printAction(),
+            commands_->monochromeAction()};
+  }
+
+  QString TempPath(const QString& name) const { return dir_.filePath(name); }
+  QString TempFolder() const { return QFileInfo(dir_.path()).absoluteFilePath(); }
+
+  ChartCommandsTest() { printFile = dir_.filePath(QStringLiteral("印刷.pdf")); }
+
+  std::optional<SaveChoice> saveChoice;  // none: the dialog is cancelled
+  std::vector<QString> proposals;
+  QString printFile;
+  PrintChoice printChoice = PrintChoice::Print;
+  std::optional<bool> printMonochrome;  // what the dialog's check box is set to; none: left
+  std::vector<bool> printDialogMonochrome;
+  std::vector<QString> commandReports;
+  ChartOutputCommands* commands_ = nullptr;
+
+ private:
+  QTemporaryDir dir_;
+};
+
+TEST_F(ChartCommandsTest, CommandsCanBeUsedOnlyWhileAChartIsShown) {
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    bool isChartShown;
+  };
+  const Step steps[] = {
+      {"start", [] {}, false},
+      {"loaded", [this] { Click("Command2"); }, false},
+      {"drawn", [this] { Click("Command3"); }, true},
+      {"mode chosen", [this] { Click("Option2(1)"); }, false},
+      {"drawn again", [this] { Click("Command3"); }, true},
+      {"loaded again", [this] { Click("Command2"); }, true},
+      {"another sheet chosen", [this] { Click("Option1(1)"); }, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.act();
+    ASSERT_EQ(Chart()->isVisible(), step.isChartShown);
+    for (QAction* action : Actions()) {
+      EXPECT_EQ(action->isEnabled(), step.isChartShown) << action->text().toStdString();
+    }
+    // The keys of disabled commands do nothing at all.
+    QGuiApplication::clipboard()->clear();
+    proposals.clear();
+    printDialogMonochrome.clear();
+    Press(Qt::Key_C);
+    Press(Qt::Key_S);
+    Press(Qt::Key_P);
+    EXPECT_EQ(ClipboardHasImage(), step.isChartShown);
+    EXPECT_EQ(proposals.size(), step.isChartShown ? 1u : 0u);
+    EXPECT_EQ(printDialogMonochrome.size(), step.isChartShown ? 1u : 0u);
+  }
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(ChartCommandsTest, TheChartsContextMenuHoldsTheCommands) {
+  Draw();
+  QStringList shown;
+  // The menu runs its own loop; a timer of this scope looks at it from inside and closes it.
+  QTimer look;
+  look.setSingleShot(true);
+  QObject::connect(&look, &QTimer::timeout, [&shown] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) {
+      if (!action->isSeparator() && action->isEnabled()) shown << action->text();
+    }
+    menu->close();
+  });
+  look.start(0);
+  const QPoint at = Chart()->rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, Chart()->mapToGlobal(at));
+  QApplication::sendEvent(Chart(), &event);
+  for (QAction* action : Actions()) {
+    EXPECT_TRUE(shown.contains(action->text())) << action->text().toStdString();
+  }
+}
+
+TEST_F(ChartCommandsTest, CopyPutsAnImageTwiceTheChartsSizeAndAnSvgOnTheClipboard) {
+  const struct {
+    const char* name;
+    bool isMonochrome;  // Ctrl+M pressed before the copy
+  } cases[] = {{"colours", false}, {"monochrome", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenShipped();
+    Draw();
+    if (c.isMonochrome) Press(Qt::Key_M);
+    ASSERT_EQ(form().chartView()->chartStyle().isMonochrome, c.isMonochrome);
+    QGuiApplication::clipboard()->clear();
+    Press(Qt::Key_C);
+
+    ASSERT_TRUE(ClipboardHasImage());
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    const QImage image = qvariant_cast<QImage>(data->imageData());
+    EXPECT_EQ(image.size(), 2 * Chart()->size());
+    const std::set<QRgb> colours = ColoursOf(image);
+    ASSERT_TRUE(data->hasFormat(QStringLiteral("image/svg+xml")));
+    const SvgContent svg = ReadSvg(data->data(QStringLiteral("image/svg+xml")));
+    ASSERT_TRUE(svg.isWellFormed);
+    const int classCount = form().lesson().analysis().classCount;
+    for (int s = 0; s < kSeriesCount; ++s) {
+      SCOPED_TRACE("series " + std::to_string(s));
+      const bool isPresent = form().lesson().store().isPresent(s);
+      EXPECT_EQ(Shows(colours, SeriesQColor(s)), isPresent);
+      const std::vector<SvgShape> polygons = PolygonsIn(svg, SeriesQColor(s));
+      ASSERT_EQ(polygons.size(), isPresent ? 1u : 0u);
+      if (!isPresent) continue;
+      EXPECT_EQ(polygons[0].pointCount(), classCount + 2);
+      // The first series is solid in either look; the others get their dashes in monochrome.
+      EXPECT_EQ(!polygons[0].dashes.isEmpty(), c.isMonochrome && s > 0);
+    }
+    EXPECT_TRUE(svg.texts.contains(QStringLiteral("セトサ")));
+  }
+}
+
+TEST_F(ChartCommandsTest, MonochromeKeyTurnsTheScreensLookOnAndBackToTheDefault) {
+  Draw();
+  const ChartStyle screen = form().chartView()->chartStyle();
+  EXPECT_EQ(screen, ChartStyle{}) << "the screen's default look";
+  Press(Qt::Key_M);
+  EXPECT_TRUE(commands_->monochromeAction()->isChecked());
+  EXPECT_TRUE(form().chartView()->chartStyle().isMonochrome);
+  Press(Qt::Key_M);
+  EXPECT_EQ(form().chartView()->chartStyle(), screen);
+}
+
+// What a saved file must hold to be the sample sheet's chart.
+void ExpectPng(const QString& path, QSize size, bool isTransparent) {
+  QImage image(path);
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), size);
+  // Inside its one-pixel border the background is most of the picture.
+  if (isTransparent) {
+    EXPECT_GT(TransparentShare(image), 0.5);
+  } else {
+    EXPECT_EQ(TransparentShare(image), 0);
+  }
+  const std::set<QRgb> colours = ColoursOf(image);
+  for (int s = 0; s < 3; ++s) EXPECT_TRUE(Shows(colours, SeriesQColor(s))) << s;
+}
+
+void ExpectSvg(const QString& path) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const SvgContent svg = ReadSvg(file.readAll());
+  ASSERT_TRUE(svg.isWellFormed);
+  for (int s = 0; s < 3; ++s) EXPECT_EQ(PolygonsIn(svg, SeriesQColor(s)).size(), 1u) << s;
+  EXPECT_TRUE(svg.texts.contains(QStringLiteral("セトサ")));
+}
+
+void ExpectPdf(const QString& path) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.read(5) == "%PDF-");
+  file.close();
+  const QImage page = RasterisedPdfPage(path);
+  ASSERT_FALSE(page.isNull());
+  const std::set<QRgb> colours = ColoursOf(page);
+  for (int s = 0; s < 3; ++s) EXPECT_TRUE(Shows(colours, SeriesQColor(s))) << s;
+  // Real text, not a picture of it.
+  EXPECT_TRUE(PdfLinesWithoutSpaces(path).join(QString()).contains(QStringLiteral("セトサ")));
+}
+
+TEST_F(ChartCommandsTest, SaveWritesTheChosenFormatThatReadsBack) {
+  enum class Check { Png, Svg, Pdf };
+  const struct {
+    const char* name;
+    const char* typedName;  // what the user typed in the file dialog
+    ChartFileFormat format;
+    double scale;
+    ChartBackground background;
+    const char* savedName;
+    Check check;
+  } cases[] = {
+      {"png_2x_white", "図.png", ChartFileFormat::Png, 2, ChartBackground::White, "図.png",
+       Check::Png},
+      {"png_1x_transparent", "図.png", ChartFileFormat::Png, 1, ChartBackground::Transparent,
+       "図.png", Check::Png},
+      {"svg", "図.svg", ChartFileFormat::Svg, 2, ChartBackground::White, "図.svg", Check::Svg},
+      {"svg_without_suffix", "図", ChartFileFormat::Svg, 2, ChartBackground::White, "図.svg",
+       Check::Svg},
+      {"pdf", "図.PDF", ChartFileFormat::Pdf, 2, ChartBackground::White, "図.PDF", Check::Pdf},
+  };
+  Draw();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir folder;
+    saveChoice = SaveChoice{folder.filePath(QString::fromUtf8(c.typedName)), c.format, c.scale,
+                            c.background};
+    Press(Qt::Key_S);
+    EXPECT_TRUE(commandReports.empty()) << commandReports.front().toStdString();
+    EXPECT_EQ(FilesIn(folder.path()), QStringList{QString::fromUtf8(c.savedName)})
+        << "the file under its name and nothing else";
+    const QString saved = folder.filePath(QString::fromUtf8(c.savedName));
+    switch (c.check) {
+      case Check::Png:
+        ExpectPng(saved, c.scale * Chart()->size(), c.background == ChartBackground::Transparent);
+        break;
+      case Check::Svg:
+        ExpectSvg(saved);
+        break;
+      case Check::Pdf:
+        ExpectPdf(saved);
+        break;
+    }
+  }
+}
+
+TEST_F(ChartCommandsTest, SaveProposesTheTitleAndRemembersTheFolder) {
+  Draw();
+  saveChoice = SaveChoice{TempPath(QStringLiteral("図.svg")), ChartFileFormat::Svg};
+  Press(Qt::Key_S);
+  ASSERT_EQ(proposals.size(), 1u);
+  EXPECT_EQ(QFileInfo(proposals[0]).fileName(), kSampleTitle + QStringLiteral(".png"));
+  EXPECT_NE(QFileInfo(proposals[0]).absolutePath(), TempFolder());
+  saveChoice.reset();
+  Press(Qt::Key_S);
+  EXPECT_EQ(QFileInfo(proposals[1]).absolutePath(), TempFolder());
+
+  // A new window, as after a restart, on another sheet: that sheet's title in the same folder.
+  OpenShipped();
+  Click("Option1(1)");
+  Draw();
+  saveChoice.reset();
+  Press(Qt::Key_S);
+  ASSERT_EQ(proposals.size(), 3u);
+  EXPECT_EQ(QFileInfo(proposals[2]).absolutePath(), TempFolder());
+  EXPECT_EQ(QFileInfo(proposals[2]).fileName(), Label("Label1")->text() + QStringLiteral(".png"));
+  EXPECT_NE(Label("Label1")->text(), kSampleTitle);
+  EXPECT_TRUE(commandReports.empty());
+}
+
+// A title may be a long sentence; a file name may not be longer than 255 bytes.
+TEST_F(ChartCommandsTest, ALongTitleIsShortenedToANameThatCanBeSaved) {
+  TestSheet sheet = SimpleSheet();
+  std::string title;
+  for (int i = 0; i < 12; ++i) title += "二年三組の小テストの点数";  // 12 characters, 36 bytes
+  sheet.title = title + "/まとめ";
+  OpenAndRecord([this, &sheet] { OpenWith({sheet}); });
+  Draw();
+  Press(Qt::Key_S);
+  ASSERT_EQ(proposals.size(), 1u);
+  const QString name = QFileInfo(proposals[0]).fileName();
+  EXPECT_LE(name.toUtf8().size(), 255) << name.toStdString();
+  EXPECT_TRUE(name.startsWith(QStringLiteral("二年三組の小テストの点数二年三組")))
+      << name.toStdString();
+  EXPECT_TRUE(name.endsWith(QStringLiteral(".png"))) << name.toStdString();
+  EXPECT_FALSE(name.contains(u'/'));
+
+  saveChoice = SaveChoice{TempPath(name)};
+  Press(Qt::Key_S);
+  EXPECT_TRUE(commandReports.empty()) << commandReports.front().toStdString();
+  EXPECT_EQ(FilesIn(TempFolder()), QStringList{name});
+}
+
+TEST_F(ChartCommandsTest, ACancelledSaveWritesNothingAndSaysNothing) {
+  Draw();
+  saveChoice = SaveChoice{TempPath(QStringLiteral("図.png"))};
+  Press(Qt::Key_S);
+  ASSERT_EQ(FilesIn(TempFolder()), QStringList{QStringLiteral("図.png")});
+
+  QTemporaryDir other;
+  saveChoice.reset();
+  Press(Qt::Key_S);
+  EXPECT_TRUE(commandReports.empty());
+  EXPECT_EQ(FilesIn(TempFolder()), QStringList{QStringLiteral("図.png")});
+  EXPECT_TRUE(FilesIn(other.path()).isEmpty());
+  Press(Qt::Key_S);
+  EXPECT_EQ(QFileInfo(proposals.back()).absolutePath(), TempFolder()) << "still the last folder";
+}
+
+TEST_F(ChartCommandsTest, APlaceThatCannotBeWrittenIsToldAndLeavesNothing) {
+  // As root a folder's permissions do not stop a write, so the folders here cannot hold files
+  // for anyone: one is missing, one is a plain file.
+  QFile plain(TempPath(QStringLiteral("メモ.txt")));
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  plain.close();
+  const QString longName = QString(100, QChar(u'長')) + QStringLiteral(".pdf");  // 304 bytes
+  const struct {
+    const char* name;
+    QString folder;
+    QString file;
+    QStringList mustSay;
+  } cases[] = {
+      {"missing_folder",
+       TempPath(QStringLiteral("ない")),
+       QStringLiteral("図.pdf"),
+       {QStringLiteral("「図.pdf」を保存できませんでした"), QStringLiteral("書き込めません"),
+        TempPath(QStringLiteral("ない"))}},
+      {"folder_is_a_file",
+       TempPath(QStringLiteral("メモ.txt")),
+       QStringLiteral("図.pdf"),
+       {QStringLiteral("「図.pdf」を保存できませんでした"), QStringLiteral("書き込めません"),
+        TempPath(QStringLiteral("メモ.txt"))}},
+      {"name_too_long",
+       TempFolder(),
+       longName,
+       {QStringLiteral("「%1」を保存できませんでした").arg(longName),
+        QStringLiteral("名前が長すぎます")}},
+  };
+  Draw();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    commandReports.clear();
+    saveChoice = SaveChoice{c.folder + u'/' + c.file, ChartFileFormat::Pdf};
+    Press(Qt::Key_S);
+    ASSERT_EQ(commandReports.size(), 1u);
+    for (const QString& words : c.mustSay) {
+      EXPECT_TRUE(commandReports[0].contains(words)) << commandReports[0].toStdString();
+    }
+    EXPECT_EQ(FilesIn(TempFolder()), QStringList{QStringLiteral("メモ.txt")});
+    saveChoice.reset();
+    Press(Qt::Key_S);
+    EXPECT_NE(QFileInfo(proposals.back()).absolutePath(), c.folder) << "a failed folder is kept";
+  }
+  EXPECT_TRUE(reports.empty()) << "the window's own messages are not involved";
+}
+
+TEST_F(ChartCommandsTest, PrintedPageHasTheTitleTheClassesTheModeAndTheChart) {
+  const struct {
+    const char* name;
+    std::function<void()> prepare;  // given on the freshly opened window
+    QString header;
+    QString footer;  // without spaces
+  } cases[] = {
+      {"proposed_classes", [this] { Draw(); }, kSampleTitle,
+       QStringLiteral("最初の値4階級の幅0.5度数") + WorkbookFileName() +
+           QStringLiteral("「サンプル」")},
+      {"typed_classes_relative",
+       [this] {
+         Click("Option2(1)");
+         Click("Command2");
+         Type("Text1", QStringLiteral("4.2"));
+         Type("Text2", QStringLiteral("０．３"));
+         Click("Command3");
+       },
+       kSampleTitle,
+       QStringLiteral("最初の値4.2階級の幅0.3相対度数") + WorkbookFileName() +
+           QStringLiteral("「サンプル」")},
+      // A draw that stops at a box leaves the chart, and the page tells what it was drawn from.
+      {"failed_draw_after_a_drawing",
+       [this] {
+         Draw();
+         Type("Text2", QStringLiteral("0"));
+         Click("Command3");
+         ASSERT_EQ(Box("Text2")->text(), QStringLiteral("ERROR"));
+       },
+       kSampleTitle,
+       QStringLiteral("最初の値4階級の幅0.5度数") + WorkbookFileName() +
+           QStringLiteral("「サンプル」")},
+      // The same data under another file name draws the very same chart; the page names the
+      // file it now comes from.
+      {"same_data_from_another_workbook",
+       [this] {
+         Draw();
+         const QString copy = TempPath(QStringLiteral("三組.xlsx"));
+         QFile::remove(copy);
+         ASSERT_TRUE(QFile::copy(QString::fromUtf8(DOSU_SHIPPED_WORKBOOK), copy));
+         form().setFileChooser([copy] { return copy; });
+         Press(Qt::Key_O);
+         ASSERT_FALSE(Chart()->isVisible());
+         Draw();
+       },
+       kSampleTitle, QStringLiteral("最初の値4階級の幅0.5度数三組.xlsx「サンプル」")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenShipped();
+    c.prepare();
+    ASSERT_TRUE(Chart()->isVisible());
+    QFile::remove(printFile);
+    Press(Qt::Key_P);
+    EXPECT_TRUE(commandReports.empty()) << commandReports.front().toStdString();
+    ASSERT_TRUE(QFileInfo::exists(printFile));
+
+    // The header is the page's first line, the footer its last, the chart's texts between.
+    const QStringList lines = PdfLinesWithoutSpaces(printFile);
+    ASSERT_GT(lines.size(), 2);
+    EXPECT_EQ(lines.front(), c.header) << lines.join(u'|').toStdString();
+    EXPECT_EQ(lines.back(), c.footer) << lines.join(u'|').toStdString();
+    EXPECT_TRUE(lines.join(QString()).contains(QStringLiteral("セトサ")))
+        << "the chart's texts as text";
+    const QImage page = RasterisedPdfPage(printFile);
+    ASSERT_FALSE(page.isNull());
+    SaveShot(page, QStringLiteral("printed_") + QString::fromLatin1(c.name));
+    EXPECT_GT(page.width(), page.height()) << "a landscape page";
+    const std::set<QRgb> colours = ColoursOf(page);
+    for (int s = 0; s < kSeriesCount; ++s) {
+      EXPECT_EQ(Shows(colours, SeriesQColor(s)), form().lesson().store().isPresent(s)) << s;
+    }
+  }
+}
+
+TEST_F(ChartCommandsTest, TheMonochromeChoiceOfThePrintDialogReachesThePage) {
+  const struct {
+    const char* name;
+    bool isScreenMonochrome;
+    std::optional<bool> dialogChoice;
+    bool isPageMonochrome;
+  } cases[] = {
+      {"colours", false, std::nullopt, false},
+      {"chosen_in_the_dialog", false, true, true},
+      {"screens_choice_kept", true, std::nullopt, true},
+      {"screens_choice_undone", true, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenShipped();
+    Draw();
+    if (c.isScreenMonochrome) Press(Qt::Key_M);
+    printMonochrome = c.dialogChoice;
+    printDialogMonochrome.clear();
+    QFile::remove(printFile);
+    Press(Qt::Key_P);
+    ASSERT_EQ(printDialogMonochrome, std::vector<bool>{c.isScreenMonochrome})
+        << "the dialog starts from the screen's look";
+    ASSERT_TRUE(QFileInfo::exists(printFile));
+    SaveShot(RasterisedPdfPage(printFile),
+             QStringLiteral("printed_look_") + QString::fromLatin1(c.name));
+    const std::vector<QColor> dashed = DashedStrokes(printFile);
+    EXPECT_FALSE(HasDashedStroke(dashed, SeriesQColor(0))) << "the first series stays solid";
+    for (int s = 1; s < 3; ++s) {
+      EXPECT_EQ(HasDashedStroke(dashed, SeriesQColor(s)), c.isPageMonochrome) << s;
+    }
+    EXPECT_EQ(form().chartView()->chartStyle().isMonochrome, c.isScreenMonochrome)
+        << "a print leaves the screen's look";
+  }
+}
+
+TEST_F(ChartCommandsTest, APrintThatCannotHappenIsToldAndWritesNothing) {
+  const struct {
+    const char* name;
+    PrintChoice choice;
+    const char* printTo;  // under the test's folder
+    const char* message;  // empty: nothing is said
+  } cases[] = {
+      {"cancelled", PrintChoice::Cancel, "印刷.pdf", ""},
+      {"no_printer", PrintChoice::NoPrinter, "印刷.pdf", "プリンターが見つかりません"},
+      {"printer_refuses", PrintChoice::Print, "ない/印刷.pdf", "印刷を始められませんでした"},
+  };
+  Draw();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    commandReports.clear();
+    printChoice = c.choice;
+    printFile = TempPath(QString::fromUtf8(c.printTo));
+    Press(Qt::Key_P);
+    if (*c.message == '\0') {
+      EXPECT_TRUE(commandReports.empty());
+    } else {
+      ASSERT_EQ(commandReports.size(), 1u);
+      EXPECT_TRUE(commandReports[0].contains(QString::fromUtf8(c.message)))
+          << commandReports[0].toStdString();
+    }
+    EXPECT_TRUE(FilesIn(TempFolder()).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(printFile));
+  }
+}
+
+}  // namespace
+}  // namespace dosu::test
