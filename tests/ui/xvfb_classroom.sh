@@ -12,12 +12,8 @@ dosu=$1
 out=$2
 
 if [[ "${DOSU_INSIDE_XVFB:-}" != 1 ]]; then
-  for tool in xvfb-run xdotool import convert; do
-    command -v "$tool" >/dev/null || { echo "missing $tool (bash scripts/deps.sh installs it)"; exit 1; }
-  done
-  [[ -f "$(dirname "$dosu")/データ.xlsx" ]] || { echo "no データ.xlsx beside $dosu"; exit 1; }
-  mkdir -p "$out"
-  rm -f "$out"/*.png
+  source "$(dirname "${BASH_SOURCE[0]}")/xvfb_setup.sh"
+  xvfb_prepare "$dosu" "$out"
   status=0
   for size in 1024x768 1366x768 1920x1080; do
     DOSU_INSIDE_XVFB=1 DOSU_SCREEN=$size xvfb-run -a -s "-screen 0 ${size}x24" \

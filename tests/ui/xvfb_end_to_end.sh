@@ -9,12 +9,8 @@ dosu=$1
 out=$2
 
 if [[ "${DOSU_INSIDE_XVFB:-}" != 1 ]]; then
-  for tool in xvfb-run xdotool import convert; do
-    command -v "$tool" >/dev/null || { echo "missing $tool (bash scripts/deps.sh installs it)"; exit 1; }
-  done
-  [[ -f "$(dirname "$dosu")/データ.xlsx" ]] || { echo "no データ.xlsx beside $dosu"; exit 1; }
-  mkdir -p "$out"
-  rm -f "$out"/*.png
+  source "$(dirname "${BASH_SOURCE[0]}")/xvfb_setup.sh"
+  xvfb_prepare "$dosu" "$out"
   DOSU_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$dosu" "$out"
 fi
 
