@@ -139,9 +139,31 @@ TEST_F(ZoomTest, TheChoiceIsRestoredOnTheNextStart) {
   Press(Qt::Key_Plus);
   ASSERT_DOUBLE_EQ(Factor(), 1.25);
   Form1 next(WorkbookPath());
+  next.resize(form().size());
   next.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
   EXPECT_DOUBLE_EQ(next.zoom().factor(), 1.25);
+}
+
+// A zoom chosen on the large screen of the staff room, restored on the classroom's 1024x768
+// projector: the exit button and the whole chart stay on it. Zooming in there is the
+// teacher's choice of the moment, and is taken as it is.
+TEST_F(ZoomTest, AFactorKeptFromALargerScreenShrinksToFitASmallerOne) {
+  GiveInnerArea(QSize(1920, 1040));
+  Press(Qt::Key_Plus);
+  Press(Qt::Key_Plus);
+  ASSERT_DOUBLE_EQ(Factor(), 1.25);
+  OpenWith({SimpleSheet()});
+  GiveInnerArea(QSize(1024, 740));
+  EXPECT_LT(Factor(), 1);
+  EXPECT_EQ(form().zoom().mode(), WindowZoom::Mode::Fixed);
+  ExpectEveryControlInside();
+  GiveInnerArea(QSize(1920, 1040));
+  EXPECT_DOUBLE_EQ(Factor(), 1.25) << "the kept factor where it fits";
+  GiveInnerArea(QSize(1024, 740));
+  Press(Qt::Key_Plus);
+  EXPECT_GT(Factor(), 0.75);
+  EXPECT_GT(Factor() * kLayoutWidthPx, 1024) << "a factor chosen now is not capped";
 }
 
 TEST_F(ZoomTest, FittingIsRestoredOnTheNextStart) {
