@@ -107,6 +107,13 @@ void Form1::InstallClassroomCommands() {
 
   for (QLineEdit* box : {Text1, Text2}) {
     new EventHook(*box, [this, box](QEvent* event) {
+      // The arrow keys redraw with the focus left in the box, which claims Ctrl+C for its
+      // text; with no text selected, Ctrl+C is the chart's copy as everywhere in the window.
+      if (event->type() == QEvent::ShortcutOverride &&
+          static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && !box->hasSelectedText()) {
+        event->ignore();
+        return true;
+      }
       if (event->type() != QEvent::KeyPress) return false;
       const auto* key = static_cast<QKeyEvent*>(event);
       if (key->modifiers() & ~Qt::KeypadModifier) return false;
@@ -140,7 +147,6 @@ void Form1::InstallClassroomCommands() {
         return false;
     }
   });
-
 }
 
 void Form1::OpenWorkbookFile(const std::filesystem::path& workbook) {

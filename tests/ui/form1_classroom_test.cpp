@@ -2,11 +2,14 @@
 // workbook by dialog and by drop, the chart on a whole screen, help, the context menus,
 // accessible names and the focus ring.
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QSettings>
@@ -97,6 +100,30 @@ TEST_F(ClassroomTest, UpAndDownInTheWidthStepAndRedrawTheChartOnScreen) {
   EXPECT_DOUBLE_EQ(form().lesson().analysis().classWidth, 2);
   EXPECT_TRUE(Chart()->isVisible());
   EXPECT_TRUE(reports.empty());
+}
+
+// After a step the focus is still in the box: Ctrl+C there copies the chart as anywhere in the
+// window, unless the box has text selected, which it copies as a box always does.
+TEST_F(ClassroomTest, CtrlCInAClassBoxCopiesTheChartUnlessTextIsSelected) {
+  form().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+  Click("Command2");
+  Click("Command3");
+  QLineEdit* width = Box("Text2");
+  width->setFocus();
+  Key("Text2", Qt::Key_Up);
+  ASSERT_FALSE(width->hasSelectedText());
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(width, Qt::Key_C, Qt::ControlModifier);
+  const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_TRUE(copied->hasImage()) << "the chart";
+
+  QGuiApplication::clipboard()->clear();
+  width->selectAll();
+  QTest::keyClick(width, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), width->text()) << "the selected text";
+  EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasImage());
 }
 
 TEST_F(ClassroomTest, UpAndDownInTheStartMoveItByOneWidth) {
