@@ -9,12 +9,12 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
 
 #include "ui/japanese_font.h"
+#include "ui/saved_file.h"
 
 namespace dosu {
 
@@ -33,43 +33,6 @@ void Paint(QPainter& painter, const ChartFigure& figure, double twipsPerPixel,
            const ChartStyle& style) {
   PaintChartModel(painter, *figure.model, figure.palette, twipsPerPixel,
                   OuterPixels(figure, twipsPerPixel), style);
-}
-
-QString FileName(const QString& path) { return QFileInfo(path).fileName(); }
-
-QString FolderName(const QString& path) { return QFileInfo(path).absolutePath(); }
-
-QString NameTooLong(const QString& path) {
-  return QStringLiteral(
-             "「%1」を保存できませんでした。ファイルの名前が長すぎます。"
-             "短い名前にしてください。")
-      .arg(FileName(path));
-}
-
-QString OpenFailure(const QString& path, const QSaveFile& file) {
-  if (file.error() == QFileDevice::ResourceError) {
-    return QStringLiteral(
-               "「%1」を保存できませんでした。ディスクの空きが足りません。"
-               "空きを作るか、別の場所を選んでください。")
-        .arg(FileName(path));
-  }
-  return QStringLiteral(
-             "「%1」を保存できませんでした。フォルダー「%2」には書き込めません"
-             "（フォルダーがないか、書き込みが許されていません）。"
-             "別のフォルダーを選んでください。")
-      .arg(FileName(path), FolderName(path));
-}
-
-QString WriteFailure(const QString& path, const QSaveFile& file) {
-  if (file.error() == QFileDevice::ResourceError || file.error() == QFileDevice::WriteError) {
-    return QStringLiteral(
-               "「%1」を保存できませんでした。ディスクの空きが足りないか、"
-               "書き込み中に不具合がありました。空きを作るか、別の場所を選んでください。"
-               "元のファイルはそのままです。")
-        .arg(FileName(path));
-  }
-  return QStringLiteral("「%1」を保存できませんでした。（%2）元のファイルはそのままです。")
-      .arg(FileName(path), file.errorString());
 }
 
 bool WriteFormat(QIODevice& device, const ChartFigure& figure, const ChartFileOptions& options) {
@@ -182,17 +145,8 @@ void PaintChartPage(QPainter& painter, const QRectF& pageRect, double deviceDpi,
 
 QString WriteChartFile(const ChartFigure& figure, const QString& path,
                        const ChartFileOptions& options) {
-  // The system's own words for this come in English, and only once the file is complete.
-  if (FileName(path).toUtf8().size() > kLongestFileNameBytes) return NameTooLong(path);
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return OpenFailure(path, file);
-  if (!WriteFormat(file, figure, options)) {
-    const QString message = WriteFailure(path, file);
-    file.cancelWriting();
-    return message;
-  }
-  if (!file.commit()) return WriteFailure(path, file);
-  return {};
+  return SaveThroughTemporaryFile(
+      path, [&](QIODevice& device) { return WriteFormat(device, figure, options); });
 }
 
 }  // namespace dosu

@@ -58,9 +58,6 @@ struct PageTexts {
 void PaintChartPage(QPainter& painter, const QRectF& pageRect, double deviceDpi,
                     const ChartFigure& figure, const ChartStyle& style, const PageTexts& texts);
 
-// The longest file name, in bytes of UTF-8, that the usual file systems take.
-inline constexpr int kLongestFileNameBytes = 255;
-
 // Writes the chart to a file through a temporary file in the same folder that replaces the
 // file only once complete. Returns a Japanese message naming the file when that failed, an
 // empty string when it was written.

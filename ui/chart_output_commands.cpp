@@ -16,6 +16,8 @@
 #include "core/number_text.h"
 #include "ui/chart_view.h"
 #include "ui/form1.h"
+#include "ui/replace_question.h"
+#include "ui/saved_file.h"
 #include "ui/twips.h"
 
 namespace dosu {
@@ -27,23 +29,6 @@ const QString kFolderKey = QStringLiteral("chart/folder");
 QSettings Settings() { return QSettings(QStringLiteral("dosu"), QStringLiteral("dosu")); }
 
 QString PlainNumber(double value) { return QString::fromStdU16String(ValueText(Value(value))); }
-
-// A title is cut to this many bytes, so that the suffix and a temporary file's ending fit.
-constexpr int kProposedNameBytes = kLongestFileNameBytes - 32;
-
-// A sheet's title as a file name: characters that no desktop allows in a name become "_", and
-// a long sentence is cut where a file system would refuse it.
-QString FileNameOf(const QString& title, const QString& sheet) {
-  QString name = title.trimmed();
-  for (QChar& c : name) {
-    if (c.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|").contains(c)) c = u'_';
-  }
-  while (name.toUtf8().size() > kProposedNameBytes) name.chop(name.back().isLowSurrogate() ? 2 : 1);
-  name = name.trimmed();
-  if (name.isEmpty()) name = sheet;
-  if (name.isEmpty()) name = QStringLiteral("度数分布多角形");
-  return name;
-}
 
 QString SuffixOf(ChartFileFormat format) {
   switch (format) {
@@ -108,7 +93,7 @@ void ChartOutputCommands::TakeDrawnFacts() {
   drawn_.classStart = table.counted.classStart;
   drawn_.classWidth = table.counted.classWidth;
   drawn_.mode = table.mode;
-  drawn_.workbookName = QString::fromStdString(lesson.workbook().filename().string());
+  drawn_.workbookName = QFileInfo(lesson.workbook()).fileName();
   drawn_.sheet = QString::fromStdU16String(lesson.selectedSheet());
 }
 
@@ -147,15 +132,19 @@ QString ChartOutputCommands::ProposedPath() const {
     folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   }
   if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
-  return QDir(folder).filePath(FileNameOf(drawn_.title, drawn_.sheet) + QStringLiteral(".png"));
+  const QString fallback = drawn_.sheet.isEmpty() ? QStringLiteral("度数分布多角形") : drawn_.sheet;
+  return QDir(folder).filePath(ProposedFileStem(drawn_.title, QString(), fallback) +
+                               QStringLiteral(".png"));
 }
 
 void ChartOutputCommands::Save() {
   if (!save_->isEnabled()) return;
   const std::optional<SaveChoice> choice = saveDialog_(&form_, ProposedPath());
   if (!choice) return;
-  QString path = choice->path;
-  if (FormatOfPath(path) != choice->format) path += QStringLiteral(".") + SuffixOf(choice->format);
+  const QString path = FormatOfPath(choice->path) == choice->format
+                           ? choice->path
+                           : WithSuffix(choice->path, SuffixOf(choice->format));
+  if (!MayWrite(askReplace_, &form_, choice->path, path)) return;
   ChartFileOptions options;
   options.format = choice->format;
   options.pngScale = choice->pngScale;

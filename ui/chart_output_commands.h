@@ -7,6 +7,7 @@
 
 #include "chart/frequency_mode.h"
 #include "ui/chart_output.h"
+#include "ui/replace_question.h"
 
 class QAction;
 class QPrinter;
@@ -46,6 +47,7 @@ class ChartOutputCommands : public QObject {
   void setSaveDialog(SaveDialog dialog) { saveDialog_ = std::move(dialog); }
   void setPrintDialog(PrintDialog dialog) { printDialog_ = std::move(dialog); }
   void setReporter(Reporter reporter) { reporter_ = std::move(reporter); }
+  void setReplaceQuestion(ReplaceQuestion ask) { askReplace_ = std::move(ask); }
 
   QAction* copyAction() const { return copy_; }
   QAction* saveAction() const { return save_; }
@@ -84,6 +86,7 @@ class ChartOutputCommands : public QObject {
   SaveDialog saveDialog_;
   PrintDialog printDialog_;
   Reporter reporter_;
+  ReplaceQuestion askReplace_ = &AskToReplace;
 };
 
 // The dialogs a person sees: a file dialog, then for PNG its scale and background; the

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -26,9 +27,7 @@ QString ToQString(std::u16string_view text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString PathText(const std::filesystem::path& path) {
-  return QString::fromStdString(path.string());
-}
+QString PathText(const std::filesystem::path& path) { return QFileInfo(path).filePath(); }
 
 }  // namespace
 

@@ -13,7 +13,6 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
 #include <QTableWidget>
@@ -24,6 +23,7 @@
 #include "core/class_table_text.h"
 #include "core/number_text.h"
 #include "core/representative_values.h"
+#include "ui/saved_file.h"
 
 namespace dosu {
 
@@ -43,14 +43,6 @@ QTableWidgetItem* Cell(const QString& text, bool isNumber) {
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
   item->setTextAlignment(Qt::AlignVCenter | (isNumber ? Qt::AlignRight : Qt::AlignLeft));
   return item;
-}
-
-// A file name the desktop accepts on every system: the title without the characters that a
-// folder separator or a Windows file name forbids.
-QString SafeFileStem(const QString& title) {
-  QString stem = title.trimmed();
-  for (QChar c : QStringLiteral("\\/:*?\"<>|")) stem.replace(c, QLatin1Char('_'));
-  return stem.isEmpty() ? QStringLiteral("度数分布表") : stem + QStringLiteral("_度数分布表");
 }
 
 QString ErrorWordsText(const DrawnTable& drawn) {
@@ -142,7 +134,11 @@ void FrequencyTableWindow::BuildControls() {
   layout->addWidget(notes_);
   layout->addLayout(buttons);
 
-  connect(seriesChoice_, &QComboBox::activated, this, [this] { ShowReports(); });
+  connect(seriesChoice_, &QComboBox::activated, this, [this] {
+    chosenSeries_ =
+        ChosenSeries{seriesChoice_->currentData().toInt(), seriesChoice_->currentText()};
+    ShowReports();
+  });
   connect(decimalsChoice_, &QComboBox::activated, this, [this] { Refresh(); });
   connect(copyButton_, &QPushButton::clicked, this, [this] { CopyTable(); });
   connect(saveButton_, &QPushButton::clicked, this, [this] { SaveCsv(); });
@@ -159,9 +155,9 @@ void FrequencyTableWindow::BuildControls() {
   addShortcut(QKeySequence::Copy, [this] { CopyTable(); });
   addShortcut(QKeySequence::Save, [this] { SaveCsv(); });
   addShortcut(QKeySequence(Qt::Key_Escape), [this] { close(); });
-  for (const QKeySequence& keys : {QKeySequence(QKeySequence::ZoomIn),
-                                   QKeySequence(QStringLiteral("Ctrl+=")),
-                                   QKeySequence(QStringLiteral("Ctrl+;"))}) {
+  for (const QKeySequence& keys :
+       {QKeySequence(QKeySequence::ZoomIn), QKeySequence(QStringLiteral("Ctrl+=")),
+        QKeySequence(QStringLiteral("Ctrl+;"))}) {
     addShortcut(keys, [this] { ZoomText(1); });
   }
   addShortcut(QKeySequence::ZoomOut, [this] { ZoomText(-1); });
@@ -249,9 +245,6 @@ void FrequencyTableWindow::Refresh() {
     return;
   }
 
-  // The same series stays chosen across redraws where it is still there.
-  const int previous = seriesChoice_->currentData().isValid() ? seriesChoice_->currentData().toInt()
-                                                              : reports_.front().table.series;
   seriesChoice_->clear();
   for (const SeriesReport& r : reports_) {
     seriesChoice_->addItem(Q(r.table.seriesName), r.table.series);
@@ -259,8 +252,18 @@ void FrequencyTableWindow::Refresh() {
   if (reports_.size() > 1) {
     seriesChoice_->addItem(QStringLiteral("すべての系列を並べる"), kAllSeries);
   }
-  const int index = seriesChoice_->findData(previous);
-  seriesChoice_->setCurrentIndex(index >= 0 ? index : 0);
+  // The series last chosen stays chosen across redraws, also after a mode choice or a failed
+  // draw withdrew the table in between, while the sheet still has it under the same name.
+  int index = 0;
+  if (chosenSeries_) {
+    for (int i = 0; i < seriesChoice_->count(); ++i) {
+      if (seriesChoice_->itemData(i).toInt() == chosenSeries_->id &&
+          seriesChoice_->itemText(i) == chosenSeries_->name) {
+        index = i;
+      }
+    }
+  }
+  seriesChoice_->setCurrentIndex(index);
   seriesChoice_->setEnabled(true);
 
   const Analysis& a = drawn.counted;
@@ -377,27 +380,24 @@ void FrequencyTableWindow::SaveCsv() {
   if (shown_.empty()) return;
   QSettings settings;
   const QString folder = settings.value(kFolderKey, QDir::homePath()).toString();
-  const QString proposed =
-      QDir(folder).filePath(SafeFileStem(Q(lesson_.screen().title)) + QStringLiteral(".csv"));
-  QString path = chooseSaveFile_(this, proposed);
-  if (path.isEmpty()) return;
-  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
-  settings.setValue(kFolderKey, QFileInfo(path).absolutePath());
+  const QString stem = ProposedFileStem(Q(lesson_.screen().title), QStringLiteral("_度数分布表"),
+                                        QStringLiteral("度数分布表"));
+  const QString typed = chooseSaveFile_(this, QDir(folder).filePath(stem + QStringLiteral(".csv")));
+  if (typed.isEmpty()) return;
+  const QString path =
+      QFileInfo(typed).suffix().isEmpty() ? WithSuffix(typed, QStringLiteral("csv")) : typed;
+  if (!MayWrite(askReplace_, this, typed, path)) return;
 
-  // Written beside the chosen name and renamed at the end, so a failure never leaves half a
-  // file under that name.
   const std::string bytes = ReportCsvFileBytes(shown_);
-  QSaveFile file(path);
-  const bool isWritten = file.open(QIODevice::WriteOnly) &&
-                         file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-                             static_cast<qint64>(bytes.size()) &&
-                         file.commit();
-  if (!isWritten) {
-    reporter_(
-        QStringLiteral("度数分布表をファイル %1 に保存できませんでした。"
-                       "そのフォルダーに書き込めるか、ディスクに空きがあるかを確かめてください。")
-            .arg(QDir::toNativeSeparators(path)));
+  const QString message = SaveThroughTemporaryFile(path, [&bytes](QIODevice& file) {
+    return file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+           static_cast<qint64>(bytes.size());
+  });
+  if (!message.isEmpty()) {
+    reporter_(message);
+    return;
   }
+  settings.setValue(kFolderKey, QFileInfo(path).absolutePath());
 }
 
 }  // namespace dosu

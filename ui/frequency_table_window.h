@@ -3,10 +3,12 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/lesson.h"
 #include "core/series_report.h"
+#include "ui/replace_question.h"
 
 class QComboBox;
 class QLabel;
@@ -31,6 +33,7 @@ class FrequencyTableWindow : public QWidget {
 
   void setSaveFileChooser(SaveFileChooser chooser) { chooseSaveFile_ = std::move(chooser); }
   void setReporter(Reporter reporter) { reporter_ = std::move(reporter); }
+  void setReplaceQuestion(ReplaceQuestion ask) { askReplace_ = std::move(ask); }
 
   // Shows the window as it is now and brings it to the front.
   void Open();
@@ -62,6 +65,13 @@ class FrequencyTableWindow : public QWidget {
   std::vector<SeriesReport> shown_;    // the one chosen, or all of them side by side
   SaveFileChooser chooseSaveFile_;
   Reporter reporter_;
+  ReplaceQuestion askReplace_ = &AskToReplace;
+  // The series the user chose last, by its place and name in the sheet.
+  struct ChosenSeries {
+    int id;
+    QString name;
+  };
+  std::optional<ChosenSeries> chosenSeries_;
   bool isPlaced_ = false;
   QFont designedFont_;  // the desktop's font, which the text zoom scales
   int textZoomStep_ = 0;

@@ -116,6 +116,10 @@ class ChartCommandsTest : public WindowTest {
       return printChoice;
     });
     commands_->setReporter([this](const QString& message) { commandReports.push_back(message); });
+    commands_->setReplaceQuestion([this](QWidget*, const QString& path) {
+      replaceQuestions.push_back(QFileInfo(path).fileName());
+      return replaceAnswer;
+    });
   }
 
   void Draw() {
@@ -147,6 +151,8 @@ class ChartCommandsTest : public WindowTest {
   std::optional<bool> printMonochrome;  // what the dialog's check box is set to; none: left
   std::vector<bool> printDialogMonochrome;
   std::vector<QString> commandReports;
+  std::vector<QString> replaceQuestions;  // the files the user was asked to replace
+  bool replaceAnswer = false;
   ChartOutputCommands* commands_ = nullptr;
 
  private:
@@ -388,6 +394,49 @@ TEST_F(ChartCommandsTest, ALongTitleIsShortenedToANameThatCanBeSaved) {
   Press(Qt::Key_S);
   EXPECT_TRUE(commandReports.empty()) << commandReports.front().toStdString();
   EXPECT_EQ(FilesIn(TempFolder()), QStringList{name});
+}
+
+// The file dialog confirms replacing the name as typed; the suffix added after it closed may
+// name another file, which the user is asked about before it is replaced.
+TEST_F(ChartCommandsTest, AFileNamedOnlyByTheAddedSuffixIsReplacedOnlyWhenTheUserSays) {
+  Draw();
+  const QString older = TempPath(QStringLiteral("図.png"));
+  const auto writeOlder = [&older] {
+    QFile file(older);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("the picture of last week");
+  };
+  const auto olderIsKept = [&older] {
+    QFile file(older);
+    return file.open(QIODevice::ReadOnly) && file.readAll() == "the picture of last week";
+  };
+  writeOlder();
+
+  saveChoice = SaveChoice{TempPath(QStringLiteral("図"))};
+  Press(Qt::Key_S);
+  EXPECT_EQ(replaceQuestions, std::vector<QString>{QStringLiteral("図.png")});
+  EXPECT_TRUE(olderIsKept()) << "answered no";
+  EXPECT_EQ(FilesIn(TempFolder()), QStringList{QStringLiteral("図.png")});
+  EXPECT_TRUE(commandReports.empty()) << "declining is no failure";
+
+  replaceAnswer = true;
+  Press(Qt::Key_S);
+  EXPECT_EQ(replaceQuestions.size(), 2u);
+  EXPECT_FALSE(olderIsKept()) << "answered yes";
+  ExpectPng(older, 2 * Chart()->size(), false);
+
+  // The name as typed was the dialog's to confirm, and a new name needs no question.
+  writeOlder();
+  replaceQuestions.clear();
+  for (const char* typed : {"図.png", "新しい図"}) {
+    SCOPED_TRACE(typed);
+    saveChoice = SaveChoice{TempPath(QString::fromUtf8(typed))};
+    Press(Qt::Key_S);
+    EXPECT_TRUE(replaceQuestions.empty());
+  }
+  EXPECT_FALSE(olderIsKept());
+  EXPECT_EQ(FilesIn(TempFolder()),
+            (QStringList{QStringLiteral("図.png"), QStringLiteral("新しい図.png")}));
 }
 
 TEST_F(ChartCommandsTest, ACancelledSaveWritesNothingAndSaysNothing) {

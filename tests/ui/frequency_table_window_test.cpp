@@ -3,10 +3,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include "tests/ui/window_fixture.h"
 #include "ui/frequency_table_window.h"
@@ -16,7 +18,20 @@ namespace {
 
 class TableWindowTest : public WindowTest {
  protected:
-  void SetUp() override { OpenWith({SimpleSheet()}); }
+  void SetUp() override { OpenRecording({SimpleSheet()}); }
+
+  void OpenRecording(const std::vector<TestSheet>& sheets) {
+    OpenWith(sheets);
+    Table()->setReporter([this](const QString& m) { messages.push_back(m); });
+    Table()->setReplaceQuestion([this](QWidget*, const QString& path) {
+      replaceQuestions.push_back(QFileInfo(path).fileName());
+      return false;
+    });
+  }
+
+  std::vector<QString> messages;
+  std::vector<QString> replaceQuestions;  // the files the user was asked to replace; answered no
+  QTemporaryDir folder;
 
   FrequencyTableWindow* Table() const { return form().tableWindow(); }
   template <class T>
@@ -126,20 +141,96 @@ TEST_F(TableWindowTest, SavesCsvThatSpreadsheetsReadAsUtf8) {
 TEST_F(TableWindowTest, AFailedSaveIsReportedAndLeavesNoFile) {
   LoadAndDraw();
   OpenTable();
-  std::vector<QString> messages;
-  Table()->setReporter([&](const QString& m) { messages.push_back(m); });
-  const QString path = QStringLiteral("/proc/dosu-no-such-folder/表.csv");
-  Table()->setSaveFileChooser([&](QWidget*, const QString&) { return path; });
+  std::vector<QString> proposals;
+  QString path = QStringLiteral("/proc/dosu-no-such-folder/表.csv");
+  Table()->setSaveFileChooser([&](QWidget*, const QString& proposed) {
+    proposals.push_back(proposed);
+    return path;
+  });
   Table()->SaveCsv();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_TRUE(messages[0].contains(QStringLiteral("保存できませんでした")));
-  EXPECT_TRUE(messages[0].contains(path));
+  EXPECT_TRUE(messages[0].contains(QStringLiteral("「表.csv」を保存できませんでした")))
+      << messages[0].toStdString();
+  EXPECT_TRUE(messages[0].contains(QStringLiteral("/proc/dosu-no-such-folder")));
   EXPECT_FALSE(QFile::exists(path));
 
   messages.clear();
-  Table()->setSaveFileChooser([](QWidget*, const QString&) { return QString(); });
+  path.clear();  // the dialog cancelled
   Table()->SaveCsv();
   EXPECT_TRUE(messages.empty()) << "a cancel says nothing";
+  ASSERT_EQ(proposals.size(), 2u);
+  EXPECT_FALSE(proposals[1].startsWith(QStringLiteral("/proc/")))
+      << "a folder that could not be written is not proposed again";
+}
+
+// The dialog confirmed the name as typed; the .csv added after it closed may name a file of the
+// teacher's own, which is asked about before it is replaced.
+TEST_F(TableWindowTest, AFileNamedOnlyByTheAddedSuffixIsNotReplacedUnasked) {
+  LoadAndDraw();
+  OpenTable();
+  const QString own = folder.filePath(QStringLiteral("結果.csv"));
+  {
+    QFile file(own);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("the teacher's own list\n");
+  }
+  Table()->setSaveFileChooser(
+      [&](QWidget*, const QString&) { return folder.filePath(QStringLiteral("結果")); });
+  Table()->SaveCsv();
+  EXPECT_EQ(replaceQuestions, std::vector<QString>{QStringLiteral("結果.csv")});
+  QFile file(own);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("the teacher's own list\n"));
+  EXPECT_TRUE(messages.empty());
+}
+
+// A title may be a long sentence, even with a line break; a file name may not.
+TEST_F(TableWindowTest, ALongTitleProposesANameThatCanBeSaved) {
+  TestSheet sheet = SimpleSheet();
+  std::string title;
+  for (int i = 0; i < 8; ++i) title += "二年三組の小テストの点数";  // 36 bytes each
+  sheet.title = title + "\nまとめ";
+  OpenRecording({sheet});
+  LoadAndDraw();
+  OpenTable();
+  QString proposed;
+  Table()->setSaveFileChooser([&](QWidget*, const QString& name) {
+    proposed = QFileInfo(name).fileName();
+    return folder.filePath(proposed);  // the proposal accepted
+  });
+  Table()->SaveCsv();
+  EXPECT_LE(proposed.toUtf8().size(), 255);
+  EXPECT_TRUE(proposed.startsWith(QStringLiteral("二年三組の小テストの点数二年三組")))
+      << proposed.toStdString();
+  EXPECT_TRUE(proposed.endsWith(QStringLiteral("_度数分布表.csv"))) << proposed.toStdString();
+  EXPECT_FALSE(proposed.contains(u'\n'));
+  EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
+  EXPECT_TRUE(QFile::exists(folder.filePath(proposed)));
+}
+
+// A teacher comparing 二組's counts and relative frequencies keeps 二組 on screen, also across
+// the moments between, when a mode choice or a mistyped width withdrew the table.
+TEST_F(TableWindowTest, TheChosenSeriesStaysThroughModeChoicesAndFailedDraws) {
+  LoadAndDraw();
+  OpenTable();
+  auto* choice = TablePart<QComboBox>("seriesChoice");
+  choice->setCurrentIndex(1);
+  emit choice->activated(1);
+  const auto shownSeries = [this] {
+    return Table()->shownReports().size() == 1 ? Table()->shownReports().front().table.seriesName
+                                               : std::u16string();
+  };
+  ASSERT_EQ(shownSeries(), u"二組");
+  Click("Option2(1)");
+  ASSERT_TRUE(Table()->shownReports().empty()) << "the mode choice withdrew the table";
+  Click("Command3");
+  EXPECT_EQ(shownSeries(), u"二組") << "relative frequencies";
+  Type("Text2", QStringLiteral("0"));
+  Click("Command3");
+  ASSERT_TRUE(Table()->shownReports().empty()) << "ERROR in the width box";
+  Type("Text2", QStringLiteral("10"));
+  Click("Command3");
+  EXPECT_EQ(shownSeries(), u"二組") << "after the width was mended";
 }
 
 TEST_F(TableWindowTest, NeverShowsATableThatNoLongerBelongsToTheChart) {
