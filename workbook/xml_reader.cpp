@@ -266,7 +266,8 @@ bool XmlReader::AfterEvent() {
   return false;
 }
 
-bool XmlReader::Resolve(std::string_view raw, std::string& out, bool isAttribute) {
+std::optional<std::size_t> XmlReader::Resolve(std::string_view raw, std::string& out,
+                                              bool isAttribute) {
   for (std::size_t i = 0; i < raw.size(); ++i) {
     const std::size_t plain = FindSpecial(raw, i, isAttribute);
     out.append(raw.substr(i, plain - i));
@@ -281,14 +282,14 @@ bool XmlReader::Resolve(std::string_view raw, std::string& out, bool isAttribute
       out += ' ';
     } else if (ch == '&') {
       const auto semicolon = raw.substr(i + 1, kMaxReferenceBytes).find(';');
-      if (semicolon == std::string_view::npos) return false;
+      if (semicolon == std::string_view::npos) return i;
       const auto cp = ReferencedChar(raw.substr(i + 1, semicolon));
-      if (!cp) return false;
+      if (!cp) return i;
       AppendUtf8(out, *cp);
       i += semicolon + 1;
     }
   }
-  return true;
+  return std::nullopt;
 }
 
 bool XmlReader::EmitText(std::string_view raw) {
@@ -297,8 +298,9 @@ bool XmlReader::EmitText(std::string_view raw) {
     handler_.characters(raw);
   } else {
     scratch_.clear();
-    if (!Resolve(raw, scratch_, false)) {
-      Fail("文字参照が正しくありません", static_cast<std::size_t>(raw.data() - buffer_.data()));
+    if (const auto bad = Resolve(raw, scratch_, false)) {
+      Fail("文字参照が正しくありません",
+           static_cast<std::size_t>(raw.data() - buffer_.data()) + *bad);
       return false;
     }
     handler_.characters(scratch_);
@@ -467,8 +469,9 @@ XmlReader::Step XmlReader::ReadStartTag(std::string_view buffer, std::size_t& at
       raw_.push_back(RawAttribute{attributeName, value, false, 0, 0});
     } else {
       const std::size_t valueAt = scratch_.size();
-      if (!Resolve(value, scratch_, true)) {
-        Fail("文字参照が正しくありません", i);
+      if (const auto bad = Resolve(value, scratch_, true)) {
+        Fail("文字参照が正しくありません",
+             static_cast<std::size_t>(value.data() - buffer.data()) + *bad);
         return Step::Failed;
       }
       raw_.push_back(RawAttribute{attributeName, {}, true, valueAt, scratch_.size() - valueAt});
@@ -697,10 +700,13 @@ XmlReader::Step XmlReader::ReadMarkup(std::string_view buffer, std::size_t& at, 
     }
     return Step::Done;
   }
-  const bool mayBeMore = !isLast && (kComment.starts_with(rest) || kCdata.starts_with(rest));
+  constexpr std::string_view kDoctype = "<!DOCTYPE";
+  // A cut at the end of the chunk leaves only the start of one of these; it waits for the rest.
+  const bool mayBeMore = !isLast && (kComment.starts_with(rest) || kCdata.starts_with(rest) ||
+                                     kDoctype.starts_with(rest));
   if (mayBeMore) return Step::NeedMore;
-  Fail(rest.starts_with("<!DOCTYPE") ? "文書型宣言（DOCTYPE）は受け付けません"
-                                     : "XML として正しくありません",
+  Fail(rest.starts_with(kDoctype) ? "文書型宣言（DOCTYPE）は受け付けません"
+                                  : "XML として正しくありません",
        at);
   return Step::Failed;
 }

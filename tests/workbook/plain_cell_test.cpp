@@ -182,6 +182,8 @@ TEST(PlainCellTest, ReadsEveryDocumentAsItsEventsWould) {
       {"a name that starts alike", R"(<row r="2"><col/><cc r="B2"><v>1</v></cc></row>)", false},
       {"a slash inside the tag", R"(<row r="2"><c/ ><c r="B2" / ></row>)", false},
       {"cut off inside a cell", R"(<row r="2"><c r="B2"><v>1</v></c><c r="C2"><v>2)", true},
+      {"a bad reference on the line after a plain cell",
+       "<row r=\"2\"><c r=\"B2\"><v>1</v></c>\n  &bad;</row>", true},
       {"a value as long as a tag may be",
        "<row r=\"2\"><c r=\"B2\" t=\"str\"><v>" + std::string(kMaxXmlTokenBytes, 'x') +
            "</v></c></row>",

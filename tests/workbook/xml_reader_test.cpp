@@ -289,5 +289,41 @@ TEST(XmlReaderTest, RefusesDocumentTypesAndBrokenXml) {
   }
 }
 
+// A fault is told at the line it stands on, whether the document comes whole or in chunks of
+// any size, so that a teacher who opens the part finds it there.
+TEST(XmlReaderTest, AFaultIsToldAtItsOwnLineHoweverTheDocumentIsCut) {
+  const struct {
+    const char* name;
+    std::string document;
+    const char* failure;
+  } cases[] = {
+      {"a bad reference in text", "<a>\n\n\n  &bad;</a>", "4 行目、文字参照が正しくありません"},
+      {"a bad reference after text", "<a>x\ny &amp; z\n&#0;</a>",
+       "3 行目、文字参照が正しくありません"},
+      {"a bad reference in an attribute", "<a>\n<b x=\"1\n\n&bad;\"/></a>",
+       "4 行目、文字参照が正しくありません"},
+      {"a document type", "\n\n<!DOCTYPE a><a/>", "3 行目、文書型宣言（DOCTYPE）は受け付けません"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TraceHandler whole;
+    std::string failure;
+    ASSERT_EQ(ParseXml(whole, c.document, &failure), XmlStatus::Failed);
+    EXPECT_EQ(failure, c.failure) << "fed whole";
+    for (std::size_t size = 1; size < c.document.size(); ++size) {
+      SCOPED_TRACE("chunks of " + std::to_string(size));
+      TraceHandler handler;
+      XmlReader reader(handler);
+      const std::string_view doc(c.document);
+      XmlStatus status = XmlStatus::Continue;
+      for (std::size_t at = 0; at < doc.size() && status == XmlStatus::Continue; at += size) {
+        status = reader.Feed(doc.substr(at, size), at + size >= doc.size());
+      }
+      ASSERT_EQ(status, XmlStatus::Failed);
+      EXPECT_EQ(reader.failure(), failure);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace dosu::xlsx
