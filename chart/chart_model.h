@@ -37,7 +37,8 @@ inline constexpr double kCanvasOuterHeightTwips = 9015;
 inline constexpr int kCanvasBorderPx = 1;
 // The inner width of the canvas as designed, a one-pixel border at 96 dpi less than its outer
 // width; a drawing without a real widget (a report, a test) lays the chart out for it.
-inline constexpr double kDesignInnerWidthTwips = kCanvasOuterWidthTwips - 2 * kCanvasBorderPx * kTwipsPerDesignPixel;
+inline constexpr double kDesignInnerWidthTwips =
+    kCanvasOuterWidthTwips - 2 * kCanvasBorderPx * kTwipsPerDesignPixel;
 
 // The chart picture box: a retained text layer and a print position. The view paints it.
 class ChartCanvas {

@@ -10,8 +10,8 @@ namespace dosu {
 // What dosu-inspect was asked for on its command line.
 struct InspectOptions {
   bool isJson = false;
-  bool isTable = false;      // --table: the 度数分布表 and representative values
-  int relativeDecimals = 2;  // --relative-decimals 2|3
+  bool isTable = false;              // --table: the 度数分布表 and representative values
+  int relativeDecimals = 2;          // --relative-decimals 2|3
   std::optional<std::string> chart;  // --chart OUT.png|OUT.svg|OUT.pdf: the chart into a file
   bool isRelative = false;           // --relative: the chart in 相対度数
   bool isMonochrome = false;         // --mono: the chart in the style for black and white

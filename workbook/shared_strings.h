@@ -28,7 +28,7 @@ class SharedStringsParser : public XmlHandler {
   // After an item, the run of items up to the next wanted one is passed over in one go.
   std::uint64_t siblingsToPass() const override {
     return !inItem_ && next_ < wanted_.size() && wanted_[next_] > item_ ? wanted_[next_] - item_
-                                                                         : 0;
+                                                                        : 0;
   }
   void passedSiblings(std::uint64_t count) override { item_ += count; }
 

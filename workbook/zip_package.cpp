@@ -213,9 +213,8 @@ std::optional<ReadError> ZipPackage::InflateWhole(zip_uint64_t index, const zip_
     if (!inflater_->decompressor) return damaged("展開できません");
     inflated = std::make_unique_for_overwrite<char[]>(size);
     std::size_t actual = 0;
-    const libdeflate_result result =
-        libdeflate_deflate_decompress(inflater_->decompressor, compressed.get(), compressedSize,
-                                      inflated.get(), size, &actual);
+    const libdeflate_result result = libdeflate_deflate_decompress(
+        inflater_->decompressor, compressed.get(), compressedSize, inflated.get(), size, &actual);
     compressed.reset();
     if (result == LIBDEFLATE_INSUFFICIENT_SPACE) return damaged("大きさが記録と合いません");
     if (result != LIBDEFLATE_SUCCESS) return damaged("展開できません");

@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/sheet_names.h"
 #include "core/series_store.h"
 #include "ui/form1.h"
 #include "ui/japanese_font.h"
-#include "app/sheet_names.h"
 #include "workbook/load_sheet.h"
 
 namespace {
@@ -81,7 +81,8 @@ void BM_DrawLargestSheet(benchmark::State& state) {
     draw->click();
     QApplication::processEvents();  // the repaint of the chart belongs to the draw
   }
-  if (reports > 0 || !form->lesson().chart().canvas.isVisible) state.SkipWithError("nothing was drawn");
+  if (reports > 0 || !form->lesson().chart().canvas.isVisible)
+    state.SkipWithError("nothing was drawn");
 }
 BENCHMARK(BM_DrawLargestSheet)->Unit(benchmark::kMillisecond);
 
@@ -95,7 +96,8 @@ void BM_LoadAndDrawLargestSheet(benchmark::State& state) {
     draw->click();
     QApplication::processEvents();
   }
-  if (reports > 0 || !form->lesson().chart().canvas.isVisible) state.SkipWithError("nothing was drawn");
+  if (reports > 0 || !form->lesson().chart().canvas.isVisible)
+    state.SkipWithError("nothing was drawn");
 }
 BENCHMARK(BM_LoadAndDrawLargestSheet)->Unit(benchmark::kMillisecond);
 

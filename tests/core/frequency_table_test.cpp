@@ -178,7 +178,6 @@ TEST(CountFrequencies, StartsFromAnEmptyTable) {
   EXPECT_EQ(a.table[11][99], 0);
 }
 
-
 // The one-decimal values 4.0, 4.1, ..., 7.9 as a workbook gives them.
 SeriesStore OneDecimalSeries() {
   SeriesStore store;
@@ -207,7 +206,6 @@ TEST(CountFrequencies, OneDecimalValuesFallIntoTheClassesTheirLabelsShow) {
     EXPECT_EQ(r.a.classCount, c.classes) << "largest class index classes - 1";
   }
 }
-
 
 TEST(CountFrequencies, ErrorsOfDifferentSeriesAddUp) {
   SeriesStore store;

@@ -59,8 +59,8 @@ TEST(SharedStringsTest, TellsTheFirstWantedIndexPastTheEnd) {
   for (const char* tail : {"", "<si/><extLst/><si/><si/>"}) {
     SCOPED_TRACE(tail);
     SharedStringsParser parser({1, 7, 9});
-    EXPECT_EQ(ParseXml(parser, SharedStringsXml(std::string("<si><t>a</t></si><si><t>b</t></si>") +
-                                                tail)),
+    EXPECT_EQ(ParseXml(parser,
+                       SharedStringsXml(std::string("<si><t>a</t></si><si><t>b</t></si>") + tail)),
               XmlStatus::Continue);
     EXPECT_FALSE(parser.isComplete());
     EXPECT_EQ(parser.firstMissing(), 7u);
