@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-svg-dev libxcb1-dev libzip-dev libdeflate-dev libxlsxwriter-dev
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n libxcb1-dev libzip-dev libdeflate-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   fonts-ipafont-gothic
   clang libclang-rt-14-dev

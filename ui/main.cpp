@@ -4,12 +4,14 @@
 #include "platform/workbook_place.h"
 #include "ui/form1.h"
 #include "ui/japanese_font.h"
+#include "ui/japanese_texts.h"
 #include "ui/window_placement.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   // Fonts made before this would miss the substitution, so it comes before any widget.
   dosu::InstallJapaneseFontSubstitution();
+  dosu::InstallJapaneseQtTexts(app);
   const dosu::WorkbookPlace place = dosu::FindDataWorkbook(dosu::ProgramFolder());
   // Found nowhere, a load names every place looked in rather than just the first.
   dosu::Form1 form(place.path,

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -14,6 +15,8 @@
 #include <QMimeData>
 #include <QSettings>
 #include <QTimer>
+#include <algorithm>
+#include <memory>
 
 #include "tests/ui/window_fixture.h"
 #include "ui/chart_projector.h"
@@ -320,6 +323,25 @@ TEST_F(ClassroomTest, ContextMenusListTheCommands) {
 
 bool IsJapanese(const QString& text) {
   return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3000; });
+}
+
+// The texts that come from Qt itself: an entry box's menu and the buttons of the dialogs.
+TEST_F(ClassroomTest, QtsOwnTextsAreJapaneseToo) {
+  const std::unique_ptr<QMenu> menu(Box("Text2")->createStandardContextMenu());
+  QStringList texts;
+  for (const QAction* action : menu->actions()) {
+    if (!action->isSeparator()) texts << action->text();
+  }
+  // ("OK" reads the same in Japanese.)
+  QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Save |
+                           QDialogButtonBox::Close);
+  for (QAbstractButton* button : buttons.buttons()) texts << button->text();
+  ASSERT_GE(texts.size(), 6);
+  for (const QString& text : texts) {
+    SCOPED_TRACE(text.toStdString());
+    EXPECT_TRUE(
+        std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3000; }));
+  }
 }
 
 TEST_F(ClassroomTest, EveryControlHasAJapaneseAccessibleNameAndDescription) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ui/japanese_font.h"
+#include "ui/japanese_texts.h"
 
 // gtest_discover_tests runs this binary while building, often without a display, so the
 // offscreen platform is the default here. The settings the window keeps (its zoom) go to a
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   QStandardPaths::setTestModeEnabled(true);
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromUtf8(config));
   dosu::InstallJapaneseFontSubstitution();
+  dosu::InstallJapaneseQtTexts(app);
   const int result = RUN_ALL_TESTS();
   std::system(("rm -rf '" + std::string(config) + "'").c_str());
   return result;
