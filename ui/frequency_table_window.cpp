@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -154,7 +155,6 @@ void FrequencyTableWindow::BuildControls() {
   };
   addShortcut(QKeySequence::Copy, [this] { CopyTable(); });
   addShortcut(QKeySequence::Save, [this] { SaveCsv(); });
-  addShortcut(QKeySequence(Qt::Key_Escape), [this] { close(); });
   for (const QKeySequence& keys :
        {QKeySequence(QKeySequence::ZoomIn), QKeySequence(QStringLiteral("Ctrl+=")),
         QKeySequence(QStringLiteral("Ctrl+;"))}) {
@@ -190,12 +190,16 @@ void FrequencyTableWindow::ApplyTextZoom() {
   setFont(zoomed);
   // The bold 合計 row and the column widths were made for the old size.
   if (!shown_.empty()) ShowReports();
+  // Larger text widens what the controls need; the window grows with it, but stays on screen.
+  if (layout() != nullptr) layout()->activate();
+  if (isVisible()) KeepOnScreen();
 }
 
 void FrequencyTableWindow::Open() {
   Refresh();
   if (!isPlaced_) PlaceBesideMainWindow();
   show();
+  KeepOnScreen();
   raise();
   activateWindow();
 }
@@ -206,17 +210,40 @@ void FrequencyTableWindow::PlaceBesideMainWindow() {
   QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
   const QRect available = screen->availableGeometry();
-  // To the right of the main window's controls where the screen leaves room; at the screen's
-  // right edge otherwise, over the chart's right part rather than over the buttons.
-  int left = available.right() - width();
-  if (auto* main = qobject_cast<QMainWindow*>(owner); main && main->centralWidget()) {
-    const QWidget* surface = main->centralWidget();
-    const int controlsRight = surface->mapToGlobal(surface->childrenRect().topRight()).x() + 8;
-    left = std::max(left, std::min(controlsRight, available.right() - 480));
+  // Whole, at the size it was built for where the screen has room: beside the main window when
+  // all of it fits there, else at the screen's right edge, over the chart's right part rather
+  // than over the buttons.
+  resize(std::min(width(), available.width()), std::min(height(), available.height() - 80));
+  int left = available.right() + 1 - width();
+  if (owner != nullptr && owner->frameGeometry().right() + 9 + width() <= available.right() + 1) {
+    left = owner->frameGeometry().right() + 9;
   }
-  const int w = std::min(width(), available.right() - left);
   move(std::max(available.left(), left), available.top() + 40);
-  resize(std::max(480, w), std::min(height(), available.height() - 80));
+}
+
+void FrequencyTableWindow::KeepOnScreen() {
+  QScreen* shown = screen();
+  if (shown == nullptr) return;
+  const QRect available = shown->availableGeometry();
+  // The frame around the window counts: its title bar must stay on the screen too.
+  const QSize frameExtra = frameGeometry().size() - size();
+  resize(std::min(width(), available.width() - frameExtra.width()),
+         std::min(height(), available.height() - frameExtra.height()));
+  const QRect frame = frameGeometry();
+  const int dx =
+      std::max(available.left() - frame.left(), std::min(0, available.right() - frame.right()));
+  const int dy =
+      std::max(available.top() - frame.top(), std::min(0, available.bottom() - frame.bottom()));
+  if (dx != 0 || dy != 0) move(pos() + QPoint(dx, dy));
+}
+
+void FrequencyTableWindow::keyPressEvent(QKeyEvent* event) {
+  // Esc reaches the window only when no control took it: an open list closes first.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void FrequencyTableWindow::Refresh() {

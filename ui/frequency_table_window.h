@@ -11,6 +11,7 @@
 #include "ui/replace_question.h"
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -53,11 +54,15 @@ class FrequencyTableWindow : public QWidget {
   // What is shown, for the commands and the tests: empty while no table is shown.
   const std::vector<SeriesReport>& shownReports() const { return shown_; }
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void BuildControls();
   void ShowReports();
   void ShowNoTable(const QString& why);
   void PlaceBesideMainWindow();
+  void KeepOnScreen();
   void ApplyTextZoom();
 
   const Lesson& lesson_;

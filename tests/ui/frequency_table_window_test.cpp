@@ -7,8 +7,10 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "tests/ui/window_fixture.h"
 #include "ui/frequency_table_window.h"
@@ -285,6 +287,28 @@ TEST_F(TableWindowTest, ZoomKeysEnlargeEveryTextForTheBackOfTheRoom) {
   EXPECT_DOUBLE_EQ(Classes()->font().pointSizeF(), designed);
   QTest::keyClick(Classes(), Qt::Key_Minus, Qt::ControlModifier);
   EXPECT_DOUBLE_EQ(Table()->textZoom(), 1) << "never smaller than the desktop's size";
+}
+
+// The window opens whole, at the width it was built for or the screen's, and stays on the
+// screen when its text grows for the back of the room.
+TEST_F(TableWindowTest, StaysWholeOnTheScreenAtEveryTextSize) {
+  LoadAndDraw();
+  OpenTable();
+  const QRect available = Table()->screen()->availableGeometry();
+  const int frameExtra = Table()->frameGeometry().width() - Table()->width();
+  EXPECT_EQ(Table()->frameGeometry().width(), std::min(980 + frameExtra, available.width()))
+      << "as wide as built, or as the screen";
+  EXPECT_TRUE(available.contains(Table()->frameGeometry())) << "opened";
+  for (int step = 0; step < 4; ++step) {
+    QTest::keyClick(Classes(), Qt::Key_Plus, Qt::ControlModifier);
+    QApplication::processEvents();
+    const QRect frame = Table()->frameGeometry();
+    EXPECT_TRUE(available.contains(frame))
+        << "zoom step " << step + 1 << ": " << frame.x() << "," << frame.y() << " " << frame.width()
+        << "x" << frame.height() << " in " << available.width() << "x" << available.height()
+        << ", minimum " << Table()->minimumSizeHint().width() << "x"
+        << Table()->minimumSizeHint().height();
+  }
 }
 
 TEST_F(TableWindowTest, LooksLikeATableOnPaper) {

@@ -5,7 +5,7 @@
 # the class width with the arrow key and show the chart alone on the whole screen.
 #   xvfb_classroom.sh DOSU_BINARY OUTPUT_DIR
 # The screenshots stay in OUTPUT_DIR: WxH-drawn.png, WxH-fit.png, WxH-stepped.png,
-# WxH-projector.png.
+# WxH-projector.png, WxH-table-list.png.
 set -euo pipefail
 
 dosu=$1
@@ -73,6 +73,28 @@ shot projector.png
 half=$(( ${size%x*} / 2 ))
 (( $(pixels projector.png 000080 "$half") > 200 )) || fail "the projector shows no polygon in its right half"
 key Escape
+
+# The 度数分布表: whole on the screen at the width it was built for, and Esc on its open series
+# list closes the list alone, then the window.
+xdotool windowfocus --sync "$window" || true
+key ctrl+t
+sleep 0.5
+table_shown() { xdotool search --onlyvisible --name '^度数分布表$' 2>/dev/null | head -1 || true; }
+table=$(table_shown)
+if [[ -z "$table" ]]; then
+  fail "Ctrl+T showed no table window"
+else
+  eval "$(xdotool getwindowgeometry --shell "$table")"
+  (( X >= 0 && X + WIDTH <= ${size%x*} && WIDTH >= 900 )) ||
+    fail "the table window is not whole on the screen: x $X, width $WIDTH"
+  xdotool mousemove $(( X + WIDTH / 2 )) $(( Y + 45 )) click 1
+  sleep 0.5
+  shot table-list.png
+  key Escape
+  [[ -n "$(table_shown)" ]] || fail "Esc on the open series list closed the table window"
+  key Escape
+  [[ -z "$(table_shown)" ]] || fail "Esc did not close the table window"
+fi
 
 kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
