@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/exact_decimal.h"
+#include "core/frequency_table.h"
 #include "core/number_text.h"
 
 namespace dosu {
@@ -81,6 +82,11 @@ std::optional<std::u16string> StepClassWidth(std::u16string_view widthText,
   }
   if (!next) return std::nullopt;
   return BoxText(*next);
+}
+
+std::u16string StepFromText(std::u16string_view boxText, double lastRead) {
+  if (boxText != kInputErrorWord && boxText != kWidthErrorWord) return std::u16string(boxText);
+  return ValueText(Value(lastRead));
 }
 
 std::optional<std::u16string> StepClassStart(std::u16string_view startText,

@@ -27,4 +27,10 @@ std::optional<std::u16string> StepClassStart(std::u16string_view startText,
                                              std::u16string_view widthText,
                                              StepDirection direction);
 
+// The text a step of a box starts from: the box's own, or, where a draw wrote its error word
+// into the box, the number that draw read from it, so that a pupil who stepped one class too
+// far steps back with the other key. lastRead is that number (Analysis::classStart or
+// classWidth).
+std::u16string StepFromText(std::u16string_view boxText, double lastRead);
+
 }  // namespace dosu

@@ -176,8 +176,9 @@ void Form1::ShowHelp() {
 }
 
 bool Form1::StepClassBox(QLineEdit& box, StepDirection direction) {
-  const std::u16string start = Text1->text().toStdU16String();
-  const std::u16string width = Text2->text().toStdU16String();
+  const Analysis& read = lesson_->analysis();
+  const std::u16string start = StepFromText(Text1->text().toStdU16String(), read.classStart);
+  const std::u16string width = StepFromText(Text2->text().toStdU16String(), read.classWidth);
   const std::optional<std::u16string> stepped =
       &box == Text2 ? StepClassWidth(width, direction) : StepClassStart(start, width, direction);
   if (!stepped) return false;

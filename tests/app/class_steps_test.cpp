@@ -133,6 +133,15 @@ INSTANTIATE_TEST_SUITE_P(ClassSteps, NoSteps,
                                            NoStep{"StartBeyondADouble", u"1E+400", u" 5", kDown}),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// A box that shows the error word of the last draw steps from the number that draw read.
+TEST(ClassSteps, AnErrorWordStepsFromTheNumberTheDrawRead) {
+  EXPECT_EQ(StepFromText(u"エラー", 4.5), u"4.5");
+  EXPECT_EQ(StepClassStart(StepFromText(u"エラー", 4.5), Box(u" .5"), kDown), Box(u" 4"));
+  EXPECT_EQ(StepClassWidth(StepFromText(u"エラー", 0.05), kUp), Box(u" .1"));
+  EXPECT_EQ(StepFromText(Box(u" 4.5"), 7), Box(u" 4.5")) << "a number is the box's own";
+  EXPECT_FALSE(StepClassWidth(StepFromText(u"ERROR", -5), kUp)) << "no width to step from";
+}
+
 TEST(ClassSteps, TheSeriesEndsAtItsOuterWidths) {
   EXPECT_EQ(StepClassWidth(u"1E+12", kDown), Box(u" 500000000000"));
   EXPECT_FALSE(StepClassWidth(u"1E+12", kUp).has_value());

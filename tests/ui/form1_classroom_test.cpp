@@ -105,6 +105,31 @@ TEST_F(ClassroomTest, UpAndDownInTheWidthStepAndRedrawTheChartOnScreen) {
   EXPECT_TRUE(reports.empty());
 }
 
+// One step too far gives the box's error word; the other key steps back from the number the
+// draw read, and the chart returns.
+TEST_F(ClassroomTest, AStepTooFarIsUndoneByTheOtherKey) {
+  Click("Command2");
+  Type("Text1", QStringLiteral("12"));
+  Type("Text2", QStringLiteral("5"));
+  Click("Command3");
+  ASSERT_TRUE(reports.empty());
+  Key("Text1", Qt::Key_Up);  // 17, above the smallest value 12
+  ASSERT_EQ(Box("Text1")->text(), QStringLiteral("エラー"));
+  Key("Text1", Qt::Key_Down);
+  EXPECT_EQ(Box("Text1")->text(), Ideographic(QStringLiteral("◻１２")));
+  EXPECT_EQ(form().lesson().drawnTable().state, TableState::Drawn) << "drawn again";
+
+  for (int i = 0; i < 10 && Box("Text2")->text() != QStringLiteral("エラー"); ++i) {
+    Key("Text2", Qt::Key_Down);  // 4, 3, 2, 1, 0.5, 0.2: too many classes for 12..41 at last
+  }
+  ASSERT_EQ(Box("Text2")->text(), QStringLiteral("エラー"));
+  const double tooNarrow = form().lesson().analysis().classWidth;
+  Key("Text2", Qt::Key_Up);
+  EXPECT_GT(form().lesson().analysis().classWidth, tooNarrow);
+  EXPECT_EQ(form().lesson().drawnTable().state, TableState::Drawn);
+  EXPECT_TRUE(Chart()->isVisible());
+}
+
 // After a step the focus is still in the box: Ctrl+C there copies the chart as anywhere in the
 // window, unless the box has text selected, which it copies as a box always does.
 TEST_F(ClassroomTest, CtrlCInAClassBoxCopiesTheChartUnlessTextIsSelected) {
