@@ -63,7 +63,6 @@ WindowZoom::WindowZoom(QWidget& window, QWidget& surface, QSizeF layoutTwips)
   } else if (isNumber && savedFactor >= kSteps.front() && savedFactor <= kSteps.back()) {
     mode_ = Mode::Fixed;
     fixedFactor_ = savedFactor;
-    isFixedFromLastRun_ = true;
   }
   window_.setProperty(kZoomProperty, factor_);
   surface_.installEventFilter(this);
@@ -106,7 +105,6 @@ bool WindowZoom::eventFilter(QObject* watched, QEvent* event) {
 
 void WindowZoom::Choose(Mode mode, double fixedFactor) {
   mode_ = mode;
-  isFixedFromLastRun_ = false;
   fixedFactor_ = fixedFactor;
   Settings().setValue(kSettingsKey, mode == Mode::Fit     ? kFitSetting
                                     : mode == Mode::Fixed ? QString::number(fixedFactor)
@@ -123,9 +121,9 @@ void WindowZoom::Follow() {
       Apply(FitFactorNow());
       break;
     case Mode::Fixed:
-      // A factor chosen in an earlier run, perhaps on a larger screen, never pushes the exit
-      // button off this one; a factor chosen now is taken as it is.
-      Apply(isFixedFromLastRun_ ? std::min(fixedFactor_, FitFactorNow()) : fixedFactor_);
+      // Never larger than fits: nothing scrolls, so a larger factor would put the exit button
+      // and the chart's right part out of reach. The factor itself is kept for a larger window.
+      Apply(std::min(fixedFactor_, FitFactorNow()));
       break;
   }
 }

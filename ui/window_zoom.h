@@ -13,8 +13,8 @@ namespace dosu {
 // The zoom of the window: one factor for the place, size and font of every control and for the
 // chart, so the layout is scaled, never rearranged. By default the factor is 1 where the layout
 // fits the window's inner area and else the largest factor that fits; the zoom commands fix a
-// factor, fitting follows the window's size at any factor. The choice is kept across runs; a
-// fixed factor kept from an earlier run shrinks to fit a smaller screen.
+// factor, fitting follows the window's size at any factor; no factor is ever larger than fits.
+// The choice is kept across runs.
 class WindowZoom : public QObject {
   Q_OBJECT
  public:
@@ -67,7 +67,6 @@ class WindowZoom : public QObject {
   std::vector<Placement> placements_;
   Mode mode_ = Mode::Default;
   double fixedFactor_ = 1;
-  bool isFixedFromLastRun_ = false;  // the fixed factor was restored, not chosen in this run
   double factor_ = 1;
 };
 

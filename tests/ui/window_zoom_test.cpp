@@ -145,10 +145,10 @@ TEST_F(ZoomTest, TheChoiceIsRestoredOnTheNextStart) {
   EXPECT_DOUBLE_EQ(next.zoom().factor(), 1.25);
 }
 
-// A zoom chosen on the large screen of the staff room, restored on the classroom's 1024x768
-// projector: the exit button and the whole chart stay on it. Zooming in there is the
-// teacher's choice of the moment, and is taken as it is.
-TEST_F(ZoomTest, AFactorKeptFromALargerScreenShrinksToFitASmallerOne) {
+// Nothing scrolls, so no zoom may put a control out of the window: not a factor kept from the
+// large screen of the staff room and restored on the classroom's 1024x768 projector, not the
+// zoom keys there. The factor chosen comes back where it fits.
+TEST_F(ZoomTest, NoZoomPutsAControlOutOfTheWindow) {
   GiveInnerArea(QSize(1920, 1040));
   Press(Qt::Key_Plus);
   Press(Qt::Key_Plus);
@@ -160,10 +160,14 @@ TEST_F(ZoomTest, AFactorKeptFromALargerScreenShrinksToFitASmallerOne) {
   ExpectEveryControlInside();
   GiveInnerArea(QSize(1920, 1040));
   EXPECT_DOUBLE_EQ(Factor(), 1.25) << "the kept factor where it fits";
+
   GiveInnerArea(QSize(1024, 740));
-  Press(Qt::Key_Plus);
-  EXPECT_GT(Factor(), 0.75);
-  EXPECT_GT(Factor() * kLayoutWidthPx, 1024) << "a factor chosen now is not capped";
+  for (int key : {Qt::Key_Plus, Qt::Key_0}) {
+    SCOPED_TRACE(key == Qt::Key_0 ? "actual size" : "zoom in");
+    Press(key);
+    EXPECT_LT(Factor(), 1);
+    ExpectEveryControlInside();
+  }
 }
 
 TEST_F(ZoomTest, FittingIsRestoredOnTheNextStart) {
