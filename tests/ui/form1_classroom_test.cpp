@@ -105,22 +105,13 @@ TEST_F(ClassroomTest, UpAndDownInTheWidthStepAndRedrawTheChartOnScreen) {
   EXPECT_TRUE(reports.empty());
 }
 
-// One step too far gives the box's error word; the other key steps back from the number the
-// draw read, and the chart returns.
-TEST_F(ClassroomTest, AStepTooFarIsUndoneByTheOtherKey) {
+// A width one step too narrow gives the box's error word; the other key steps back from the
+// number the draw read, and the chart returns.
+TEST_F(ClassroomTest, AWidthStepTooFarIsUndoneByTheOtherKey) {
   Click("Command2");
-  Type("Text1", QStringLiteral("12"));
-  Type("Text2", QStringLiteral("5"));
   Click("Command3");
-  ASSERT_TRUE(reports.empty());
-  Key("Text1", Qt::Key_Up);  // 17, above the smallest value 12
-  ASSERT_EQ(Box("Text1")->text(), QStringLiteral("エラー"));
-  Key("Text1", Qt::Key_Down);
-  EXPECT_EQ(Box("Text1")->text(), Ideographic(QStringLiteral("◻１２")));
-  EXPECT_EQ(form().lesson().drawnTable().state, TableState::Drawn) << "drawn again";
-
   for (int i = 0; i < 10 && Box("Text2")->text() != QStringLiteral("エラー"); ++i) {
-    Key("Text2", Qt::Key_Down);  // 4, 3, 2, 1, 0.5, 0.2: too many classes for 12..41 at last
+    Key("Text2", Qt::Key_Down);  // 2, 1, 0.5, 0.2: too many classes for 12..41 at last
   }
   ASSERT_EQ(Box("Text2")->text(), QStringLiteral("エラー"));
   const double tooNarrow = form().lesson().analysis().classWidth;
@@ -164,8 +155,10 @@ TEST_F(ClassroomTest, UpAndDownInTheStartMoveItByOneWidth) {
   Key("Text1", Qt::Key_Up);
   Key("Text1", Qt::Key_Up);
   EXPECT_EQ(Box("Text1")->text(), QStringLiteral("エラー"));
+  // The other key steps back from the number that draw read, and the chart returns.
   Key("Text1", Qt::Key_Down);
-  EXPECT_EQ(Box("Text1")->text(), QStringLiteral("エラー")) << "no number to step from";
+  EXPECT_EQ(Box("Text1")->text(), Ideographic(QStringLiteral("◻１２")));
+  EXPECT_EQ(form().lesson().drawnTable().state, TableState::Drawn);
 }
 
 TEST_F(ClassroomTest, AStepWithoutAChartOnScreenOnlyChangesTheBox) {
