@@ -16,6 +16,7 @@
 #include "core/number_text.h"
 #include "ui/chart_view.h"
 #include "ui/form1.h"
+#include "ui/qt_text.h"
 #include "ui/replace_question.h"
 #include "ui/saved_file.h"
 #include "ui/twips.h"
@@ -93,7 +94,7 @@ void ChartOutputCommands::TakeDrawnFacts() {
   drawn_.classStart = table.counted.classStart;
   drawn_.classWidth = table.counted.classWidth;
   drawn_.mode = table.mode;
-  drawn_.workbookName = QFileInfo(lesson.workbook()).fileName();
+  drawn_.workbookName = FileNameText(lesson.workbook());
   drawn_.sheet = QString::fromStdU16String(lesson.selectedSheet());
 }
 

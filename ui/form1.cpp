@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,20 +15,11 @@
 #include "ui/chart_view.h"
 #include "ui/desktop_opener.h"
 #include "ui/frequency_table_window.h"
+#include "ui/qt_text.h"
 #include "ui/summary_panel.h"
 #include "ui/window_colours.h"
 
 namespace dosu {
-
-namespace {
-
-QString ToQString(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString PathText(const std::filesystem::path& path) { return QFileInfo(path).filePath(); }
-
-}  // namespace
 
 Form1::Form1(std::filesystem::path workbook, std::u16string missingMessage, QWidget* parent)
     : QMainWindow(parent),

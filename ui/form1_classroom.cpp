@@ -20,15 +20,12 @@
 #include "ui/focus_ring.h"
 #include "ui/form1.h"
 #include "ui/help_window.h"
+#include "ui/qt_text.h"
 #include "ui/window_zoom.h"
 
 namespace dosu {
 
 namespace {
-
-QString ToQString(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
   std::error_code ec;
@@ -63,7 +60,7 @@ QAction* Command(QObject* owner, const char* name, const QString& text,
 void Form1::InstallClassroomCommands() {
   homeWorkbook_ = lesson_->workbook();
   fileChooser_ = [this] {
-    const QString folder = QString::fromStdU16String(lesson_->workbook().parent_path().u16string());
+    const QString folder = PathText(lesson_->workbook().parent_path());
     return QFileDialog::getOpenFileName(this, QStringLiteral("データのブックを開く"), folder,
                                         QStringLiteral("Excel ブック (*.xlsx)"));
   };
@@ -192,8 +189,7 @@ void Form1::ShowCaption() {
   if (IsSameFile(open, homeWorkbook_)) {
     setWindowTitle(Caption());
   } else {
-    setWindowTitle(Caption() + QStringLiteral("\u3000\u3000\u3000") +
-                   QString::fromStdU16String(open.filename().u16string()));
+    setWindowTitle(Caption() + QStringLiteral("\u3000\u3000\u3000") + FileNameText(open));
   }
 }
 

@@ -23,15 +23,12 @@
 #include "core/class_table_text.h"
 #include "core/number_text.h"
 #include "core/representative_values.h"
+#include "ui/qt_text.h"
 #include "ui/saved_file.h"
 
 namespace dosu {
 
 namespace {
-
-QString Q(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 const QString kFolderKey = QStringLiteral("frequencyTable/folder");
 // The text sizes the zoom keys step through; the first is the desktop's own.
@@ -47,8 +44,10 @@ QTableWidgetItem* Cell(const QString& text, bool isNumber) {
 
 QString ErrorWordsText(const DrawnTable& drawn) {
   QStringList words;
-  if (!drawn.text1.empty()) words << QStringLiteral("最初の値の欄に「%1」").arg(Q(drawn.text1));
-  if (!drawn.text2.empty()) words << QStringLiteral("階級の幅の欄に「%1」").arg(Q(drawn.text2));
+  if (!drawn.text1.empty())
+    words << QStringLiteral("最初の値の欄に「%1」").arg(ToQString(drawn.text1));
+  if (!drawn.text2.empty())
+    words << QStringLiteral("階級の幅の欄に「%1」").arg(ToQString(drawn.text2));
   return words.join(QStringLiteral("、"));
 }
 
@@ -273,7 +272,7 @@ void FrequencyTableWindow::Refresh() {
 
   seriesChoice_->clear();
   for (const SeriesReport& r : reports_) {
-    seriesChoice_->addItem(Q(r.table.seriesName), r.table.series);
+    seriesChoice_->addItem(ToQString(r.table.seriesName), r.table.series);
   }
   if (reports_.size() > 1) {
     seriesChoice_->addItem(QStringLiteral("すべての系列を並べる"), kAllSeries);
@@ -294,8 +293,9 @@ void FrequencyTableWindow::Refresh() {
 
   const Analysis& a = drawn.counted;
   status_->setText(QStringLiteral("%1　最初の値 %2、階級の幅 %3（グラフと同じ階級です）")
-                       .arg(Q(lesson_.screen().title), Q(ValueText(Value(a.classStart))),
-                            Q(ValueText(Value(a.classWidth)))));
+                       .arg(ToQString(lesson_.screen().title),
+                            ToQString(ValueText(Value(a.classStart))),
+                            ToQString(ValueText(Value(a.classWidth)))));
   ShowReports();
 }
 
@@ -329,7 +329,7 @@ void FrequencyTableWindow::ShowReports() {
     for (const char* column : {"度数", "相対度数", "累積度数", "累積相対度数"}) {
       headers << (isSingle ? QString::fromUtf8(column)
                            : QStringLiteral("%1\n%2").arg(QString::fromUtf8(column),
-                                                          Q(r.table.seriesName)));
+                                                          ToQString(r.table.seriesName)));
     }
   }
   const std::vector<ClassRow>& rows = shown_.front().table.rows;
@@ -338,15 +338,15 @@ void FrequencyTableWindow::ShowReports() {
   classes_->setHorizontalHeaderLabels(headers);
   classes_->setRowCount(static_cast<int>(rows.size()) + 1);
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-    classes_->setItem(i, 0, Cell(Q(rows[static_cast<std::size_t>(i)].classText), false));
-    classes_->setItem(i, 1, Cell(Q(rows[static_cast<std::size_t>(i)].markText), true));
+    classes_->setItem(i, 0, Cell(ToQString(rows[static_cast<std::size_t>(i)].classText), false));
+    classes_->setItem(i, 1, Cell(ToQString(rows[static_cast<std::size_t>(i)].markText), true));
     int column = 2;
     for (const SeriesReport& r : shown_) {
       const ClassRow& c = r.table.rows[static_cast<std::size_t>(i)];
       classes_->setItem(i, column++, Cell(QString::number(c.count), true));
-      classes_->setItem(i, column++, Cell(Q(c.relativeText), true));
+      classes_->setItem(i, column++, Cell(ToQString(c.relativeText), true));
       classes_->setItem(i, column++, Cell(QString::number(c.cumulativeCount), true));
-      classes_->setItem(i, column++, Cell(Q(c.cumulativeRelativeText), true));
+      classes_->setItem(i, column++, Cell(ToQString(c.cumulativeRelativeText), true));
     }
   }
   const int total = static_cast<int>(rows.size());
@@ -355,7 +355,7 @@ void FrequencyTableWindow::ShowReports() {
   int column = 2;
   for (const SeriesReport& r : shown_) {
     classes_->setItem(total, column++, Cell(QString::number(r.table.valueCount), true));
-    classes_->setItem(total, column++, Cell(Q(r.table.totalRelativeText), true));
+    classes_->setItem(total, column++, Cell(ToQString(r.table.totalRelativeText), true));
     classes_->setItem(total, column++, Cell(QString(), true));
     classes_->setItem(total, column++, Cell(QString(), true));
   }
@@ -366,18 +366,18 @@ void FrequencyTableWindow::ShowReports() {
   classes_->resizeRowsToContents();
 
   QStringList valueHeaders = {QStringLiteral("代表値")};
-  for (const SeriesReport& r : shown_) valueHeaders << Q(r.values.seriesName);
+  for (const SeriesReport& r : shown_) valueHeaders << ToQString(r.values.seriesName);
   const std::vector<RepresentativeRow>& labels = shown_.front().values.rows;
   values_->clear();
   values_->setColumnCount(static_cast<int>(valueHeaders.size()));
   values_->setHorizontalHeaderLabels(valueHeaders);
   values_->setRowCount(static_cast<int>(labels.size()));
   for (int i = 0; i < static_cast<int>(labels.size()); ++i) {
-    values_->setItem(i, 0, Cell(Q(labels[static_cast<std::size_t>(i)].label), false));
+    values_->setItem(i, 0, Cell(ToQString(labels[static_cast<std::size_t>(i)].label), false));
     for (int k = 0; k < static_cast<int>(shown_.size()); ++k) {
       const auto& own = shown_[static_cast<std::size_t>(k)].values.rows;
       const QString text = static_cast<std::size_t>(i) < own.size()
-                               ? Q(own[static_cast<std::size_t>(i)].text)
+                               ? ToQString(own[static_cast<std::size_t>(i)].text)
                                : QString();
       values_->setItem(i, k + 1, Cell(text, true));
     }
@@ -385,11 +385,13 @@ void FrequencyTableWindow::ShowReports() {
   values_->resizeColumnsToContents();
   values_->resizeRowsToContents();
 
-  QStringList notes = {Q(shown_.front().table.roundingNote), Q(kQuartileMethodNote)};
+  QStringList notes = {ToQString(shown_.front().table.roundingNote),
+                       ToQString(kQuartileMethodNote)};
   for (const SeriesReport& r : shown_) {
     if (!r.values.note.empty()) {
-      notes << (isSingle ? Q(r.values.note)
-                         : QStringLiteral("%1：%2").arg(Q(r.values.seriesName), Q(r.values.note)));
+      notes << (isSingle ? ToQString(r.values.note)
+                         : QStringLiteral("%1：%2").arg(ToQString(r.values.seriesName),
+                                                        ToQString(r.values.note)));
     }
   }
   notes_->setText(notes.join(QLatin1Char('\n')));
@@ -399,15 +401,16 @@ void FrequencyTableWindow::ShowReports() {
 
 void FrequencyTableWindow::CopyTable() {
   if (shown_.empty()) return;
-  QGuiApplication::clipboard()->setText(Q(ReportTsv(shown_)));
+  QGuiApplication::clipboard()->setText(ToQString(ReportTsv(shown_)));
 }
 
 void FrequencyTableWindow::SaveCsv() {
   if (shown_.empty()) return;
   QSettings settings;
   const QString folder = settings.value(kFolderKey, QDir::homePath()).toString();
-  const QString stem = ProposedFileStem(Q(lesson_.screen().title), QStringLiteral("_度数分布表"),
-                                        QStringLiteral("度数分布表"));
+  const QString stem =
+      ProposedFileStem(ToQString(lesson_.screen().title), QStringLiteral("_度数分布表"),
+                       QStringLiteral("度数分布表"));
   const QString typed = chooseSaveFile_(this, QDir(folder).filePath(stem + QStringLiteral(".csv")));
   if (typed.isEmpty()) return;
   const QString path =

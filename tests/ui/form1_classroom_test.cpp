@@ -197,6 +197,23 @@ TEST_F(ClassroomTest, TheOpenCommandSwitchesToTheChosenWorkbook) {
   EXPECT_EQ(form().windowTitle(), Form1::Caption()) << "the workbook beside the program again";
 }
 
+// A file name whose bytes are not UTF-8, as on a stick written by an old system, opens like any
+// other and shows in the caption with a replacement character.
+TEST_F(ClassroomTest, AWorkbookWhoseNameIsNotUtf8Opens) {
+  const std::filesystem::path odd =
+      WorkbookPath().parent_path() / std::string("\x8E\xA9\x95\xAA.xlsx");
+  std::filesystem::copy_file(WorkbookPath(), odd);
+  form().OpenWorkbookFile(odd);
+  EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
+  EXPECT_EQ(form().lesson().workbook(), odd);
+  EXPECT_TRUE(form().windowTitle().endsWith(QStringLiteral(".xlsx")))
+      << form().windowTitle().toStdString();
+  EXPECT_TRUE(form().windowTitle().contains(QChar(0xFFFD)));
+  Click("Command2");
+  EXPECT_TRUE(reports.empty());
+  EXPECT_TRUE(Button("Command3")->isEnabled());
+}
+
 TEST_F(ClassroomTest, ACancelledDialogChangesNothing) {
   Click("Command2");
   form().setFileChooser([] { return QString(); });
