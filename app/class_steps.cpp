@@ -23,19 +23,6 @@ double StepValue(int m, int decade) {
   return x;
 }
 
-// start ± width in decimal, on the numbers as the boxes show them, so that 0.1 + 0.2 is 0.3;
-// where that cannot be done exactly, the two lie so far apart that double arithmetic is as good.
-double MoveByWidth(double start, double width, StepDirection direction) {
-  const std::optional<ExactDecimal> a = ExactDecimal::FromDouble(start);
-  const std::optional<ExactDecimal> b = ExactDecimal::FromDouble(width);
-  if (a && b) {
-    const std::optional<ExactDecimal> moved =
-        direction == StepDirection::Up ? Add(*a, *b) : Subtract(*a, *b);
-    if (const std::optional<double> x = moved ? moved->ToDouble() : std::nullopt) return *x;
-  }
-  return direction == StepDirection::Up ? start + width : start - width;
-}
-
 bool HasLeadingNumber(std::u16string_view narrow) {
   std::size_t i = 0;
   while (i < narrow.size() && narrow[i] == u' ') ++i;
@@ -95,7 +82,9 @@ std::optional<std::u16string> StepClassStart(std::u16string_view startText,
   const std::optional<double> start = BoxNumber(startText);
   const std::optional<double> width = BoxWidth(widthText);
   if (!start || !width) return std::nullopt;
-  const double moved = MoveByWidth(*start, *width, direction);
+  // In decimal on the numbers as the boxes show them, so that 0.1 and a width of 0.2 give 0.3.
+  const double moved =
+      direction == StepDirection::Up ? ShownSum(*start, *width) : ShownDifference(*start, *width);
   if (!std::isfinite(moved)) return std::nullopt;
   return BoxText(moved);
 }

@@ -49,6 +49,16 @@ std::string DecimalDigits(Coefficient c) {
   return out;
 }
 
+// op on the shown forms of a and b, rounded to a double; nullopt where that can't be done.
+template <typename Op>
+std::optional<double> OnShownForms(double a, double b, Op op) {
+  const auto da = ExactDecimal::FromDouble(a);
+  const auto db = ExactDecimal::FromDouble(b);
+  if (!da || !db) return std::nullopt;
+  const std::optional<ExactDecimal> result = op(*da, *db);
+  return result ? result->ToDouble() : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<ExactDecimal> ExactDecimal::Make(Coefficient c, long long exponent) {
@@ -138,6 +148,27 @@ std::optional<std::int64_t> WholeQuotient(const ExactDecimal& a, const ExactDeci
     return std::nullopt;
   }
   return static_cast<std::int64_t>(q);
+}
+
+double ShownSum(double a, double b) {
+  return OnShownForms(a, b, [](const ExactDecimal& x, const ExactDecimal& y) { return Add(x, y); })
+      .value_or(a + b);
+}
+
+double ShownDifference(double a, double b) {
+  return OnShownForms(a, b,
+                      [](const ExactDecimal& x, const ExactDecimal& y) { return Subtract(x, y); })
+      .value_or(a - b);
+}
+
+double ShownMidpoint(double a, double b) {
+  return OnShownForms(
+             a, b,
+             [](const ExactDecimal& x, const ExactDecimal& y) -> std::optional<ExactDecimal> {
+               const auto sum = Add(x, y);
+               return sum ? Half(*sum) : std::nullopt;
+             })
+      .value_or(a / 2 + b / 2);
 }
 
 }  // namespace dosu

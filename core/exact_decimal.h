@@ -47,4 +47,11 @@ class ExactDecimal {
   int exponent_ = 0;
 };
 
+// a + b, a − b and the midpoint of a and b, worked out exactly on the numbers as the program
+// shows them and then rounded to a double, so that 0.1 + 0.2 is 0.3 and 158.3 − 141.2 is 17.1;
+// in doubles where the exact result does not fit.
+double ShownSum(double a, double b);
+double ShownDifference(double a, double b);
+double ShownMidpoint(double a, double b);
+
 }  // namespace dosu

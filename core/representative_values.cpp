@@ -21,32 +21,6 @@ std::u16string NumberText(std::optional<double> x) {
   return ValueText(Value(*x));
 }
 
-// Exact decimals where the shown forms allow it, so that the midpoint of 0.1 and 0.2 is 0.15
-// and 158.3 − 141.2 is 17.1; doubles otherwise.
-double Midpoint(double a, double b) {
-  const auto da = ExactDecimal::FromDouble(a);
-  const auto db = ExactDecimal::FromDouble(b);
-  if (da && db) {
-    if (const auto sum = Add(*da, *db)) {
-      if (const auto half = Half(*sum)) {
-        if (const auto x = half->ToDouble()) return *x;
-      }
-    }
-  }
-  return a / 2 + b / 2;
-}
-
-double Difference(double a, double b) {
-  const auto da = ExactDecimal::FromDouble(a);
-  const auto db = ExactDecimal::FromDouble(b);
-  if (da && db) {
-    if (const auto d = Subtract(*da, *db)) {
-      if (const auto x = d->ToDouble()) return *x;
-    }
-  }
-  return a - b;
-}
-
 double Mean(const std::vector<double>& x) {
   std::optional<ExactDecimal> sum = ExactDecimal::FromInteger(0);
   for (double v : x) {
@@ -66,7 +40,7 @@ double Mean(const std::vector<double>& x) {
 // The median of the sorted values x[first] .. x[first + length − 1]; length > 0.
 double MedianOf(const std::vector<double>& x, std::size_t first, std::size_t length) {
   const std::size_t mid = first + length / 2;
-  return length % 2 == 1 ? x[mid] : Midpoint(x[mid - 1], x[mid]);
+  return length % 2 == 1 ? x[mid] : ShownMidpoint(x[mid - 1], x[mid]);
 }
 
 int LargestCount(const ClassTable& table) {
@@ -169,7 +143,7 @@ RepresentativeValues ComputeRepresentativeValues(const SeriesStore& store,
   } else {
     r.minimum = x.front();
     r.maximum = x.back();
-    r.range = Difference(x.back(), x.front());
+    r.range = ShownDifference(x.back(), x.front());
     r.mean = Mean(x);
     r.median = MedianOf(x, 0, x.size());
     // The halves leave out the middle value when the count is odd.
@@ -177,7 +151,7 @@ RepresentativeValues ComputeRepresentativeValues(const SeriesStore& store,
     if (half > 0) {
       r.firstQuartile = MedianOf(x, 0, half);
       r.thirdQuartile = MedianOf(x, x.size() - half, half);
-      r.interquartileRange = Difference(*r.thirdQuartile, *r.firstQuartile);
+      r.interquartileRange = ShownDifference(*r.thirdQuartile, *r.firstQuartile);
     } else {
       r.note = u"データが1個のため、四分位数は求められません。";
     }
