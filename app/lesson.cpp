@@ -55,7 +55,7 @@ LessonOutcome Lesson::ChooseSheet(std::u16string_view name) {
 LessonOutcome Lesson::Load() {
   LessonOutcome outcome;
   if (const auto error = LoadSheet(workbook_, selectedSheet_, *store_)) {
-    outcome.message = LoadMessage(error->message, error->kind == WorkbookErrorKind::FileMissing);
+    outcome.message = LoadMessage(*error);
     return outcome;
   }
   // The chart on screen stays, but its counts are of the series just replaced.
@@ -119,7 +119,7 @@ LessonOutcome Lesson::CheckHint() const {
   LessonOutcome outcome;
   auto scratch = std::make_unique<SeriesStore>();
   if (const auto error = LoadSheet(workbook_, kSampleSheet, *scratch)) {
-    outcome.message = LoadMessage(error->message, error->kind == WorkbookErrorKind::FileMissing);
+    outcome.message = LoadMessage(*error);
     return outcome;
   }
   outcome.workbookToShow = workbook_;
@@ -161,9 +161,11 @@ void Lesson::ReturnToStartPicture() {
   screen_.areClassBoxesShown = false;
 }
 
-std::u16string Lesson::LoadMessage(std::u16string message, bool isFileMissing) const {
-  if (isFileMissing && !missingMessage_.empty()) return missingMessage_;
-  return message;
+std::u16string Lesson::LoadMessage(const WorkbookError& error) const {
+  if (error.kind == WorkbookErrorKind::FileMissing && !missingMessage_.empty()) {
+    return missingMessage_;
+  }
+  return error.message;
 }
 
 }  // namespace dosu

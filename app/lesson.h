@@ -11,6 +11,7 @@
 #include "chart/frequency_mode.h"
 #include "core/analysis.h"
 #include "core/series_store.h"
+#include "workbook/load_sheet.h"
 
 namespace dosu {
 
@@ -97,7 +98,9 @@ class Lesson {
  private:
   void ReturnToStartPicture();
   void ForgetTable();
-  std::u16string LoadMessage(std::u16string message, bool isFileMissing) const;
+  // The message of a failed read of the lesson's workbook: for a missing file, every place the
+  // workbook was looked for where there were several.
+  std::u16string LoadMessage(const WorkbookError& error) const;
 
   std::filesystem::path workbook_;
   std::u16string missingMessage_;
