@@ -15,7 +15,7 @@
 #include "core/series_report.h"
 #include "core/utf.h"
 #include "tools/chart_render.h"
-#include "tools/inspect_options.h"
+#include "tools/report_options.h"
 #include "tools/sheet_report.h"
 #include "tools/table_report.h"
 
@@ -56,7 +56,7 @@ int Write(const std::string& report) {
 }
 
 // The chart goes through the window's painter, so it needs Qt; the reports never start it.
-int RenderChart(const dosu::InspectOptions& options, int& argc, char** argv) {
+int RenderChart(const dosu::ReportOptions& options, int& argc, char** argv) {
   if (!dosu::IsChartOutputName(*options.chart)) {
     std::fputs("出力ファイルの名前は .png、.svg、.pdf のどれかで終わらせてください。\n", stderr);
     return Usage();
@@ -76,7 +76,7 @@ int RenderChart(const dosu::InspectOptions& options, int& argc, char** argv) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  const auto options = dosu::ParseInspectOptions(args);
+  const auto options = dosu::ParseReportOptions(args);
   if (!options) return Usage();
   if (options->chart) return RenderChart(*options, argc, argv);
 

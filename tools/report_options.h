@@ -8,7 +8,7 @@
 namespace dosu {
 
 // What dosu-inspect was asked for on its command line.
-struct InspectOptions {
+struct ReportOptions {
   bool isJson = false;
   bool isTable = false;              // --table: the 度数分布表 and representative values
   int relativeDecimals = 2;          // --relative-decimals 2|3
@@ -24,6 +24,6 @@ struct InspectOptions {
 
 // The options of the arguments after the program's name; nothing when they are not a valid
 // command line (the caller prints the usage).
-std::optional<InspectOptions> ParseInspectOptions(std::span<const std::string_view> args);
+std::optional<ReportOptions> ParseReportOptions(std::span<const std::string_view> args);
 
 }  // namespace dosu

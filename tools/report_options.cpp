@@ -1,11 +1,11 @@
-#include "tools/inspect_options.h"
+#include "tools/report_options.h"
 
 #include <vector>
 
 namespace dosu {
 
-std::optional<InspectOptions> ParseInspectOptions(std::span<const std::string_view> args) {
-  InspectOptions options;
+std::optional<ReportOptions> ParseReportOptions(std::span<const std::string_view> args) {
+  ReportOptions options;
   std::vector<std::string_view> operands;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
