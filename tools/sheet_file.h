@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "workbook/cell_ref.h"
-#include "workbook/result.h"
+#include "core/result.h"
 
 namespace dosu {
 

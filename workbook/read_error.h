@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "workbook/result.h"
+#include "core/result.h"
 
 namespace dosu::xlsx {
 
