@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/geometry.h"
 #include "chart/pools.h"
 #include "core/utf.h"
 #include "tests/common/test_workbook.h"
@@ -200,7 +201,7 @@ TEST_F(LessonTest, DrawCountsAndLaysOutForTheCanvasWidth) {
   const auto unit = std::find_if(texts.begin(), texts.end(),
                                  [](const PrintedText& t) { return t.text == u"(cm)"; });
   ASSERT_NE(unit, texts.end());
-  EXPECT_FLOAT_EQ(unit->xTwips, 12000 - 140 * 4);
+  EXPECT_FLOAT_EQ(unit->xTwips, 12000 - kUnitMarginTwips - 140 * 4);
 }
 
 TEST_F(LessonTest, TheDrawnTableBelongsToTheChartOnScreen) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "chart/drawing.h"
+#include "chart/geometry.h"
 #include "chart/horizontal_scale.h"
 #include "chart_fixture.h"
 
@@ -125,8 +126,13 @@ TEST(HorizontalScale, UnitLabelEndsNearTheRightEdge) {
     SeriesStore store;
     store.horizontalUnit = c.unit;
     DrawChart(chart, store, CountedAnalysis(2), FrequencyMode::Absolute, c.innerWidth);
-    const auto label = TextAt(chart.canvas, static_cast<float>(c.innerWidth - c.fromRight), 7950);
+    // Placed from its byte count to end a margin inside the right edge, narrowed by the painter
+    // only if its face is wider than that.
+    const double end = c.innerWidth - kUnitMarginTwips;
+    const auto label = TextAt(chart.canvas, static_cast<float>(end - c.fromRight), 7950);
     ASSERT_TRUE(label);
+    EXPECT_EQ(label->role, TextRole::HorizontalUnit);
+    EXPECT_DOUBLE_EQ(label->roomEndTwips, end);
     EXPECT_EQ(label->text, c.text);
     EXPECT_EQ(label->points, 14);
   }

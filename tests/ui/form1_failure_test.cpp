@@ -37,8 +37,7 @@ class FailureTest : public WindowTest {
                     form().lesson().chart().canvas.texts(),
                     Button("Command3")->isEnabled(),
                     form().lesson().selectedSheet()};
-    for (const auto& line : Summary()->lines())
-      p.summary.push_back(QString::fromStdU16String(line.text));
+    p.summary = SummaryTexts();
     return p;
   }
 

@@ -18,7 +18,7 @@ TEST_F(ShippedWorkbookTest, EverySheetLoadsAndDrawsInBothModes) {
     Click("Command2");
     ASSERT_TRUE(reports.empty()) << reports.front().toStdString();
     EXPECT_FALSE(Label("Label1")->text().isEmpty());
-    ASSERT_EQ(Summary()->lines().size(), 3u);
+    ASSERT_EQ(Summary()->texts().size(), 6u) << "the words and the number of three lines";
 
     Click("Command3");
     EXPECT_NE(Box("Text1")->text(), QStringLiteral("エラー"));
