@@ -403,6 +403,26 @@ TEST(ChartTextPlaceTest, BoundaryLabelsOfTheSampleAtWidthPointOneCanBeRead) {
   EXPECT_GE(static_cast<std::size_t>(runs), labels) << "no two labels run together";
 }
 
+TEST(ChartTextPlaceTest, TheUnitOfTheVariableKeepsClearOfTheRightBorder) {
+  const auto lesson = DrawnSample();
+  const QImage image =
+      RenderChartImage(FigureOf(lesson->chart()), 2, {false, ChartBackground::White});
+  // The rows of the unit label, (cm), and the columns of its margin inside the right border.
+  const int top = PixelAt(2, 0, kHorizontalUnitY).y();
+  const int bottom = PixelAt(2, 0, kHorizontalUnitY + 350).y();
+  const int borderLeft = PixelAt(2, kDesignInnerWidthTwips, 0).x();
+  const int marginLeft = PixelAt(2, kDesignInnerWidthTwips - kUnitMarginTwips, 0).x() + 2;
+  int inUnit = 0;
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = marginLeft; x < borderLeft; ++x) {
+      EXPECT_GE(image.pixelColor(x, y).lightness(), 128) << "ink at " << x << "," << y;
+    }
+    for (int x = marginLeft - 60; x < marginLeft; ++x)
+      inUnit += image.pixelColor(x, y).lightness() < 128;
+  }
+  EXPECT_GT(inUnit, 0) << "the label ends at its margin";
+}
+
 TEST(ChartFileTest, AFolderThatCannotBeWrittenIsNamedAndNothingIsLeft) {
   const auto lesson = DrawnSample();
   QTemporaryDir dir;

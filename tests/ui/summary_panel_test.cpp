@@ -10,6 +10,7 @@
 
 #include "app/summary_text.h"
 #include "core/number_text.h"
+#include "tests/ui/summary_ink.h"
 #include "ui/control_fonts.h"
 #include "ui/twips.h"
 
@@ -144,27 +145,7 @@ TEST_F(SummaryPanelTest, TheLargestCountKeepsClearOfTheBorderAndItsWordsOnTheScr
   const QImage image = panel.grab().toImage();
   ASSERT_TRUE(QDir().mkpath(QStringLiteral(DOSU_SHOTS_DIR)));
   image.save(QStringLiteral(DOSU_SHOTS_DIR "/summary_panel_wide.png"));
-  const auto isInk = [&](int x, int y) { return image.pixelColor(x, y).lightness() < 160; };
-  const PrintedText& words = panel.texts()[4];
-  const int top = qRound(TwipsToPx(panel, words.yTwips));
-  const int bottom = std::min(image.height() - 2, top + 27);
-  // No ink in the margin inside the right border, over the whole panel.
-  const int marginPx = static_cast<int>(TwipsToPx(panel, kSummaryMarginTwips)) - 1;
-  for (int y = 1; y < image.height() - 1; ++y) {
-    for (int x = image.width() - 1 - marginPx; x < image.width() - 1; ++x) {
-      ASSERT_FALSE(isInk(x, y)) << "ink at " << x << "," << y << " beside the border";
-    }
-  }
-  // A clear column between 最大の度数 and ５００.
-  const int wordsEnd = qRound(TwipsToPx(panel, 150 + panel.AdvanceTwips(words.text)));
-  const int gapPx = static_cast<int>(TwipsToPx(panel, kSummaryGapTwips));
-  int clearColumns = 0;
-  for (int x = wordsEnd; x < wordsEnd + gapPx; ++x) {
-    bool isClear = true;
-    for (int y = top; y < bottom; ++y) isClear = isClear && !isInk(x, y);
-    clearColumns += isClear ? 1 : 0;
-  }
-  EXPECT_GE(clearColumns, gapPx - 2);
+  EXPECT_EQ(test::SummaryInkFaults(panel, image), std::vector<std::string>{});
 }
 
 TEST_F(SummaryPanelTest, PaintsTheLinesInsideItsBorder) {
