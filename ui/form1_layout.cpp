@@ -105,8 +105,8 @@ void Form1::BuildControls() {
 
   Picture2 = new ScaledChartView(lesson_->chartForView(), surface_);
   Picture2->setObjectName(QStringLiteral("Picture2"));
-  Picture2->setFont(JapaneseFont(20.25));
-  Place(*Picture2, 4200, 1200, 15855, 9015);
+  Picture2->setFont(JapaneseFont(kCanvasFontPoints));
+  Place(*Picture2, 4200, 1200, kCanvasOuterWidthTwips, kCanvasOuterHeightTwips);
   // Both picture boxes take the colours of a document area, white with black text by default.
   QPalette canvasColours = Picture2->palette();
   canvasColours.setColor(QPalette::Window, canvasColours.color(QPalette::Base));

@@ -1,6 +1,7 @@
 // Commands that cannot do their work: they say why, naming the file or the sheet, and leave the
 // window exactly as it was.
 #include <QFile>
+#include <functional>
 
 #include "chart/chart_model.h"
 #include "tests/ui/window_fixture.h"
@@ -53,45 +54,41 @@ class FailureTest : public WindowTest {
   QString Path() const { return QString::fromStdString(WorkbookPath().string()); }
 };
 
-TEST_F(FailureTest, LoadWithoutTheWorkbookNamesItsPath) {
-  OpenDrawnWindow();
-  const WindowPicture before = Picture();
-  std::filesystem::remove(WorkbookPath());
+TEST_F(FailureTest, AFailedLoadSaysWhyAndLeavesTheWindowAsItWas) {
+  struct Case {
+    const char* name;
+    std::function<void()> spoil;  // after the drawn window is pictured
+    const char* sheetButton;      // chosen before the picture, or nullptr
+    QString named;                // what the message must name; empty for the workbook's path
+  };
+  const Case cases[] = {
+      {"the workbook is gone", [this] { std::filesystem::remove(WorkbookPath()); }, nullptr, {}},
+      {"the sheet is missing", [] {}, "Option1(2)", QStringLiteral("データ２")},
+      {"the file is no workbook",
+       [this] {
+         QFile file(Path());
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+         file.write("最小値,最大値\n1,2\n");
+       },
+       nullptr,
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    reports.clear();
+    OpenDrawnWindow();
+    if (c.sheetButton) Click(c.sheetButton);
+    const WindowPicture before = Picture();
+    c.spoil();
 
-  Click("Command2");
+    Click("Command2");
 
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_TRUE(reports[0].contains(Path())) << reports[0].toStdString();
-  EXPECT_TRUE(Picture() == before);
-}
-
-TEST_F(FailureTest, LoadOfAMissingSheetNamesTheSheet) {
-  OpenDrawnWindow();
-  Click("Option1(2)");
-  const WindowPicture before = Picture();
-
-  Click("Command2");
-
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_TRUE(reports[0].contains(QStringLiteral("データ２"))) << reports[0].toStdString();
-  EXPECT_TRUE(Picture() == before);
-  EXPECT_FALSE(Button("Command3")->isEnabled());
-}
-
-TEST_F(FailureTest, LoadOfAFileThatIsNoWorkbookNamesItsPath) {
-  OpenDrawnWindow();
-  const WindowPicture before = Picture();
-  {
-    QFile file(Path());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("最小値,最大値\n1,2\n");
+    ASSERT_EQ(reports.size(), 1u);
+    const QString named = c.named.isEmpty() ? Path() : c.named;
+    EXPECT_TRUE(reports[0].contains(named)) << reports[0].toStdString();
+    EXPECT_TRUE(Picture() == before);
+    if (c.sheetButton) EXPECT_FALSE(Button("Command3")->isEnabled());
   }
-
-  Click("Command2");
-
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_TRUE(reports[0].contains(Path())) << reports[0].toStdString();
-  EXPECT_TRUE(Picture() == before);
 }
 
 TEST_F(FailureTest, TheWindowStaysUsableAfterAFailedLoad) {
@@ -126,45 +123,54 @@ TEST_F(FailureTest, HintBeforeAnyLoadChangesNothing) {
   EXPECT_TRUE(Picture() == before);
 }
 
-TEST_F(FailureTest, HintWithoutAProgramForTheFileNamesItsPath) {
-  openerSucceeds = false;
-  OpenDrawnWindow();
-  const WindowPicture before = Picture();
+TEST_F(FailureTest, AFailedHintSaysWhyAndLeavesTheWindowAsItWas) {
+  struct Case {
+    const char* name;
+    std::function<void()> prepare;  // opens the window in the state the hint meets
+    std::function<void()> spoil;    // after the window is pictured
+    std::size_t openings;           // how many times the opener is asked
+    QString named;                  // what the message must name; empty for the workbook's path
+  };
+  const Case cases[] = {
+      {"no program for the file",
+       [this] {
+         openerSucceeds = false;
+         OpenDrawnWindow();
+       },
+       [] {},
+       1,
+       {}},
+      {"the workbook is gone",
+       [this] { OpenDrawnWindow(); },
+       [this] { std::filesystem::remove(WorkbookPath()); },
+       0,
+       {}},
+      {"no sample sheet",
+       [this] {
+         OpenWith({SimpleSheet("データ１")});
+         Click("Option1(1)");
+         Click("Command2");
+         ASSERT_TRUE(reports.empty());
+       },
+       [] {}, 0, QStringLiteral("サンプル")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    reports.clear();
+    opened.clear();
+    openerSucceeds = true;
+    c.prepare();
+    const WindowPicture before = Picture();
+    c.spoil();
 
-  Click("Command6");
+    Click("Command6");
 
-  EXPECT_EQ(opened.size(), 1u);
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_TRUE(reports[0].contains(Path())) << reports[0].toStdString();
-  EXPECT_TRUE(Picture() == before);
-}
-
-TEST_F(FailureTest, HintWithoutTheWorkbookNamesItsPathAndOpensNothing) {
-  OpenDrawnWindow();
-  const WindowPicture before = Picture();
-  std::filesystem::remove(WorkbookPath());
-
-  Click("Command6");
-
-  EXPECT_TRUE(opened.empty());
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_TRUE(reports[0].contains(Path())) << reports[0].toStdString();
-  EXPECT_TRUE(Picture() == before);
-}
-
-TEST_F(FailureTest, HintWithoutTheSampleSheetNamesTheSheetAndOpensNothing) {
-  OpenWith({SimpleSheet("データ１")});
-  Click("Option1(1)");
-  Click("Command2");
-  ASSERT_TRUE(reports.empty());
-  const WindowPicture before = Picture();
-
-  Click("Command6");
-
-  EXPECT_TRUE(opened.empty());
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_TRUE(reports[0].contains(QStringLiteral("サンプル"))) << reports[0].toStdString();
-  EXPECT_TRUE(Picture() == before);
+    EXPECT_EQ(opened.size(), c.openings);
+    ASSERT_EQ(reports.size(), 1u);
+    const QString named = c.named.isEmpty() ? Path() : c.named;
+    EXPECT_TRUE(reports[0].contains(named)) << reports[0].toStdString();
+    EXPECT_TRUE(Picture() == before);
+  }
 }
 
 TEST_F(FailureTest, AFailureInsideAHandlerIsReportedInsteadOfEndingTheProgram) {

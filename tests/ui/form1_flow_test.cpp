@@ -163,27 +163,24 @@ TEST_F(FlowTest, ChoosingTheModeAlreadySelectedHidesTheChartAllTheSame) {
   EXPECT_TRUE(Button("Option2(0)")->isChecked());
 }
 
-TEST_F(FlowTest, WidthZeroWritesErrorAndLeavesTheChartUntouched) {
+TEST_F(FlowTest, AWidthNotAboveZeroWritesErrorAndLeavesTheChartUntouched) {
   LoadAndDraw();
   const ChartPicture drawn = PictureOf(form().lesson().chart());
   const Analysis table = form().lesson().analysis();
-  Type("Text2", QStringLiteral("0"));
+  for (const QString& width :
+       {QStringLiteral("0"), QStringLiteral("-5"), QStringLiteral("－０．５")}) {
+    SCOPED_TRACE(width.toStdString());
+    Type("Text2", width);
 
-  Click("Command3");
+    Click("Command3");
 
-  EXPECT_EQ(Box("Text2")->text(), QStringLiteral("ERROR"));
-  EXPECT_EQ(Box("Text1")->text(), Ideographic(QStringLiteral("◻１２")));
-  EXPECT_TRUE(Chart()->isVisible());
-  EXPECT_TRUE(PictureOf(form().lesson().chart()) == drawn);
-  EXPECT_EQ(form().lesson().analysis().table, table.table);
-  EXPECT_TRUE(reports.empty()) << "input errors show in the boxes only";
-}
-
-TEST_F(FlowTest, NegativeWidthWritesErrorAsWell) {
-  LoadAndDraw();
-  Type("Text2", QStringLiteral("-5"));
-  Click("Command3");
-  EXPECT_EQ(Box("Text2")->text(), QStringLiteral("ERROR"));
+    EXPECT_EQ(Box("Text2")->text(), QStringLiteral("ERROR"));
+    EXPECT_EQ(Box("Text1")->text(), Ideographic(QStringLiteral("◻１２")));
+    EXPECT_TRUE(Chart()->isVisible());
+    EXPECT_TRUE(PictureOf(form().lesson().chart()) == drawn);
+    EXPECT_EQ(form().lesson().analysis().table, table.table);
+    EXPECT_TRUE(reports.empty()) << "input errors show in the boxes only";
+  }
 }
 
 TEST_F(FlowTest, AStartAboveTheSmallestValueHidesTheLinesAndKeepsTheTexts) {
