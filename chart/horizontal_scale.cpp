@@ -12,10 +12,10 @@ namespace {
 
 // The steps tried after 1: 2, 5, 10, 20, 50, 100, ...
 int NextLabelStep(int step) {
-  if (step == 1) return 2;
   int decade = 1;
   while (step >= 10 * decade) decade *= 10;
-  return step / decade == 2 ? 5 * decade : 10 * decade;
+  const int mantissa = step / decade;
+  return (mantissa == 1 ? 2 : mantissa == 2 ? 5 : 10) * decade;
 }
 
 }  // namespace

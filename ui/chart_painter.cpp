@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QLineF>
 #include <QPaintDevice>
 #include <QPaintEngine>
