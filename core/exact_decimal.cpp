@@ -7,6 +7,8 @@
 #include <string>
 #include <system_error>
 
+#include "core/float_text.h"
+
 namespace dosu {
 
 namespace {
@@ -80,7 +82,7 @@ std::optional<ExactDecimal> ExactDecimal::FromDouble(double x) {
   // form are the 15 significant digits the program shows.
   char buf[64];
   const auto r =
-      std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14);
+      FloatToChars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14);
   std::int64_t digits = 0;
   const char* p = buf;
   for (; p < r.ptr && *p != 'e'; ++p) {
@@ -103,7 +105,7 @@ ExactDecimal ExactDecimal::FromInteger(std::int64_t n) {
 std::optional<double> ExactDecimal::ToDouble() const {
   const std::string text = DecimalDigits(coefficient_) + "e" + std::to_string(exponent_);
   double value = 0;
-  const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto r = FloatFromChars(text.data(), text.data() + text.size(), value);
   if (r.ec != std::errc()) return std::nullopt;
   return value;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/lesson.h"
+#include "core/float_text.h"
 #include "core/number_text.h"
 #include "core/series_report.h"
 #include "core/utf.h"
@@ -32,7 +33,7 @@ std::filesystem::path DataFile(const ShippedSheet& s) {
 std::string PresetText(const std::string& fileText) {
   if (fileText.empty()) return "";
   double v = 0;
-  std::from_chars(fileText.data(), fileText.data() + fileText.size(), v);
+  dosu::FloatFromChars(fileText.data(), fileText.data() + fileText.size(), v);
   return Utf16ToUtf8(ValueText(Value(v)));
 }
 
