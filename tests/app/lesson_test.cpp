@@ -173,7 +173,7 @@ TEST_F(LessonTest, EveryCommandLeavesItsPicture) {
     EXPECT_EQ(screen.isDrawEnabled, !isStart);
     EXPECT_EQ(screen.title.empty(), isStart);
     EXPECT_EQ(lesson.chart().canvas.isVisible, c.isChartShown);
-    EXPECT_EQ(AnyVisible(lesson.chart().line3), c.arePolygonsShown);
+    EXPECT_EQ(AnyVisible(lesson.chart().polygonSegments), c.arePolygonsShown);
     EXPECT_EQ(Utf16ToUtf8(last.text1.value_or(u"")), Utf16ToUtf8(c.text1));
     EXPECT_EQ(Utf16ToUtf8(last.text2.value_or(u"")), Utf16ToUtf8(c.text2));
   }
@@ -249,7 +249,8 @@ TEST_F(LessonTest, ARedrawStartsFromAnEmptyTable) {
 
 TEST_F(LessonTest, TheChartIsMadeOnceAndWatched) {
   Lesson lesson(Workbook());
-  EXPECT_EQ(lesson.chart().line3.size(), kSegmentPoolSize) << "the pools exist from the start";
+  EXPECT_EQ(lesson.chart().polygonSegments.size(), kSegmentPoolSize)
+      << "the pools exist from the start";
   int changes = 0;
   lesson.chartForView().SetChangeListener([&changes] { ++changes; });
   lesson.Load();
