@@ -106,6 +106,13 @@ TEST(CountFrequencies, ClassCountAndBoundaries) {
       {"8.0 on the upper boundary of the last class starts the next", {8.0}, 4, 0.5, 8, 9},
       {"on the last boundary the chart holds", {9.5}, 0, 0.1, 95, 96},
       {"largest class the chart holds", {955}, 0, 10, 95, 96},
+      {"-1E-17 from -1 by 1 stays in class 0 (1 in doubles)", {-1e-17}, -1, 1, 0, 2},
+      {"100 by a width shown as 1.04166666666667 is in class 95 (96 in doubles)",
+       {100},
+       0,
+       1.0416666666666667,
+       95,
+       96},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -116,6 +123,21 @@ TEST(CountFrequencies, ClassCountAndBoundaries) {
     EXPECT_EQ(r.a.table[0][c.cls], static_cast<double>(c.values.size()));
     EXPECT_EQ(r.a.classCount, c.classCount);
   }
+}
+
+// A width typed with more digits than the boxes show counts as the width shown: 0 and 100 by
+// 1.04166666666667 make 96 classes with 100 in the last, where the typed double's quotient is 96.
+TEST(CountFrequencies, ATypedWidthCountsAsItsShownForm) {
+  SeriesStore store;
+  PutSeries(store, 0, u"A", {0, 100});
+  Analysis a;
+  ASSERT_FALSE(ReadClassBoxes(u"0", u"1.0416666666666667", a).any());
+  ASSERT_EQ((100 - a.classStart) / a.classWidth, 96) << "the double quotient rounds up";
+  const BoxErrors errors = CountFrequencies(store, a);
+  EXPECT_FALSE(errors.any()) << Utf16ToUtf8(errors.width);
+  EXPECT_EQ(a.classCount, 96);
+  EXPECT_EQ(a.table[0][0], 1);
+  EXPECT_EQ(a.table[0][95], 1);
 }
 
 TEST(CountFrequencies, ReportsValuesOutsideTheClasses) {
