@@ -14,7 +14,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -23,6 +22,7 @@
 #include "core/class_table_text.h"
 #include "core/number_text.h"
 #include "core/representative_values.h"
+#include "ui/app_settings.h"
 #include "ui/qt_text.h"
 #include "ui/saved_file.h"
 
@@ -406,7 +406,7 @@ void FrequencyTableWindow::CopyTable() {
 
 void FrequencyTableWindow::SaveCsv() {
   if (shown_.empty()) return;
-  QSettings settings;
+  QSettings settings = Settings();
   const QString folder = settings.value(kFolderKey, QDir::homePath()).toString();
   const QString stem =
       ProposedFileStem(ToQString(lesson_.screen().title), QStringLiteral("_度数分布表"),

@@ -13,12 +13,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QSettings>
 #include <QTimer>
 #include <algorithm>
 #include <memory>
 
 #include "tests/ui/window_fixture.h"
+#include "ui/app_settings.h"
 #include "ui/chart_projector.h"
 #include "ui/help_window.h"
 #include "ui/twips.h"
@@ -31,7 +31,7 @@ QString Ideographic(QString text) { return text.replace(QChar(u'◻'), QChar(0x3
 class ClassroomTest : public WindowTest {
  protected:
   void SetUp() override {
-    QSettings(QStringLiteral("dosu"), QStringLiteral("dosu")).clear();
+    Settings().clear();
     OpenWith({SimpleSheet()});
   }
 
