@@ -3,8 +3,12 @@
 #include <QFile>
 #include <functional>
 
+#include <QLabel>
+#include <QTableWidget>
 #include "chart/chart_model.h"
+
 #include "tests/ui/window_fixture.h"
+#include "ui/data_layout_page.h"
 
 namespace dosu::test {
 namespace {
@@ -123,27 +127,46 @@ TEST_F(FailureTest, HintBeforeAnyLoadChangesNothing) {
   EXPECT_TRUE(Picture() == before);
 }
 
-TEST_F(FailureTest, AFailedHintSaysWhyAndLeavesTheWindowAsItWas) {
+TEST_F(FailureTest, HintWithoutAProgramForTheFileShowsTheLayoutInsideTheProgram) {
+  openerSucceeds = false;
+  OpenDrawnWindow();
+  const WindowPicture before = Picture();
+
+  Click("Command6");
+
+  EXPECT_EQ(opened.size(), 1u);
+  EXPECT_TRUE(reports.empty()) << "no message box: the page itself says why it shows";
+  auto* page = form().findChild<DataLayoutPage*>();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+  EXPECT_EQ(page->windowTitle(), QStringLiteral("データの作り方"));
+  const auto* notice = page->findChild<QLabel*>(QStringLiteral("notice"));
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->isVisible());
+  EXPECT_TRUE(notice->text().contains(Path())) << notice->text().toStdString();
+  // The picture is the sample sheet's own corner: its title in A1, its names in row 1.
+  const auto* cells = page->findChild<QTableWidget*>(QStringLiteral("sampleCells"));
+  ASSERT_NE(cells, nullptr);
+  EXPECT_EQ(cells->item(0, 0)->text(), QStringLiteral("小テストの点数"));
+  EXPECT_EQ(cells->item(0, 1)->text(), QStringLiteral("一組"));
+  EXPECT_EQ(cells->item(0, 2)->text(), QStringLiteral("二組"));
+  EXPECT_EQ(cells->item(1, 1)->text(), QStringLiteral("27"));
+  EXPECT_EQ(cells->item(3, 2)->text(), QString()) << "二組 has two values";
+  EXPECT_TRUE(Picture() == before);
+  page->grab().save(QStringLiteral("data_layout_page.png"));
+}
+
+TEST_F(FailureTest, AHintThatFindsNoSampleSheetSaysWhyOpensNothingAndChangesNothing) {
   struct Case {
     const char* name;
     std::function<void()> prepare;  // opens the window in the state the hint meets
     std::function<void()> spoil;    // after the window is pictured
-    std::size_t openings;           // how many times the opener is asked
     QString named;                  // what the message must name; empty for the workbook's path
   };
   const Case cases[] = {
-      {"no program for the file",
-       [this] {
-         openerSucceeds = false;
-         OpenDrawnWindow();
-       },
-       [] {},
-       1,
-       {}},
       {"the workbook is gone",
        [this] { OpenDrawnWindow(); },
        [this] { std::filesystem::remove(WorkbookPath()); },
-       0,
        {}},
       {"no sample sheet",
        [this] {
@@ -152,20 +175,19 @@ TEST_F(FailureTest, AFailedHintSaysWhyAndLeavesTheWindowAsItWas) {
          Click("Command2");
          ASSERT_TRUE(reports.empty());
        },
-       [] {}, 0, QStringLiteral("サンプル")},
+       [] {}, QStringLiteral("サンプル")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     reports.clear();
     opened.clear();
-    openerSucceeds = true;
     c.prepare();
     const WindowPicture before = Picture();
     c.spoil();
 
     Click("Command6");
 
-    EXPECT_EQ(opened.size(), c.openings);
+    EXPECT_TRUE(opened.empty());
     ASSERT_EQ(reports.size(), 1u);
     const QString named = c.named.isEmpty() ? Path() : c.named;
     EXPECT_TRUE(reports[0].contains(named)) << reports[0].toStdString();

@@ -1,9 +1,9 @@
 // The window on a screen of device pixel ratio 2 (a 4K screen at 200 %): the chart's lines are
 // as thick, relative to everything else, as at ratio 1.
 #include <QImage>
-#include <QSettings>
 
 #include "tests/ui/window_fixture.h"
+#include "ui/app_settings.h"
 
 namespace dosu::test {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 class HighDpiTest : public WindowTest {
  protected:
   void SetUp() override {
-    QSettings(QStringLiteral("dosu"), QStringLiteral("dosu")).clear();
+    Settings().clear();
     OpenWith({SimpleSheet()});
   }
 };

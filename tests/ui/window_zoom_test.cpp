@@ -1,10 +1,10 @@
 // One zoom for the whole window: the default that fits, the zoom keys, fitting, and the choice
 // kept for the next start; lines that grow with it.
 #include <QImage>
-#include <QSettings>
 
 #include "chart/chart_model.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/app_settings.h"
 #include "ui/chart_view.h"
 #include "ui/twips.h"
 #include "ui/window_zoom.h"
@@ -24,10 +24,10 @@ const char* const kControls[] = {
 class ZoomTest : public WindowTest {
  protected:
   void SetUp() override {
-    QSettings(QStringLiteral("dosu"), QStringLiteral("dosu")).clear();
+    Settings().clear();
     OpenWith({SimpleSheet()});
   }
-  void TearDown() override { QSettings(QStringLiteral("dosu"), QStringLiteral("dosu")).clear(); }
+  void TearDown() override { Settings().clear(); }
 
   double Factor() const { return form().zoom().factor(); }
   QWidget* Surface() const { return form().centralWidget(); }
