@@ -300,5 +300,33 @@ TEST_F(LessonTest, TheHintShowsTheWorkbookOnlyWhenItHoldsTheSampleSheet) {
   EXPECT_FALSE(refused.workbookToShow.has_value());
 }
 
+// A front end without boxes draws with what the load proposed, or with the text given in place
+// of a proposal, and sees the error words a draw with those texts writes.
+TEST_F(LessonTest, DrawsWithTheProposalsOrTheTextsGivenInTheirPlace) {
+  Lesson lesson(Workbook());
+  EXPECT_EQ(lesson.DrawProposals(FrequencyMode::Absolute).message, u"");
+  EXPECT_EQ(lesson.drawnTable().state, TableState::NotDrawn) << "no draw before a load";
+  lesson.ChooseSheet(1);
+  ASSERT_EQ(lesson.Load().message, u"");
+  EXPECT_EQ(Utf16ToUtf8(lesson.proposals().start), "３０") << "the sheet's preset";
+  EXPECT_EQ(Utf16ToUtf8(lesson.proposals().width), "５");
+
+  const LessonOutcome proposed = lesson.DrawProposals(FrequencyMode::Relative);
+  EXPECT_FALSE(proposed.startText || proposed.widthText);
+  EXPECT_EQ(lesson.drawnTable().state, TableState::Drawn);
+  EXPECT_EQ(lesson.drawnTable().counted.classStart, 30);
+  EXPECT_EQ(lesson.drawnTable().counted.classWidth, 5);
+  EXPECT_EQ(lesson.mode(), FrequencyMode::Relative);
+
+  ASSERT_FALSE(lesson.DrawProposals(FrequencyMode::Absolute, std::nullopt, u"10").widthText);
+  EXPECT_EQ(lesson.drawnTable().counted.classStart, 30) << "the proposed start";
+  EXPECT_EQ(lesson.drawnTable().counted.classWidth, 10) << "the width given";
+
+  const LessonOutcome above = lesson.DrawProposals(FrequencyMode::Absolute, u"35");
+  EXPECT_EQ(above.startText, std::u16string(u"エラー"));
+  EXPECT_FALSE(above.widthText);
+  EXPECT_EQ(lesson.drawnTable().state, TableState::InputError);
+}
+
 }  // namespace
 }  // namespace dosu

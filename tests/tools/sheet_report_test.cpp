@@ -94,8 +94,7 @@ std::unique_ptr<DrawnLesson> DrawSheet(SheetData sheet) {
   drawn->lesson->ChooseSheet(Utf8ToUtf16(sheet.sheetName));
   drawn->load = drawn->lesson->Load();
   EXPECT_EQ(drawn->load.message, u"");
-  drawn->draw = drawn->lesson->Draw(drawn->load.startText.value_or(u""),
-                                    drawn->load.widthText.value_or(u""), FrequencyMode::Absolute);
+  drawn->draw = drawn->lesson->DrawProposals(FrequencyMode::Absolute);
   return drawn;
 }
 
