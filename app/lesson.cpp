@@ -110,6 +110,27 @@ LessonOutcome Lesson::DrawProposals(FrequencyMode mode, std::optional<std::u16st
               innerWidthTwips);
 }
 
+LessonOutcome Lesson::StepClassBox(ClassBox box, StepDirection direction,
+                                   std::u16string_view startText, std::u16string_view widthText,
+                                   FrequencyMode mode, double innerWidthTwips) {
+  const std::u16string start = StepFromText(startText, analysis_->classStart);
+  const std::u16string width = StepFromText(widthText, analysis_->classWidth);
+  std::optional<std::u16string> stepped = box == ClassBox::Width
+                                              ? StepClassWidth(width, direction)
+                                              : StepClassStart(start, width, direction);
+  if (!stepped) return {};
+  LessonOutcome outcome;
+  if (chart_->canvas.isVisible) {
+    outcome = box == ClassBox::Width ? Draw(startText, *stepped, mode, innerWidthTwips)
+                                     : Draw(*stepped, widthText, mode, innerWidthTwips);
+  }
+  // The draw's error word, if any, replaces the stepped text, as it would in the box.
+  std::optional<std::u16string>& boxText =
+      box == ClassBox::Width ? outcome.widthText : outcome.startText;
+  if (!boxText) boxText = std::move(stepped);
+  return outcome;
+}
+
 LessonOutcome Lesson::ChooseMode(FrequencyMode mode) {
   mode_ = mode;
   ForgetTable();

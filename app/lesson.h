@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/class_steps.h"
 #include "chart/chart_model.h"
 #include "chart/frequency_mode.h"
 #include "core/analysis.h"
@@ -82,6 +83,13 @@ class Lesson {
   LessonOutcome DrawProposals(FrequencyMode mode, std::optional<std::u16string> start = {},
                               std::optional<std::u16string> width = {},
                               double innerWidthTwips = kDesignInnerWidthTwips);
+  // An arrow key in a class box, whose texts are startText and widthText: the box steps as
+  // StepClassStart and StepClassWidth say, from the number the last draw read where that draw
+  // wrote its error word into the box; with a chart on screen, the chart is drawn again at once
+  // in the given mode. A box that can't step stays as it is and nothing is drawn.
+  LessonOutcome StepClassBox(ClassBox box, StepDirection direction, std::u16string_view startText,
+                             std::u16string_view widthText, FrequencyMode mode,
+                             double innerWidthTwips = kDesignInnerWidthTwips);
   // A mode button: until the next draw no chart of the other mode stays on screen.
   LessonOutcome ChooseMode(FrequencyMode mode);
   // The hint button: which workbook to show, once it is known to hold the sample sheet.
