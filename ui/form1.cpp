@@ -110,9 +110,11 @@ void Form1::OnHint() {
   Apply(outcome);
   if (!outcome.workbookToShow) return;
   const QString path = PathText(*outcome.workbookToShow);
+  // Without a spreadsheet program the layout is shown inside the program instead.
   if (!opener_(QUrl::fromLocalFile(path))) {
-    Report(
-        QStringLiteral("データのファイルを開くプログラムが見つかりませんでした。\n%1").arg(path));
+    ShowDataLayout(QStringLiteral("データのファイル「%1」を開くプログラムが見つからないため、"
+                                  "シートの作り方をここに示します。")
+                       .arg(path));
   }
 }
 

@@ -14,7 +14,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -24,6 +23,7 @@
 #include "core/class_table_text.h"
 #include "core/number_text.h"
 #include "core/report_grid.h"
+#include "ui/app_settings.h"
 #include "ui/qt_text.h"
 #include "ui/saved_file.h"
 
@@ -136,22 +136,24 @@ void FrequencyTableWindow::BuildControls() {
   connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
   // The window's own shortcuts, whichever of its controls has the focus.
-  const auto addShortcut = [this](const QKeySequence& keys, auto slot) {
-    auto* action = new QAction(this);
+  // Each has the text that 「使い方」 lists it under.
+  const auto addShortcut = [this](const QString& text, const QKeySequence& keys, auto slot) {
+    auto* action = new QAction(text, this);
     action->setShortcut(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this, slot);
     addAction(action);
   };
-  addShortcut(QKeySequence::Copy, [this] { CopyTable(); });
-  addShortcut(QKeySequence::Save, [this] { SaveCsv(); });
+  addShortcut(QStringLiteral("表をコピー"), QKeySequence::Copy, [this] { CopyTable(); });
+  addShortcut(QStringLiteral("CSVで保存"), QKeySequence::Save, [this] { SaveCsv(); });
   for (const QKeySequence& keys :
        {QKeySequence(QKeySequence::ZoomIn), QKeySequence(QStringLiteral("Ctrl+=")),
         QKeySequence(QStringLiteral("Ctrl+;"))}) {
-    addShortcut(keys, [this] { ZoomText(1); });
+    addShortcut(QStringLiteral("文字を大きくする"), keys, [this] { ZoomText(1); });
   }
-  addShortcut(QKeySequence::ZoomOut, [this] { ZoomText(-1); });
-  addShortcut(QKeySequence(QStringLiteral("Ctrl+0")), [this] { ActualTextSize(); });
+  addShortcut(QStringLiteral("文字を小さくする"), QKeySequence::ZoomOut, [this] { ZoomText(-1); });
+  addShortcut(QStringLiteral("文字を元の大きさに戻す"), QKeySequence(QStringLiteral("Ctrl+0")),
+              [this] { ActualTextSize(); });
   resize(980, 600);
 }
 
@@ -373,7 +375,7 @@ void FrequencyTableWindow::CopyTable() {
 
 void FrequencyTableWindow::SaveCsv() {
   if (shown_.empty()) return;
-  QSettings settings;
+  QSettings settings = Settings();
   const QString folder = settings.value(kFolderKey, QDir::homePath()).toString();
   const QString stem =
       ProposedFileStem(ToQString(lesson_.screen().title), QStringLiteral("_度数分布表"),

@@ -78,6 +78,10 @@ std::optional<double> ShortDecimal(std::string_view t) {
 
 std::optional<double> ParseCellNumber(std::string_view text) {
   text = TrimBlanks(text);
+  // A number may carry a plus sign, which from_chars does not take; one sign only.
+  if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+') {
+    text.remove_prefix(1);
+  }
   if (text.empty()) return std::nullopt;
   if (const auto value = ShortDecimal(text)) return value;
   double value = 0;

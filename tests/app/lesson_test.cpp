@@ -174,7 +174,7 @@ TEST_F(LessonTest, EveryCommandLeavesItsPicture) {
     EXPECT_EQ(screen.isDrawEnabled, !isStart);
     EXPECT_EQ(screen.title.empty(), isStart);
     EXPECT_EQ(lesson.chart().canvas.isVisible, c.isChartShown);
-    EXPECT_EQ(AnyVisible(lesson.chart().line3), c.arePolygonsShown);
+    EXPECT_EQ(AnyVisible(lesson.chart().polygonSegments), c.arePolygonsShown);
     EXPECT_EQ(Utf16ToUtf8(last.startText.value_or(u"")), Utf16ToUtf8(c.startText));
     EXPECT_EQ(Utf16ToUtf8(last.widthText.value_or(u"")), Utf16ToUtf8(c.widthText));
   }
@@ -250,7 +250,8 @@ TEST_F(LessonTest, ARedrawStartsFromAnEmptyTable) {
 
 TEST_F(LessonTest, TheChartIsMadeOnceAndWatched) {
   Lesson lesson(Workbook());
-  EXPECT_EQ(lesson.chart().line3.size(), kSegmentPoolSize) << "the pools exist from the start";
+  EXPECT_EQ(lesson.chart().polygonSegments.size(), kSegmentPoolSize)
+      << "the pools exist from the start";
   int changes = 0;
   lesson.chartForView().SetChangeListener([&changes] { ++changes; });
   lesson.Load();

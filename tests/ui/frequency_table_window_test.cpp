@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "tests/ui/window_fixture.h"
+#include "ui/app_settings.h"
 #include "ui/frequency_table_window.h"
 
 namespace dosu::test {
@@ -138,6 +139,24 @@ TEST_F(TableWindowTest, SavesCsvThatSpreadsheetsReadAsUtf8) {
   EXPECT_TRUE(bytes.contains(QStringLiteral("10以上 20未満,15,2,0.50,2,0.50\r\n").toUtf8()));
   file.close();
   QFile::remove(path);
+}
+
+TEST_F(TableWindowTest, TheFolderUsedLastGoesToTheProgramsOneSettingsFile) {
+  LoadAndDraw();
+  OpenTable();
+  ASSERT_TRUE(folder.isValid());
+  Table()->setSaveFileChooser(
+      [&](QWidget*, const QString&) { return folder.filePath(QStringLiteral("a.csv")); });
+  Table()->SaveCsv();
+  ASSERT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("a.csv"))));
+  EXPECT_TRUE(Settings().allKeys().contains(QStringLiteral("frequencyTable/folder")))
+      << Settings().allKeys().join(u' ').toStdString();
+  EXPECT_EQ(Settings().value(QStringLiteral("frequencyTable/folder")).toString(),
+            QFileInfo(folder.path()).absoluteFilePath());
+  // Nothing lands beside it under a made-up organisation.
+  const QDir configFolder(QFileInfo(Settings().fileName()).absolutePath() + QStringLiteral("/.."));
+  EXPECT_FALSE(configFolder.exists(QStringLiteral("Unknown Organization")));
+  Settings().remove(QStringLiteral("frequencyTable/folder"));
 }
 
 TEST_F(TableWindowTest, AFailedSaveIsReportedAndLeavesNoFile) {

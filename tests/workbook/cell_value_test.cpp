@@ -25,6 +25,10 @@ TEST(CellValueTest, NumbersAsWritersStoreThem) {
       {"1E+20", 1e20},
       {" 36 ", 36},
       {"0.1", 0.1},
+      {"+5", 5},
+      {"+.5", 0.5},
+      {"+1.5E+2", 150},
+      {"+0", 0},
   };
   for (const auto& [text, expected] : cases) {
     SCOPED_TRACE(text);
@@ -97,7 +101,8 @@ TEST(CellValueTest, NumbersDoNotDependOnTheLocale) {
 }
 
 TEST(CellValueTest, RefusesWhatIsNoFiniteNumber) {
-  for (const char* text : {"", " ", "12kg", "1,5", "nan", "inf", "-inf", "1e400", "0x10", "+"}) {
+  for (const char* text : {"", " ", "12kg", "1,5", "nan", "inf", "-inf", "1e400", "0x10", "+",
+                           "++5", "+-5", "-+5", "+ 5", "+inf", "+nan"}) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(ParseCellNumber(text).has_value());
   }
