@@ -89,7 +89,7 @@ struct DrawnLesson {
 std::unique_ptr<DrawnLesson> DrawSheet(SheetData sheet) {
   auto drawn = std::make_unique<DrawnLesson>();
   const auto workbook = drawn->dir.path() / "book.xlsx";
-  EXPECT_FALSE(WriteDataWorkbook(workbook, {sheet}).has_value());
+  EXPECT_TRUE(WriteDataWorkbook(workbook, {sheet}).ok());
   drawn->lesson = std::make_unique<Lesson>(workbook);
   drawn->lesson->ChooseSheet(Utf8ToUtf16(sheet.sheetName));
   drawn->load = drawn->lesson->Load();
