@@ -7,6 +7,8 @@
 #include <string>
 #include <system_error>
 
+#include "core/float_text.h"
+
 namespace dosu {
 
 namespace {
@@ -24,8 +26,8 @@ std::string MagnitudeDigits(double magnitude, bool zeroBeforePoint) {
   char buf[64];
   // Scientific notation with 14 digits after the point rounds the exact binary value to 15
   // significant digits, so 7 / 100 comes out as the 0.07 it stands for.
-  const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
-                               kSignificantDigits - 1);
+  const auto r = FloatToChars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
+                              kSignificantDigits - 1);
   const std::string_view sci(buf, r.ptr - buf);
   const auto ePos = sci.find('e');
   std::string digits;
@@ -129,7 +131,7 @@ double NumericParse(std::u16string_view t) {
   }
 
   double value = 0;
-  const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto r = FloatFromChars(text.data(), text.data() + text.size(), value);
   if (r.ec == std::errc::result_out_of_range) {
     // Only a non-zero mantissa gets here: decide by the decimal magnitude of its first digit.
     const std::int64_t magnitude = leadingMagnitude - 1 + exponent;
@@ -166,10 +168,10 @@ double RoundToShownDigits(double x) {
   // One scientific form with 14 decimals is the exact binary value rounded to 15 significant
   // digits, the digits ValueText shows; reading it back is what reading the shown text gives.
   char buf[32];
-  const auto printed = std::to_chars(buf, buf + sizeof buf, magnitude,
-                                     std::chars_format::scientific, kSignificantDigits - 1);
+  const auto printed = FloatToChars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
+                                    kSignificantDigits - 1);
   double value = 0;
-  const auto read = std::from_chars(buf, printed.ptr, value);
+  const auto read = FloatFromChars(buf, printed.ptr, value);
   if (read.ec == std::errc::result_out_of_range) {
     // Only rounding the largest doubles up gets here; NumericParse then decides by the exponent.
     const char* e = std::find(buf, printed.ptr, 'e');

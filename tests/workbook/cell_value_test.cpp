@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/float_text.h"
 #include "core/number_text.h"
 #include "tests/common/decimal_comma_locale.h"
 #include "workbook/cell_text.h"
@@ -78,7 +79,7 @@ TEST(CellValueTest, NumbersReadAsFromCharsReadsThem) {
   }
   for (const auto& text : texts) {
     double expected = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), expected);
+    const auto [end, ec] = dosu::FloatFromChars(text.data(), text.data() + text.size(), expected);
     const auto got = ParseCellNumber(text);
     ASSERT_EQ(got.has_value(), ec == std::errc() && end == text.data() + text.size()) << text;
     if (got) {
