@@ -186,7 +186,8 @@ std::span<const ControlLayout> WindowControls() { return Controls(); }
 
 const ControlLayout* FindControl(std::u16string_view name) {
   const auto& controls = Controls();
-  const auto found = std::ranges::find(controls, name, &ControlLayout::name);
+  const auto found = std::find_if(controls.begin(), controls.end(),
+                                  [name](const ControlLayout& c) { return c.name == name; });
   return found == controls.end() ? nullptr : &*found;
 }
 
