@@ -1,7 +1,6 @@
 #include "workbook/zip_package.h"
 
 #include <libdeflate.h>
-#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -9,7 +8,10 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "workbook/file_zip_source.h"
 
 namespace dosu::xlsx {
 namespace {
@@ -95,20 +97,12 @@ Result<std::unique_ptr<ZipPackage>> ZipPackage::Open(zip_source_t* source) {
   return package;
 }
 
-Result<std::unique_ptr<ZipPackage>> ZipPackage::OpenDescriptor(int fd) {
-  FILE* file = fdopen(fd, "rb");
-  if (!file) {
-    close(fd);
-    return ReadError{ReadProblem::FileUnreadable};
-  }
+Result<std::unique_ptr<ZipPackage>> ZipPackage::OpenFile(ReadOnlyFile file) {
   zip_error_t error;
   zip_error_init(&error);
-  zip_source_t* source = zip_source_filep_create(file, 0, -1, &error);
+  zip_source_t* source = MakeFileZipSource(std::move(file), &error);
   zip_error_fini(&error);
-  if (!source) {
-    std::fclose(file);
-    return ReadError{ReadProblem::FileUnreadable};
-  }
+  if (!source) return ReadError{ReadProblem::FileUnreadable};
   return Open(source);
 }
 
