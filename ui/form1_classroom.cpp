@@ -19,6 +19,8 @@
 #include "ui/event_hook.h"
 #include "ui/focus_ring.h"
 #include "ui/form1.h"
+
+#include "app/window_layout.h"
 #include "ui/help_window.h"
 #include "ui/qt_text.h"
 #include "ui/window_zoom.h"
@@ -186,11 +188,8 @@ bool Form1::StepClassBox(QLineEdit& box, StepDirection direction) {
 
 void Form1::ShowCaption() {
   const std::filesystem::path& open = lesson_->workbook();
-  if (IsSameFile(open, homeWorkbook_)) {
-    setWindowTitle(Caption());
-  } else {
-    setWindowTitle(Caption() + QStringLiteral("\u3000\u3000\u3000") + FileNameText(open));
-  }
+  setWindowTitle(ToQString(
+      WindowCaption(IsSameFile(open, homeWorkbook_) ? u"" : FileNameText(open).toStdU16String())));
 }
 
 }  // namespace dosu

@@ -167,7 +167,8 @@ val WindowLayoutData() {
 // One lesson of the page, over a workbook in the module's file system.
 class WebLesson {
  public:
-  explicit WebLesson(const std::string& workbook) : lesson_(std::filesystem::path(workbook)) {}
+  explicit WebLesson(const std::string& workbook)
+      : home_(workbook), lesson_(std::filesystem::path(workbook)) {}
 
   val chooseSheet(int index) { return Outcome(lesson_.ChooseSheet(index)); }
   val load() { return Outcome(lesson_.Load()); }
@@ -205,6 +206,9 @@ class WebLesson {
     out.set("isRelative", lesson_.mode() == FrequencyMode::Relative);
     out.set("selectedSheet", Text(lesson_.selectedSheet()));
     out.set("workbook", val(lesson_.workbook().string()));
+    const bool isHome = lesson_.workbook() == home_;
+    out.set("caption",
+            Text(WindowCaption(isHome ? u"" : lesson_.workbook().filename().u16string())));
     out.set("isChartShown", lesson_.chart().canvas.isVisible);
     const DrawnTable& drawn = lesson_.drawnTable();
     out.set("footer", drawn.state == TableState::Drawn
@@ -229,6 +233,8 @@ class WebLesson {
       text.set("x", 150);
       text.set("y", static_cast<double>(k) * (innerHeight / 3) - 25 * panel.fontPoints);
       text.set("points", panel.fontPoints);
+      // A line that would run past the inner area's right edge is narrowed to end there.
+      text.set("roomEnd", panel.place.width - 2 * border);
       texts.call<void>("push", text);
     }
     return texts;
@@ -324,6 +330,7 @@ class WebLesson {
     return isRelative ? FrequencyMode::Relative : FrequencyMode::Absolute;
   }
 
+  std::filesystem::path home_;  // the workbook that comes with the page
   Lesson lesson_;
 };
 

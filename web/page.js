@@ -123,6 +123,7 @@ function setShown(name, isShown) {
 function show() {
   const screen = page.lesson.screen();
   const c = page.controls;
+  document.title = screen.caption;
   c.Label1.textContent = screen.title;
   c.Label1.style.background = screen.isTitleWhite ? page.layout.stripWhite : page.layout.windowGreen;
   setShown('Picture1', screen.isSummaryShown);
@@ -155,8 +156,18 @@ function showSummary(lines) {
     div.style.top = px(line.y);
     div.style.fontSize = `${line.points * PX_PER_POINT}px`;
     panel.append(div);
+    fitToRoom(div, (line.roomEnd - line.x) / TWIPS_PER_PX);
   }
   panel.setAttribute('aria-label', ['データのまとめ', ...lines].join(' '));
+}
+
+// Narrows a text that would run past the end of its room, keeping its height.
+function fitToRoom(element, roomPx) {
+  const widthPx = element.scrollWidth;
+  if (roomPx > 0 && widthPx > roomPx) {
+    element.style.transformOrigin = '0 0';
+    element.style.transform = `scaleX(${roomPx / widthPx})`;
+  }
 }
 
 function apply(outcome) {
