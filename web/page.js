@@ -425,6 +425,7 @@ async function start() {
   window.addEventListener('resize', fitWindow);
   show();
   page.controls.Command2.focus();
+  performance.mark('dosu-ready');
   document.body.dataset.ready = 'true';
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     navigator.serviceWorker.register('sw.js').catch(() => {});
