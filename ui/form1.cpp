@@ -120,8 +120,8 @@ void Form1::OnExit() { exiter_(); }
 
 void Form1::Apply(const LessonOutcome& outcome) {
   ShowScreen(lesson_->screen());
-  if (outcome.text1) Text1->setText(ToQString(*outcome.text1));
-  if (outcome.text2) Text2->setText(ToQString(*outcome.text2));
+  if (outcome.startText) Text1->setText(ToQString(*outcome.startText));
+  if (outcome.widthText) Text2->setText(ToQString(*outcome.widthText));
   if (!outcome.message.empty()) Report(ToQString(outcome.message));
   emit lessonChanged();
 }

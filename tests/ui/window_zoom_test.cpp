@@ -185,8 +185,8 @@ TEST_F(ZoomTest, FittingIsRestoredOnTheNextStart) {
 // Inked pixels across the vertical axis, halfway down it, in device pixels.
 int AxisWidthDevicePx(const QImage& image, const ChartModel& chart, double pxPerTwip) {
   const QColor ink(0, 0, 0);
-  const int y = static_cast<int>((chart.line1.y1 + chart.line1.y2) / 2 * pxPerTwip);
-  const int x = static_cast<int>(chart.line1.x1 * pxPerTwip);
+  const int y = static_cast<int>((chart.verticalAxis.y1 + chart.verticalAxis.y2) / 2 * pxPerTwip);
+  const int x = static_cast<int>(chart.verticalAxis.x1 * pxPerTwip);
   int inked = 0;
   for (int dx = -12; dx <= 12; ++dx) inked += image.pixelColor(x + dx, y) == ink ? 1 : 0;
   return inked;
