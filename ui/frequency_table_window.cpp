@@ -83,6 +83,14 @@ void FrequencyTableWindow::BuildControls() {
   decimalsChoice_->setAccessibleName(QStringLiteral("相対度数の小数のけた数"));
   decimalsChoice_->addItem(QStringLiteral("小数第2位まで"), 2);
   decimalsChoice_->addItem(QStringLiteral("小数第3位まで"), 3);
+  valueDecimalsChoice_ = new QComboBox(this);
+  valueDecimalsChoice_->setObjectName(QStringLiteral("valueDecimalsChoice"));
+  valueDecimalsChoice_->setAccessibleName(QStringLiteral("代表値の小数のけた数"));
+  valueDecimalsChoice_->addItem(QString(), -1);  // named after the proposal in Refresh
+  valueDecimalsChoice_->addItem(QStringLiteral("整数"), 0);
+  for (int d = 1; d <= kMaxValueDecimals; ++d) {
+    valueDecimalsChoice_->addItem(QStringLiteral("小数第%1位まで").arg(d), d);
+  }
 
   classes_ = new QTableWidget(this);
   classes_->setObjectName(QStringLiteral("classes"));
@@ -109,12 +117,21 @@ void FrequencyTableWindow::BuildControls() {
   auto* closeButton = new QPushButton(QStringLiteral("閉じる"), this);
   closeButton->setObjectName(QStringLiteral("closeButton"));
 
-  auto* choices = new QHBoxLayout;
-  choices->addWidget(new QLabel(QStringLiteral("系列："), this));
-  choices->addWidget(seriesChoice_, 1);
-  choices->addSpacing(16);
-  choices->addWidget(new QLabel(QStringLiteral("相対度数："), this));
-  choices->addWidget(decimalsChoice_);
+  // The series on a line of its own and the places on the next, so that large text still
+  // leaves the window narrower than a projector's screen.
+  auto* seriesLine = new QHBoxLayout;
+  seriesLine->addWidget(new QLabel(QStringLiteral("系列："), this));
+  seriesLine->addWidget(seriesChoice_, 1);
+  auto* placesLine = new QHBoxLayout;
+  placesLine->addWidget(new QLabel(QStringLiteral("相対度数："), this));
+  placesLine->addWidget(decimalsChoice_);
+  placesLine->addSpacing(16);
+  placesLine->addWidget(new QLabel(QStringLiteral("代表値："), this));
+  placesLine->addWidget(valueDecimalsChoice_);
+  placesLine->addStretch(1);
+  auto* choices = new QVBoxLayout;
+  choices->addLayout(seriesLine);
+  choices->addLayout(placesLine);
 
   auto* tables = new QHBoxLayout;
   tables->addWidget(classes_, 3);
@@ -139,6 +156,7 @@ void FrequencyTableWindow::BuildControls() {
     ShowReports();
   });
   connect(decimalsChoice_, &QComboBox::activated, this, [this] { Refresh(); });
+  connect(valueDecimalsChoice_, &QComboBox::activated, this, [this] { Refresh(); });
   connect(copyButton_, &QPushButton::clicked, this, [this] { CopyTable(); });
   connect(saveButton_, &QPushButton::clicked, this, [this] { SaveCsv(); });
   connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
@@ -266,7 +284,11 @@ void FrequencyTableWindow::Refresh() {
     return;
   }
   const int decimals = decimalsChoice_->currentData().toInt();
-  reports_ = BuildSeriesReports(lesson_.store(), drawn.counted, decimals);
+  const int proposed = DefaultValueDecimals(lesson_.store());
+  valueDecimalsChoice_->setItemText(
+      0, proposed == 0 ? QStringLiteral("整数（データから）")
+                       : QStringLiteral("小数第%1位まで（データから）").arg(proposed));
+  reports_ = BuildSeriesReports(lesson_.store(), drawn.counted, decimals, ChosenValueDecimals());
   if (reports_.empty()) {
     ShowNoTable(QStringLiteral("このシートには系列がありません。"));
     return;
@@ -299,6 +321,11 @@ void FrequencyTableWindow::Refresh() {
                             ToQString(ValueText(Value(a.classStart))),
                             ToQString(ValueText(Value(a.classWidth)))));
   ShowReports();
+}
+
+std::optional<int> FrequencyTableWindow::ChosenValueDecimals() const {
+  const int chosen = valueDecimalsChoice_->currentData().toInt();
+  return chosen < 0 ? std::nullopt : std::optional<int>(chosen);
 }
 
 void FrequencyTableWindow::ShowNoTable(const QString& why) {
@@ -364,7 +391,16 @@ void FrequencyTableWindow::ShowReports() {
   values_->setHorizontalHeaderLabels(headerLabels(grid_.valueHeaders));
   values_->setRowCount(static_cast<int>(grid_.valueRows.size()));
   for (int i = 0; i < static_cast<int>(grid_.valueRows.size()); ++i) {
-    fill(values_, i, grid_.valueRows[static_cast<std::size_t>(i)]);
+    const auto& shownRow = grid_.valueRows[static_cast<std::size_t>(i)];
+    const auto& fullRow = grid_.fullValueRows[static_cast<std::size_t>(i)];
+    fill(values_, i, shownRow);
+    // A rounded value tells its full form when the pointer rests on it.
+    for (int c = 1; c < static_cast<int>(shownRow.size()); ++c) {
+      const std::size_t k = static_cast<std::size_t>(c);
+      if (k < fullRow.size() && fullRow[k] != shownRow[k]) {
+        values_->item(i, c)->setToolTip(QStringLiteral("もとの値：%1").arg(ToQString(fullRow[k])));
+      }
+    }
   }
   values_->resizeColumnsToContents();
   values_->resizeRowsToContents();

@@ -66,6 +66,8 @@ class FrequencyTableWindow : public QWidget {
   void PlaceBesideMainWindow();
   void KeepOnScreen();
   void ApplyTextZoom();
+  // The places of the 代表値 the user chose; nullopt for the ones proposed from the data.
+  std::optional<int> ChosenValueDecimals() const;
 
   const Lesson& lesson_;
   std::vector<SeriesReport> reports_;  // every present series of the last draw
@@ -87,9 +89,10 @@ class FrequencyTableWindow : public QWidget {
   QLabel* status_ = nullptr;           // what the table is of, or what to do first
   QComboBox* seriesChoice_ = nullptr;  // one series, or all side by side
   QComboBox* decimalsChoice_ = nullptr;
-  QTableWidget* classes_ = nullptr;  // 階級 .. 累積相対度数
-  QTableWidget* values_ = nullptr;   // 代表値
-  QLabel* notes_ = nullptr;          // how the table rounds and how the quartiles are found
+  QComboBox* valueDecimalsChoice_ = nullptr;  // the places of the 代表値; first the proposal
+  QTableWidget* classes_ = nullptr;           // 階級 .. 累積相対度数
+  QTableWidget* values_ = nullptr;            // 代表値
+  QLabel* notes_ = nullptr;  // how the table rounds and how the quartiles are found
   QPushButton* copyButton_ = nullptr;
   QPushButton* saveButton_ = nullptr;
 };
