@@ -66,6 +66,7 @@ class FrequencyTableWindow : public QWidget {
   void PlaceBesideMainWindow();
   void KeepOnScreen();
   void ApplyTextZoom();
+  static void FitColumnsAndSomeRows(QTableWidget& table);
   // The places of the 代表値 the user chose; nullopt for the ones proposed from the data.
   std::optional<int> ChosenValueDecimals() const;
 
