@@ -141,9 +141,9 @@ void FrequencyTableWindow::BuildControls() {
   choices->addLayout(seriesLine);
   choices->addLayout(placesLine);
 
-  auto* tables = new QHBoxLayout;
-  tables->addWidget(classes_, 3);
-  tables->addWidget(values_, 2);
+  tables_ = new QBoxLayout(QBoxLayout::LeftToRight);
+  tables_->addWidget(classes_, 3);
+  tables_->addWidget(values_, 2);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(copyButton_);
@@ -159,13 +159,14 @@ void FrequencyTableWindow::BuildControls() {
   inner->setContentsMargins(0, 0, 0, 0);
   inner->addWidget(status_);
   inner->addLayout(choices);
-  inner->addLayout(tables, 1);
+  inner->addLayout(tables_, 1);
   inner->addWidget(notes_);
   auto* scroll = new QScrollArea(this);
   scroll->setObjectName(QStringLiteral("tableScroll"));
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setWidget(content);
+  scroll_ = scroll;
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(scroll, 1);
@@ -400,6 +401,21 @@ void FrequencyTableWindow::FitColumnsAndSomeRows(QTableWidget& table) {
   table.setMinimumHeight(height);
 }
 
+void FrequencyTableWindow::ArrangeTables() {
+  // Side by side where both fit the window's width, else the representative values below the
+  // table, so that a narrow window shows both without scrolling sideways.
+  const int sideBySide = classes_->minimumWidth() + values_->minimumWidth() + tables_->spacing();
+  const QBoxLayout::Direction direction = scroll_->viewport()->width() >= sideBySide
+                                              ? QBoxLayout::LeftToRight
+                                              : QBoxLayout::TopToBottom;
+  if (tables_->direction() != direction) tables_->setDirection(direction);
+}
+
+void FrequencyTableWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  ArrangeTables();
+}
+
 std::optional<int> FrequencyTableWindow::ChosenValueDecimals() const {
   const int chosen = valueDecimalsChoice_->currentData().toInt();
   return chosen < 0 ? std::nullopt : std::optional<int>(chosen);
@@ -482,6 +498,7 @@ void FrequencyTableWindow::ShowReports() {
   values_->resizeColumnsToContents();
   values_->resizeRowsToContents();
   for (QTableWidget* table : {classes_, values_}) FitColumnsAndSomeRows(*table);
+  ArrangeTables();
 
   QStringList notes;
   for (const std::u16string& note : grid_.notes) notes << ToQString(note);

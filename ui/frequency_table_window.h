@@ -11,7 +11,10 @@
 #include "core/series_report.h"
 #include "ui/replace_question.h"
 
+class QBoxLayout;
 class QComboBox;
+class QResizeEvent;
+class QScrollArea;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
@@ -58,6 +61,7 @@ class FrequencyTableWindow : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildControls();
@@ -67,6 +71,7 @@ class FrequencyTableWindow : public QWidget {
   void KeepOnScreen();
   void ApplyTextZoom();
   static void FitColumnsAndSomeRows(QTableWidget& table);
+  void ArrangeTables();
   // The places of the 代表値 the user chose; nullopt for the ones proposed from the data.
   std::optional<int> ChosenValueDecimals() const;
 
@@ -91,6 +96,8 @@ class FrequencyTableWindow : public QWidget {
   QComboBox* seriesChoice_ = nullptr;  // one series, or all side by side
   QComboBox* decimalsChoice_ = nullptr;
   QComboBox* valueDecimalsChoice_ = nullptr;  // the places of the 代表値; first the proposal
+  QBoxLayout* tables_ = nullptr;              // the two tables, side by side or one above the other
+  QScrollArea* scroll_ = nullptr;             // everything but the buttons
   QTableWidget* classes_ = nullptr;           // 階級 .. 累積相対度数
   QTableWidget* values_ = nullptr;            // 代表値
   QLabel* notes_ = nullptr;  // how the table rounds and how the quartiles are found

@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QWidget>
 
@@ -53,6 +55,18 @@ TEST_F(TablePlacementTest, OpensBesideTheControlsAndTheChartWhereTheScreenHasRoo
   EXPECT_TRUE(available.contains(placed));
   EXPECT_GE(table->width(), table->minimumSizeHint().width());
   table->grab().save(QStringLiteral("table_beside_the_window.png"));
+  // In the narrow strip the representative values stand below the table, and neither needs
+  // the window to scroll sideways.
+  auto* classes = table->findChild<QTableWidget*>(QStringLiteral("classes"));
+  auto* values = table->findChild<QTableWidget*>(QStringLiteral("representativeValues"));
+  ASSERT_NE(classes, nullptr);
+  ASSERT_NE(values, nullptr);
+  ASSERT_LT(table->width(), classes->minimumWidth() + values->minimumWidth());
+  EXPECT_GE(values->mapTo(table, QPoint(0, 0)).y(),
+            classes->mapTo(table, QPoint(0, classes->height())).y());
+  auto* scroll = table->findChild<QScrollArea*>(QStringLiteral("tableScroll"));
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(TablePlacementTest, StaysWholeOnTheScreenWhereThereIsNoRoomBeside) {
