@@ -3,13 +3,15 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/series_store.h"
 #include "core/value.h"
 
 namespace dosu::xlsx {
 
-// The part of a worksheet that a data sheet uses: rows 1..501, columns A..M.
-inline constexpr int kKeptRows = 501;
-inline constexpr int kKeptColumns = 13;
+// The part of a worksheet that a data sheet uses: the names in row 1 above the values of each
+// series (rows 1..501), the fixed cells in column A beside one column per series (A..M).
+inline constexpr int kKeptRows = 1 + kMaxValuesPerSeries;
+inline constexpr int kKeptColumns = 1 + kSeriesCount;
 
 // The kept cells of one worksheet, 1-based like the sheet; a cell never written is empty.
 class SheetCells {
