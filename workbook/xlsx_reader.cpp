@@ -89,6 +89,7 @@ Result<void> ResolveSharedStrings(const ZipPackage& package,
       return ReadError{ReadProblem::TooMuchText, partName, "", FormatCellRef(cell.ref)};
     }
     cells.at(static_cast<int>(cell.ref.row), cell.ref.column) = Value(text);
+    cells.setShownNumber(static_cast<int>(cell.ref.row), cell.ref.column, std::nullopt);
   }
   return {};
 }
