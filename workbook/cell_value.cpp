@@ -89,9 +89,14 @@ std::optional<DecimalParts> SplitDecimal(std::string_view t) {
     bool isNegativeExponent = false;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) isNegativeExponent = t[i++] == '-';
     const std::size_t from = i;
+    constexpr std::size_t kMaxExponentDigits = 4;
     int written = 0;
-    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) written = written * 10 + (t[i] - '0');
-    if (i == from || i - from > 4 || i != t.size()) return std::nullopt;
+    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
+      // Longer exponents go to from_chars, before they could overflow here.
+      if (i - from == kMaxExponentDigits) return std::nullopt;
+      written = written * 10 + (t[i] - '0');
+    }
+    if (i == from || i != t.size()) return std::nullopt;
     parts.exponent += isNegativeExponent ? -written : written;
   }
   return parts;

@@ -61,7 +61,12 @@ TEST(CellValueTest, NumbersReadAsFromCharsReadsThem) {
                                     "0.00000000000001",
                                     "123456789012345.",
                                     "1.5e3",
-                                    "00000000000000000001.5"};
+                                    "00000000000000000001.5",
+                                    "1.5e0300",
+                                    "1.5e03000",
+                                    "2632.e261061826316",
+                                    "2632.e261061826316?4",
+                                    "1e-99999999999999999999"};
   std::uint64_t bits = 0x2545F4914F6CDD1D;
   const auto next = [&] {
     bits ^= bits << 13, bits ^= bits >> 7, bits ^= bits << 17;
