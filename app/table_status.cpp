@@ -1,29 +1,17 @@
 #include "app/table_status.h"
 
+#include "app/lesson_messages.h"
 #include "core/number_text.h"
 #include "core/value.h"
 
 namespace dosu {
 
-namespace {
-
-std::u16string ErrorWords(const DrawnTable& drawn) {
-  std::u16string words;
-  if (!drawn.text1.empty()) words += u"最初の値の欄に「" + drawn.text1 + u"」";
-  if (!drawn.text2.empty()) {
-    if (!words.empty()) words += u"、";
-    words += u"階級の幅の欄に「" + drawn.text2 + u"」";
-  }
-  return words;
-}
-
-}  // namespace
-
 std::u16string TableStatus(const Lesson& lesson) {
   const DrawnTable& drawn = lesson.drawnTable();
   switch (drawn.state) {
     case TableState::InputError:
-      return u"入力欄に誤りがあるため、度数分布表を作れません（" + ErrorWords(drawn) +
+      return u"入力欄に誤りがあるため、度数分布表を作れません（" +
+             BoxErrorWords(drawn.startError, drawn.widthError) +
              u"）。メインの画面で直して、もう一度「② 度数分布多角形を表示」を押してください。";
     case TableState::NotDrawn:
       return lesson.screen().isDrawEnabled

@@ -10,11 +10,11 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPrinter>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include "app/printed_page.h"
 #include "core/number_text.h"
+#include "ui/app_settings.h"
 #include "ui/chart_view.h"
 #include "ui/form1.h"
 #include "ui/qt_text.h"
@@ -27,8 +27,6 @@ namespace dosu {
 namespace {
 
 const QString kFolderKey = QStringLiteral("chart/folder");
-
-QSettings Settings() { return QSettings(QStringLiteral("dosu"), QStringLiteral("dosu")); }
 
 QString SuffixOf(ChartFileFormat format) {
   switch (format) {

@@ -56,9 +56,11 @@ function paintChart(svg, chart, ink = '#000000') {
   svg.append(polygons);
   const texts = svgElement('g', { class: 'texts', fill: ink });
   for (const t of chart.texts) {
+    // A right-aligned text ends at the end of its room and may reach left as far as its x.
+    const isRight = t.isRightAligned && t.roomEnd !== null;
     const text = svgElement('text', {
-      x: t.x, y: t.y, 'font-size': t.points * TWIPS_PER_POINT,
-      'dominant-baseline': 'text-before-edge',
+      x: isRight ? t.roomEnd : t.x, y: t.y, 'font-size': t.points * TWIPS_PER_POINT,
+      'dominant-baseline': 'text-before-edge', 'text-anchor': isRight ? 'end' : 'start',
     });
     text.textContent = t.text;
     texts.append(text);

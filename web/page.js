@@ -171,8 +171,8 @@ function fitToRoom(element, roomPx) {
 }
 
 function apply(outcome) {
-  if (outcome.text1 !== null) page.controls.Text1.value = outcome.text1;
-  if (outcome.text2 !== null) page.controls.Text2.value = outcome.text2;
+  if (outcome.startText !== null) page.controls.Text1.value = outcome.startText;
+  if (outcome.widthText !== null) page.controls.Text2.value = outcome.widthText;
   show();
   if (outcome.message) tell(outcome.message);
   return outcome;
