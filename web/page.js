@@ -141,7 +141,8 @@ function show() {
   for (const button of document.querySelectorAll('.chartCommand')) {
     button.disabled = !chart.isVisible;
   }
-  $('printFooter').textContent = screen.footer || '';
+  $('printTitle').textContent = screen.title;
+  $('printFooter').textContent = screen.footer;
   if ($('tableDialog').open) showTable();
 }
 
