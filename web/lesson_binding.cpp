@@ -19,6 +19,7 @@
 #include "app/table_status.h"
 #include "app/window_layout.h"
 #include "chart/palette.h"
+#include "chart/series_looks.h"
 #include "chart/series_runs.h"
 #include "core/class_table_text.h"
 #include "core/number_text.h"
@@ -75,6 +76,37 @@ void AddVisible(val& lines, const LinePool& pool) {
   for (int i = 0; i < pool.size(); ++i) {
     if (pool.at(i).isVisible) lines.call<void>("push", Line(pool.at(i)));
   }
+}
+
+val Point(const RunPoint& p) {
+  val out = val::array();
+  out.call<void>("push", p.x);
+  out.call<void>("push", p.y);
+  return out;
+}
+
+// A marker in the canvas's twips, as the desktop's painter draws it.
+val Marker(const SeriesLook& look, double x, double y) {
+  const MarkerFigure figure = MarkerFigureOf(look.shape, x, y, kMarkerSizeTwips / 2);
+  val out = val::object();
+  out.set("isFilled", look.isFilled);
+  out.set("outlineTwips", kMarkerOutlineTwips);
+  out.set("strokeTwips", kMarkerStrokeTwips);
+  val outline = val::array();
+  for (const RunPoint& p : figure.outline) outline.call<void>("push", Point(p));
+  out.set("outline", outline);
+  out.set("cx", x);
+  out.set("cy", y);
+  out.set("circleRadius", figure.circleRadius);
+  val strokes = val::array();
+  for (const auto& [from, to] : figure.strokes) {
+    val stroke = val::array();
+    stroke.call<void>("push", Point(from));
+    stroke.call<void>("push", Point(to));
+    strokes.call<void>("push", stroke);
+  }
+  out.set("strokes", strokes);
+  return out;
 }
 
 val Rows(const std::vector<std::vector<std::u16string>>& rows) {
@@ -262,8 +294,9 @@ class WebLesson {
   }
 
   // The chart canvas as the model holds it: the axes, ticks and grid lines one by one, the
-  // polygon segments joined into one polyline per run, and the printed texts.
-  val chart() const {
+  // polygon segments joined into one polyline per run, and the printed texts. In the
+  // monochrome look each series' runs get its dash pattern and markers.
+  val chart(bool isMonochrome) const {
     const ChartModel& chart = lesson_.chart();
     val out = val::object();
     out.set("isVisible", chart.canvas.isVisible);
@@ -287,6 +320,23 @@ class WebLesson {
         points.call<void>("push", p.y);
       }
       r.set("points", points);
+      if (isMonochrome && run.series < kSeriesCount) {
+        const SeriesLook& look = SeriesLookOf(run.series);
+        val dash = val::array();
+        for (double unit : look.dashPattern) {
+          dash.call<void>("push", unit * run.first->widthPx * kTwipsPerDesignPixel);
+        }
+        r.set("dash", dash);
+        val markers = val::array();
+        if (run.isLegendSample) {
+          const RunPoint& a = run.points.front();
+          const RunPoint& b = run.points.back();
+          markers.call<void>("push", Marker(look, (a.x + b.x) / 2.0, (a.y + b.y) / 2.0));
+        } else {
+          for (const RunPoint& p : run.points) markers.call<void>("push", Marker(look, p.x, p.y));
+        }
+        r.set("markers", markers);
+      }
       runs.call<void>("push", r);
     }
     out.set("runs", runs);

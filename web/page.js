@@ -135,7 +135,7 @@ function show() {
   const sheetIndex = page.layout.sheets.indexOf(screen.selectedSheet);
   if (sheetIndex >= 0) c[`Option1(${sheetIndex})`].radio.checked = true;
   c[screen.isRelative ? 'Option2(1)' : 'Option2(0)'].radio.checked = true;
-  const chart = page.lesson.chart();
+  const chart = page.lesson.chart($('monochrome').checked);
   setShown('Picture2', chart.isVisible);
   paintChart(c.Picture2.querySelector('svg'), chart);
   for (const button of document.querySelectorAll('.chartCommand')) {
@@ -326,6 +326,7 @@ function wireCommands() {
   $('printChart').addEventListener('click', printChart);
   $('fullScreen').addEventListener('click', fullScreen);
   $('showHelp').addEventListener('click', () => $('helpDialog').showModal());
+  $('monochrome').addEventListener('change', show);
   $('restart').addEventListener('click', restart);
   document.addEventListener('keydown', (event) => {
     const ctrl = event.ctrlKey || event.metaKey;
@@ -341,6 +342,10 @@ function wireCommands() {
     } else if (event.key === 'F11' && page.lesson.screen().isChartShown) {
       event.preventDefault();
       fullScreen();
+    } else if (ctrl && event.key.toLowerCase() === 'm') {
+      event.preventDefault();
+      $('monochrome').checked = !$('monochrome').checked;
+      show();
     } else if (event.key === 'F1') {
       event.preventDefault();
       $('helpDialog').showModal();

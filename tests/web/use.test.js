@@ -215,3 +215,27 @@ describe('the chart and the table as files', () => {
     await context.close();
   });
 });
+
+describe('the monochrome look', () => {
+  it('gives each series its dash pattern and a marker at each vertex and in the legend', async () => {
+    const { context, page } = await h.openPage(env);
+    await drawnSample(page);
+    assert.equal(await page.locator('#Picture2 svg .markers > *').count(), 0, 'none by default');
+    await page.getByRole('checkbox', { name: '白黒でも見分けやすくする' }).check();
+    const runs = await page.$$eval('#Picture2 svg polyline.series', (lines) => lines.map((l) => ({
+      series: l.dataset.series, dash: l.getAttribute('stroke-dasharray'),
+      vertices: l.getAttribute('points').trim().split(/\s+/).length, isLegend: l.classList.contains('legend'),
+    })));
+    const dash = (s) => runs.find((r) => r.series === String(s) && !r.isLegend).dash;
+    assert.equal(dash(0), null, 'the first series stays solid');
+    assert.equal(dash(1), '270 135', 'six and three line widths of 45 twips');
+    assert.equal(dash(2), '45 90');
+    const expected = runs.reduce((n, r) => n + (r.isLegend ? 1 : r.vertices), 0);
+    assert.equal(await page.locator('#Picture2 svg .markers > *').count(), expected);
+    assert.equal(await page.locator('#Picture2 svg .markers circle').count(), 10 + 1,
+                 'circles on the first series: ten vertices and its legend sample');
+    await page.keyboard.press('Control+m');
+    assert.equal(await page.locator('#Picture2 svg .markers > *').count(), 0, 'Ctrl+M turns it off');
+    await context.close();
+  });
+});
