@@ -20,7 +20,6 @@ FileOpenProblem OpenProblem(DWORD error) {
     case ERROR_DIRECTORY:
       return FileOpenProblem::Missing;
     case ERROR_CANT_RESOLVE_FILENAME:
-    case ERROR_STOPPED_ON_SYMLINK:
       return FileOpenProblem::LinkLoop;
     case ERROR_PIPE_BUSY:
       return FileOpenProblem::Fifo;

@@ -1,6 +1,6 @@
 #include "platform/workbook_place.h"
 
-#include "platform/display_path.h"
+#include "platform/path_text.h"
 
 namespace dosu {
 

@@ -3,7 +3,7 @@
 # packages, because Debian ships none of them for mingw-w64 (but zlib) nor for emscripten, and
 # emscripten's ports need the internet.
 #
-#   scripts/cross_deps.sh mingw PREFIX   libdeflate, libzip, libxlsxwriter and GoogleTest for
+#   scripts/cross_deps.sh mingw PREFIX   libdeflate, libzip, libxlsxwriter, GoogleTest and JSON for Modern C++ for
 #                                        Windows x86-64 (zlib is Debian's), for the programs and
 #                                        their tests
 #   scripts/cross_deps.sh wasm PREFIX    zlib, libdeflate and libzip for WebAssembly
@@ -26,7 +26,7 @@ src="$prefix/src"
 jobs=${DOSU_JOBS:-6}
 
 case $target in
-  mingw) libraries=(libdeflate libzip libxlsxwriter googletest) ;;
+  mingw) libraries=(libdeflate libzip libxlsxwriter googletest nlohmann-json3) ;;
   wasm) libraries=(zlib libdeflate libzip libxlsxwriter googletest) ;;
 esac
 
@@ -234,10 +234,9 @@ build_libzip() {
   quiet cmake --build "$dir/build-$target" -j"$jobs"
   quiet cmake --install "$dir/build-$target"
   # libzip's own .pc lists zlib only for static linking; ours names it always, as only the
-  # static library is built (its zipconf.h says ZIP_STATIC itself).
-  local zlib_libs="-lz"
-  [[ $target == mingw ]] && zlib_libs="$zlib_library"
-  write_pc libzip "$version" "-lzip $zlib_libs" ""
+  # static library is built (its zipconf.h says ZIP_STATIC itself). The programs link with
+  # -static, so -lz is the static zlib on mingw too.
+  write_pc libzip "$version" "-lzip -lz" ""
 }
 
 build_libxlsxwriter() {
@@ -252,7 +251,7 @@ build_libxlsxwriter() {
   quiet cmake --build "$dir/build-$target" -j"$jobs"
   quiet cmake --install "$dir/build-$target"
   # Debian's xlsxwriter.pc carries the ABI number as its version; so does this one.
-  write_pc xlsxwriter 4 "-lxlsxwriter $zlib_library" ""
+  write_pc xlsxwriter 4 "-lxlsxwriter -lz" ""
 }
 
 build_googletest() {
@@ -263,6 +262,15 @@ build_googletest() {
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF \
     -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON
   quiet cmake --build "$dir/build-$target" -j"$jobs"
+  quiet cmake --install "$dir/build-$target"
+}
+
+build_nlohmann-json3() {
+  local dir
+  dir=$(fetch_source nlohmann-json3)
+  rm -rf "$dir/build-$target"
+  quiet "${cmake_configure[@]}" -Wno-dev -S "$dir" -B "$dir/build-$target" -G Ninja \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DJSON_BuildTests=OFF -DJSON_Install=ON
   quiet cmake --install "$dir/build-$target"
 }
 

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "platform/display_path.h"
+#include "platform/path_text.h"
 #include "workbook/sheet_layout.h"
 #include "workbook/workbook_file.h"
 #include "workbook/workbook_messages.h"

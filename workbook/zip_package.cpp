@@ -5,10 +5,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cstdio>
 #include <memory>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -143,9 +141,10 @@ Result<std::unique_ptr<ZipPackage>> ZipPackage::Open(zip_source_t* source) {
 
 Result<std::unique_ptr<ZipPackage>> ZipPackage::OpenFile(ReadOnlyFile file) {
   {
-    const std::uint64_t start = file.size() > kTailBytes ? file.size() - kTailBytes : 0;
-    std::string tail(static_cast<std::size_t>(file.size() - start), '\0');
-    auto read = file.ReadAt(start, std::span<char>(tail.data(), tail.size()));
+    // The directory's count of entries is refused before libzip reads the directory.
+    const std::uint64_t from = file.size() > kTailBytes ? file.size() - kTailBytes : 0;
+    std::string tail(static_cast<std::size_t>(file.size() - from), '\0');
+    const auto read = file.ReadAt(from, tail);
     if (!read.ok()) return ReadError{ReadProblem::FileUnreadable};
     tail.resize(read.value());
     if (auto refusal = RefuseTooManyEntries(tail)) return *refusal;

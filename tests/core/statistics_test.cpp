@@ -78,14 +78,12 @@ TEST(SortSeries, SortsOnlyTheCountedSlots) {
 }
 
 // One series of a store: absent ones keep the values an earlier sheet left, and a value left
-// in slot 1 of an empty series must not count either. The values are held, not referred to: an
-// initializer_list member of a table row would point into an array that is gone by the time
-// the row is read.
+// in slot 1 of an empty series must not count either.
 struct StoredSeries {
   int slot;
-  std::vector<double> values;
+  std::vector<double> values;  // an initializer_list here would not outlive the table
   bool isPresent = true;
-  std::optional<double> leftInSlot1;
+  std::optional<double> leftInSlot1 = std::nullopt;
 };
 
 TEST(ComputeExtremes, OverThePresentSeriesWithValues) {

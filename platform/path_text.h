@@ -13,4 +13,8 @@ std::u16string DisplayPath(const std::filesystem::path& path);
 // code page the system would read narrow text in.
 std::filesystem::path PathFromUtf8(std::string_view utf8);
 
+// The path in UTF-8, for C libraries that take a narrow file name and for UTF-8 output (on
+// Windows, the programs run with UTF-8 as their code page).
+std::string PathToUtf8(const std::filesystem::path& path);
+
 }  // namespace dosu

@@ -1,4 +1,4 @@
-#include "platform/display_path.h"
+#include "platform/path_text.h"
 
 #include "core/utf.h"
 
@@ -11,6 +11,11 @@ std::u16string DisplayPath(const std::filesystem::path& path) {
 
 std::filesystem::path PathFromUtf8(std::string_view utf8) {
   return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string PathToUtf8(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
 }
 
 }  // namespace dosu

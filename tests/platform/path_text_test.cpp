@@ -1,4 +1,4 @@
-#include "platform/display_path.h"
+#include "platform/path_text.h"
 
 #include <gtest/gtest.h>
 
