@@ -35,7 +35,8 @@ Lesson::Lesson(std::filesystem::path workbook, std::u16string missingMessage)
       store_(std::make_unique<SeriesStore>()),
       analysis_(std::make_unique<Analysis>()),
       chart_(std::make_unique<ChartModel>()),
-      drawn_(std::make_unique<DrawnTable>()) {
+      drawn_(std::make_unique<DrawnTable>()),
+      check_(std::make_unique<DataCheck>()) {
   ReturnToStartPicture();
   SetWidthCandidates(*analysis_);
   CreatePools(*chart_);
@@ -54,10 +55,14 @@ LessonOutcome Lesson::ChooseSheet(std::u16string_view name) {
 
 LessonOutcome Lesson::Load() {
   LessonOutcome outcome;
-  if (const auto error = LoadSheet(workbook_, selectedSheet_, *store_)) {
+  auto cells = std::make_unique<xlsx::SheetCells>();
+  if (const auto error = LoadSheet(workbook_, selectedSheet_, *store_, *cells)) {
     outcome.message = LoadMessage(*error);
     return outcome;
   }
+  *check_ = CheckSheetCells(*cells, selectedSheet_);
+  // A sheet without series would draw empty axes; the teacher is told what a data sheet holds.
+  if (check_->isSheetEmpty) outcome.message = check_->notice;
   // The chart on screen stays, but its counts are of the series just replaced.
   ForgetTable();
   screen_.isTitleWhite = true;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/data_check.h"
 #include "chart/chart_model.h"
 #include "chart/frequency_mode.h"
 #include "core/analysis.h"
@@ -92,6 +93,8 @@ class Lesson {
   const Analysis& analysis() const { return *analysis_; }
   const ChartModel& chart() const { return *chart_; }
   const DrawnTable& drawnTable() const { return *drawn_; }
+  // What the reading rule made of the cells of the last sheet loaded; empty before a load.
+  const DataCheck& dataCheck() const { return *check_; }
   // The model the chart view watches for changes; only the view's watcher is set through it.
   ChartModel& chartForView() { return *chart_; }
 
@@ -111,6 +114,7 @@ class Lesson {
   std::unique_ptr<Analysis> analysis_;
   std::unique_ptr<ChartModel> chart_;
   std::unique_ptr<DrawnTable> drawn_;
+  std::unique_ptr<DataCheck> check_;
   LessonScreen screen_;
 };
 
