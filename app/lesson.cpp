@@ -5,6 +5,7 @@
 #include "app/sheet_names.h"
 #include "app/summary_text.h"
 #include "chart/drawing.h"
+#include "chart/histogram_bars.h"
 #include "core/frequency_table.h"
 #include "core/number_text.h"
 #include "core/statistics.h"
@@ -107,8 +108,26 @@ LessonOutcome Lesson::Draw(std::u16string_view text1, std::u16string_view text2,
   if (!DrawChart(*chart_, *store_, *analysis_, mode_, innerWidthTwips)) {
     ForgetTable();
     outcome.message = kUndrawableMessage;
+    return outcome;
   }
+  PlaceHistogram();
   return outcome;
+}
+
+void Lesson::ShowHistogram(std::optional<int> s) {
+  if (s && (*s < 0 || *s >= kSeriesCount)) return;
+  histogramSeries_ = s;
+  PlaceHistogram();
+}
+
+void Lesson::PlaceHistogram() {
+  chart_->histogramBars.clear();
+  if (histogramSeries_ && drawn_->state == TableState::Drawn) {
+    int s = *histogramSeries_;
+    for (int k = 0; k < kSeriesCount && !store_->isPresent(s); ++k) s = k;
+    if (store_->isPresent(s)) chart_->histogramBars = HistogramBars(*chart_, *analysis_, s);
+  }
+  chart_->NotifyChanged();
 }
 
 LessonOutcome Lesson::ChooseMode(FrequencyMode mode) {

@@ -77,6 +77,11 @@ class Lesson {
                      double innerWidthTwips = kDesignInnerWidthTwips);
   // A mode button: until the next draw no chart of the other mode stays on screen.
   LessonOutcome ChooseMode(FrequencyMode mode);
+  // The histogram command: the bars of series s (0..11) under the polygons, on the chart shown
+  // and on every later draw, or no bars. A series that is not present when the chart is drawn
+  // gives way to the first present one.
+  void ShowHistogram(std::optional<int> s);
+  std::optional<int> histogramSeries() const { return histogramSeries_; }
   // The hint button: which workbook to show, once it is known to hold the sample sheet.
   LessonOutcome CheckHint() const;
   // Another workbook for the lesson (opened by the user): once it reads as a data workbook, at
@@ -101,6 +106,7 @@ class Lesson {
  private:
   void ReturnToStartPicture();
   void ForgetTable();
+  void PlaceHistogram();
   // The message of a failed read of the lesson's workbook: for a missing file, every place the
   // workbook was looked for where there were several.
   std::u16string LoadMessage(const WorkbookError& error) const;
@@ -109,6 +115,7 @@ class Lesson {
   std::u16string missingMessage_;
   std::u16string selectedSheet_;
   FrequencyMode mode_ = FrequencyMode::Absolute;
+  std::optional<int> histogramSeries_;
   // The store and the chart hold a few hundred kilobytes; they live on the heap.
   std::unique_ptr<SeriesStore> store_;
   std::unique_ptr<Analysis> analysis_;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/chart_model.h"
+#include "chart/line_style.h"
 
 namespace dosu {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "chart/chart_model.h"
 #include "chart/geometry.h"
 #include "chart/palette.h"
 #include "core/number_text.h"

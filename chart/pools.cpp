@@ -96,6 +96,7 @@ void ResetPools(ChartModel& chart) {
   }
   HideAll(chart.line4);
   HideAll(chart.line5);
+  chart.histogramBars.clear();
   chart.NotifyChanged();
 }
 

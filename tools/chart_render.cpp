@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/lesson.h"
+#include "chart/cumulative_chart.h"
 #include "core/frequency_table.h"
 #include "core/utf.h"
 #include "ui/chart_output.h"
@@ -55,20 +56,46 @@ int RenderChartFile(const ChartRequest& request, int& argc, char** argv) {
     Tell(load.message);
     return 1;
   }
-  const std::u16string start = request.start.value_or(load.text1.value_or(u""));
-  const std::u16string width = request.width.value_or(load.text2.value_or(u""));
-  const LessonOutcome draw = lesson.Draw(start, width, request.mode);
-  if (draw.text1) Tell(BoxMessage(u"最初の値", u"--start", start, *draw.text1));
-  if (draw.text2) Tell(BoxMessage(u"階級の幅", u"--width", width, *draw.text2));
-  if (draw.text1 || draw.text2) return 1;
-  if (!draw.message.empty()) {
-    Tell(draw.message);
-    return 1;
-  }
-
   const QString output = QString::fromStdString(request.output.string());
   ChartFigure figure;
   figure.model = &lesson.chart();
+  Figure primitives;
+  const auto hasSeries = [&] {
+    for (int s = 0; s < kSeriesCount; ++s) {
+      if (lesson.store().isPresent(s)) return true;
+    }
+    Tell(u"シート「" + request.sheet + u"」には系列がありません。");
+    return false;
+  };
+  if (request.kind == ChartKind::BoxPlot) {
+    // Box plots need no classes: they follow the load.
+    if (!hasSeries()) return 1;
+    primitives = DrawBoxPlots(lesson.store(), request.boxPlot);
+    figure.primitives = &primitives;
+  } else {
+    if (request.kind == ChartKind::Histogram &&
+        (request.histogramSeries < 0 || request.histogramSeries >= kSeriesCount ||
+         !lesson.store().isPresent(request.histogramSeries))) {
+      Tell(u"--series: シート「" + request.sheet + u"」のその列には系列がありません。");
+      return 1;
+    }
+    const std::u16string start = request.start.value_or(load.text1.value_or(u""));
+    const std::u16string width = request.width.value_or(load.text2.value_or(u""));
+    if (request.kind == ChartKind::Histogram) lesson.ShowHistogram(request.histogramSeries);
+    const LessonOutcome draw = lesson.Draw(start, width, request.mode);
+    if (draw.text1) Tell(BoxMessage(u"最初の値", u"--start", start, *draw.text1));
+    if (draw.text2) Tell(BoxMessage(u"階級の幅", u"--width", width, *draw.text2));
+    if (draw.text1 || draw.text2) return 1;
+    if (!draw.message.empty()) {
+      Tell(draw.message);
+      return 1;
+    }
+    if (request.kind == ChartKind::Cumulative) {
+      primitives = DrawCumulativeChart(lesson.store(), lesson.drawnTable().counted);
+      figure.primitives = &primitives;
+    }
+  }
+
   figure.palette = QGuiApplication::palette();
   figure.title = QString::fromStdU16String(lesson.screen().title);
   ChartFileOptions options;

@@ -29,10 +29,18 @@ QSize OuterPixels(const ChartFigure& figure, double twipsPerPixel) {
                qRound(figure.outerTwips.height() / twipsPerPixel));
 }
 
+void PaintSized(QPainter& painter, const ChartFigure& figure, double twipsPerPixel, QSize outer,
+                const ChartStyle& style) {
+  if (figure.primitives) {
+    PaintFigure(painter, *figure.primitives, figure.palette, twipsPerPixel, outer, style);
+  } else {
+    PaintChartModel(painter, *figure.model, figure.palette, twipsPerPixel, outer, style);
+  }
+}
+
 void Paint(QPainter& painter, const ChartFigure& figure, double twipsPerPixel,
            const ChartStyle& style) {
-  PaintChartModel(painter, *figure.model, figure.palette, twipsPerPixel,
-                  OuterPixels(figure, twipsPerPixel), style);
+  PaintSized(painter, figure, twipsPerPixel, OuterPixels(figure, twipsPerPixel), style);
 }
 
 bool WriteFormat(QIODevice& device, const ChartFigure& figure, const ChartFileOptions& options) {
@@ -139,7 +147,7 @@ void PaintChartPage(QPainter& painter, const QRectF& pageRect, double deviceDpi,
                    Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine, texts.footer);
 
   painter.translate(left, chartArea.top());
-  PaintChartModel(painter, *figure.model, figure.palette, twipsPerUnit, outer, style);
+  PaintSized(painter, figure, twipsPerUnit, outer, style);
   painter.restore();
 }
 

@@ -76,3 +76,35 @@ TEST_F(LessonCheckTest, AFailedLoadKeepsTheCheckOfTheLastSheetRead) {
 
 }  // namespace
 }  // namespace dosu
+
+namespace dosu {
+namespace {
+
+// The histogram command: bars of the chosen series under the polygons from the chart on
+// screen on, in the draw's mode; a series that is not there gives way to the first one.
+TEST_F(LessonCheckTest, TheHistogramFollowsTheChosenSeriesAndEveryDraw) {
+  Lesson lesson(dir_ / "scores.xlsx");
+  ASSERT_TRUE(lesson.Load().message.empty());
+  ASSERT_TRUE(lesson.Draw(u"0", u"10", FrequencyMode::Absolute).message.empty());
+  EXPECT_TRUE(lesson.chart().histogramBars.empty());
+  lesson.ShowHistogram(1);
+  ASSERT_FALSE(lesson.chart().histogramBars.empty());
+  for (const FigureRect& bar : lesson.chart().histogramBars) EXPECT_EQ(bar.series, 1);
+  // 2組 read 55 and 71: classes 5 and 7.
+  EXPECT_EQ(lesson.chart().histogramBars.size(), 2u);
+  lesson.ShowHistogram(7);
+  ASSERT_FALSE(lesson.chart().histogramBars.empty());
+  EXPECT_EQ(lesson.chart().histogramBars.front().series, 0);
+  lesson.ShowHistogram(1);
+  // A draw that stops at a box leaves no bars; the next good draw brings them back.
+  EXPECT_TRUE(lesson.Draw(u"60", u"10", FrequencyMode::Absolute).text1.has_value());
+  EXPECT_TRUE(lesson.chart().histogramBars.empty());
+  ASSERT_TRUE(lesson.Draw(u"0", u"10", FrequencyMode::Relative).message.empty());
+  EXPECT_EQ(lesson.chart().histogramBars.size(), 2u);
+  lesson.ShowHistogram(std::nullopt);
+  EXPECT_TRUE(lesson.chart().histogramBars.empty());
+  EXPECT_EQ(lesson.histogramSeries(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace dosu
