@@ -113,11 +113,11 @@ std::u16string Notice(const DataCheck& check) {
       if (t.refs.size() < kNamedInNotice) t.refs.push_back(cell.ref);
     }
   };
-  bool reachesLimit = false;
+  // A full series is only worth a line of the list: the rows below it are not read, so
+  // nothing says whether it goes on.
   for (const CheckedSeries& series : check.series) {
     tally(series.name);
     for (const CheckedCell& cell : series.cells) tally(cell);
-    reachesLimit = reachesLimit || series.reachesLimit;
   }
   std::u16string parts;
   for (const NoteTally& t : tallies) {
@@ -143,10 +143,6 @@ std::u16string Notice(const DataCheck& check) {
         parts += u"数のような名前" + CountText(t.count) + u"個（" + refs + u"）";
         break;
     }
-  }
-  if (reachesLimit) {
-    if (!parts.empty()) parts += u"、";
-    parts += u"502行目より下は読みません";
   }
   if (parts.empty()) return {};
   return u"データの確認：" + parts;

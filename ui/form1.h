@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,8 @@ class Form1 : public QMainWindow {
   // Opens another workbook for the lesson: the open command, a file dropped on the window and
   // the command line. A file that cannot be read is reported and changes nothing.
   void OpenWorkbookFile(const std::filesystem::path& workbook);
+  // The histogram command: the bars of a series under the polygons, or none.
+  void ShowHistogram(std::optional<int> series);
   WindowZoom& zoom() const { return *zoom_; }
   ChartProjector& projector() const { return *projector_; }
 

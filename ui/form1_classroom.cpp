@@ -20,6 +20,7 @@
 #include "ui/focus_ring.h"
 #include "ui/form1.h"
 #include "ui/help_window.h"
+#include "ui/lesson_chart_commands.h"
 #include "ui/qt_text.h"
 #include "ui/window_zoom.h"
 
@@ -122,6 +123,11 @@ void Form1::InstallClassroomCommands() {
     });
   }
 
+  new LessonChartCommands(*this);
+  // After a load the caption says what the data check found, without a dialog and without
+  // moving any control.
+  connect(this, &Form1::lessonChanged, this, &Form1::ShowCaption);
+
   setAcceptDrops(true);
   new EventHook(*this, [this](QEvent* event) {
     switch (event->type()) {
@@ -186,11 +192,22 @@ bool Form1::StepClassBox(QLineEdit& box, StepDirection direction) {
 
 void Form1::ShowCaption() {
   const std::filesystem::path& open = lesson_->workbook();
-  if (IsSameFile(open, homeWorkbook_)) {
-    setWindowTitle(Caption());
-  } else {
-    setWindowTitle(Caption() + QStringLiteral("\u3000\u3000\u3000") + FileNameText(open));
+  QString caption = Caption();
+  if (!IsSameFile(open, homeWorkbook_)) {
+    caption += QStringLiteral("\u3000\u3000\u3000") + FileNameText(open);
   }
+  // The data check belongs to the sheet on screen: a sheet choice takes it away.
+  const std::u16string& notice = lesson_->dataCheck().notice;
+  if (lesson_->screen().isSummaryShown && !notice.empty() && !lesson_->dataCheck().isSheetEmpty) {
+    caption +=
+        QStringLiteral("\u3000\u3000") + ToQString(notice) + QStringLiteral("（Ctrl+D で一覧）");
+  }
+  setWindowTitle(caption);
+}
+
+void Form1::ShowHistogram(std::optional<int> series) {
+  lesson_->ShowHistogram(series);
+  emit lessonChanged();
 }
 
 }  // namespace dosu

@@ -123,13 +123,16 @@ TEST(DataCheck, AColumnWithoutANameIsNotRead) {
   EXPECT_FALSE(check.isSheetEmpty);
 }
 
-TEST(DataCheck, AFullSeriesSaysThatRowsBelowAreNotRead) {
+TEST(DataCheck, AFullSeriesIsListedAsReadToTheLastRow) {
   std::vector<Value> column(500, Value(1.0));
   const DataCheck check = CheckSheetCells(Sheet({{Value(u"全員"), column}}), u"データ４");
   ASSERT_EQ(check.series.size(), 1u);
   EXPECT_TRUE(check.series[0].reachesLimit);
   EXPECT_EQ(check.series[0].readCount, 500);
-  EXPECT_EQ(check.notice, u"データの確認：502行目より下は読みません");
+  // The shipped sheets fill 500 rows too: the list says it, the window does not call for a look.
+  EXPECT_EQ(check.notice, u"");
+  EXPECT_NE(DataCheckText(check).find(u"500個まで読みました。502行目より下は読みません"),
+            std::u16string::npos);
   std::vector<Value> shorter(499, Value(1.0));
   EXPECT_FALSE(
       CheckSheetCells(Sheet({{Value(u"全員"), shorter}}), u"データ４").series[0].reachesLimit);
