@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/exact_decimal.h"
+#include "core/float_text.h"
 #include "core/frequency_table.h"
 #include "core/number_text.h"
 
@@ -19,7 +20,7 @@ constexpr int kHighestDecade = 12;
 double StepValue(int m, int decade) {
   const std::string text = std::to_string(m) + "e" + std::to_string(decade);
   double x = 0;
-  std::from_chars(text.data(), text.data() + text.size(), x);
+  FloatFromChars(text.data(), text.data() + text.size(), x);
   return x;
 }
 

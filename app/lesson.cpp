@@ -20,11 +20,11 @@ constexpr std::u16string_view kUndrawableMessage =
 
 // Only the words that name a box's fault are written; an empty word leaves the box as it is.
 void WriteErrors(const BoxErrors& errors, LessonOutcome& outcome, DrawnTable& drawn) {
-  if (!errors.text1.empty()) outcome.text1 = std::u16string(errors.text1);
-  if (!errors.text2.empty()) outcome.text2 = std::u16string(errors.text2);
+  if (!errors.start.empty()) outcome.startText = std::u16string(errors.start);
+  if (!errors.width.empty()) outcome.widthText = std::u16string(errors.width);
   drawn.state = TableState::InputError;
-  drawn.text1 = errors.text1;
-  drawn.text2 = errors.text2;
+  drawn.startError = errors.start;
+  drawn.widthError = errors.width;
 }
 
 }  // namespace
@@ -76,20 +76,20 @@ LessonOutcome Lesson::Load() {
   screen_.areClassBoxesShown = true;
   SuggestClassWidth(*analysis_);
   ClassBoxTexts boxes = FillClassBoxes(*store_, *analysis_);
-  outcome.text1 = std::move(boxes.start);
-  outcome.text2 = std::move(boxes.width);
+  outcome.startText = std::move(boxes.start);
+  outcome.widthText = std::move(boxes.width);
   screen_.isDrawEnabled = true;
   return outcome;
 }
 
-LessonOutcome Lesson::Draw(std::u16string_view text1, std::u16string_view text2, FrequencyMode mode,
-                           double innerWidthTwips) {
+LessonOutcome Lesson::Draw(std::u16string_view startText, std::u16string_view widthText,
+                           FrequencyMode mode, double innerWidthTwips) {
   LessonOutcome outcome;
   // The draw button is disabled until a load; a call before one draws nothing.
   if (!screen_.isDrawEnabled) return outcome;
   mode_ = mode;
   ForgetTable();
-  if (const BoxErrors errors = ReadClassBoxes(text1, text2, *analysis_); errors.any()) {
+  if (const BoxErrors errors = ReadClassBoxes(startText, widthText, *analysis_); errors.any()) {
     WriteErrors(errors, outcome, *drawn_);
     return outcome;
   }
@@ -152,8 +152,8 @@ LessonOutcome Lesson::CheckHint() const {
 
 void Lesson::ForgetTable() {
   drawn_->state = TableState::NotDrawn;
-  drawn_->text1.clear();
-  drawn_->text2.clear();
+  drawn_->startError.clear();
+  drawn_->widthError.clear();
 }
 
 LessonOutcome Lesson::OpenWorkbook(std::filesystem::path workbook) {

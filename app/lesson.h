@@ -19,12 +19,12 @@ namespace dosu {
 // What the window shows besides the chart, as the lesson's last operation left it. The chart
 // canvas keeps its own visibility, in the chart model.
 struct LessonScreen {
-  bool isTitleWhite = false;  // Label1: white with the title, or the window's green and empty
+  bool isTitleWhite = false;  // the title strip: white with the title, or green and empty
   std::u16string title;
-  bool isSummaryShown = false;                 // Picture1
-  std::array<std::u16string, 3> summaryLines;  // what Picture1 shows when shown
-  bool areClassBoxesShown = false;             // Label3(0), Label3(1), Text1, Text2
-  bool isDrawEnabled = false;                  // Command3
+  bool isSummaryShown = false;                 // the summary
+  std::array<std::u16string, 3> summaryLines;  // what the summary shows when shown
+  bool areClassBoxesShown = false;             // the class boxes and their captions
+  bool isDrawEnabled = false;                  // the draw command
 
   friend bool operator==(const LessonScreen&, const LessonScreen&) = default;
 };
@@ -33,9 +33,9 @@ struct LessonScreen {
 // entry boxes (the proposals of a load, the error words of a draw), a message for the user, a
 // workbook for the desktop's spreadsheet program.
 struct LessonOutcome {
-  std::optional<std::u16string> text1;  // class start box
-  std::optional<std::u16string> text2;  // class width box
-  std::u16string message;               // empty when all went well
+  std::optional<std::u16string> startText;  // for the class start box
+  std::optional<std::u16string> widthText;  // for the class width box
+  std::u16string message;                   // empty when all went well
   std::optional<std::filesystem::path> workbookToShow;
 };
 
@@ -49,7 +49,8 @@ struct DrawnTable {
   // series as they were counted.
   Analysis counted;
   FrequencyMode mode = FrequencyMode::Absolute;
-  std::u16string text1, text2;  // the error words of an InputError, as the boxes show them
+  std::u16string startError,
+      widthError;  // the error words of an InputError, as the boxes show them
 };
 
 // One lesson at the window: the workbook, the selected sheet, the series read from it, the
@@ -73,8 +74,8 @@ class Lesson {
   LessonOutcome Load();
   // The draw button: reads the two box texts and draws the chart in the mode chosen, for a
   // canvas whose inner area is innerWidthTwips wide.
-  LessonOutcome Draw(std::u16string_view text1, std::u16string_view text2, FrequencyMode mode,
-                     double innerWidthTwips = kDesignInnerWidthTwips);
+  LessonOutcome Draw(std::u16string_view startText, std::u16string_view widthText,
+                     FrequencyMode mode, double innerWidthTwips = kDesignInnerWidthTwips);
   // A mode button: until the next draw no chart of the other mode stays on screen.
   LessonOutcome ChooseMode(FrequencyMode mode);
   // The histogram command: the bars of series s (0..11) under the polygons, on the chart shown

@@ -27,7 +27,7 @@ struct LineObject {
 // border) are this many twips each on every surface, so they grow with its resolution.
 inline constexpr double kTwipsPerDesignPixel = 15;
 
-// The outer size of the chart picture box in the window, and the border the view draws around
+// The outer size of the chart canvas in the window, and the border the view draws around
 // its inner area (one design pixel on each side).
 inline constexpr double kCanvasOuterWidthTwips = 15855;
 inline constexpr double kCanvasOuterHeightTwips = 9015;
@@ -37,7 +37,7 @@ inline constexpr int kCanvasBorderPx = 1;
 inline constexpr double kDesignInnerWidthTwips =
     kCanvasOuterWidthTwips - 2 * kCanvasBorderPx * kTwipsPerDesignPixel;
 
-// The chart picture box: a retained text layer and a print position. The view paints it.
+// The chart canvas: a retained text layer and a print position. The view paints it.
 class ChartCanvas {
  public:
   bool isVisible = false;
@@ -62,7 +62,7 @@ class ChartCanvas {
 class LinePool {
  public:
   explicit LinePool(int capacity);
-  // The name ("Line3") appears in the messages of the errors a bad index throws.
+  // The name ("polygonSegments") appears in the messages of the errors a bad index throws.
   LinePool(std::string name, int capacity);
   int capacity() const { return capacity_; }
   int size() const { return static_cast<int>(elements_.size()); }
@@ -81,22 +81,23 @@ class LinePool {
   std::vector<LineObject> elements_;
 };
 
-inline constexpr int kSegmentPoolSize = 1200;  // Line3
-inline constexpr int kTickPoolSize = 100;      // Line4
-inline constexpr int kGridPoolSize = 21;       // Line5
+inline constexpr int kSegmentPoolSize = 1200;
+inline constexpr int kTickPoolSize = 100;
+inline constexpr int kGridPoolSize = 21;
 inline constexpr int kSegmentsPerSeries = 100;
 
-// Everything on the chart canvas Picture2 and the values the drawing keeps until the next one.
+// Everything on the chart canvas and the values the drawing keeps until the next one.
 // A new model is the window as designed: the axes and element 0 of each group at their design
 // places, visible; CreatePools makes the other elements.
 struct ChartModel {
   ChartModel();  // the design state: the canvas and the design element of each group
   ChartCanvas canvas;
-  LineObject line1;                           // vertical axis
-  LineObject line2;                           // horizontal axis
-  LinePool line3{"Line3", kSegmentPoolSize};  // polygon segments: 100 * s + i is segment i of s
-  LinePool line4{"Line4", kTickPoolSize};     // class-boundary ticks
-  LinePool line5{"Line5", kGridPoolSize};     // horizontal grid lines
+  LineObject verticalAxis;
+  LineObject horizontalAxis;
+  // Element 100 * s + i is segment i of series s: its polygon, then its legend sample.
+  LinePool polygonSegments{"polygonSegments", kSegmentPoolSize};
+  LinePool boundaryTicks{"boundaryTicks", kTickPoolSize};  // one at each class boundary
+  LinePool gridLines{"gridLines", kGridPoolSize};          // level, at the labelled counts
   double scaleTop = 1;
   double columnWidth = 0;
   float originX = 0;

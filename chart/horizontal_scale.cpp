@@ -32,7 +32,7 @@ void DrawHorizontalScale(ChartModel& chart, const SeriesStore& store, const Anal
     canvas.printX = static_cast<float>(x - 150 * n);
     canvas.printY = kBoundaryLabelY;
     canvas.Print(NumericText(value));
-    LineObject& tick = chart.line4.at(b);
+    LineObject& tick = chart.boundaryTicks.at(b);
     tick.isVisible = true;
     tick.x1 = static_cast<float>(x);
     tick.x2 = tick.x1;

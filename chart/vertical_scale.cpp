@@ -57,7 +57,7 @@ void DrawVerticalScale(ChartModel& chart, const SeriesStore& store, const Analys
     chart.canvas.printX = static_cast<float>(x);
     chart.canvas.printY = static_cast<float>(y);
     chart.canvas.Print(NumericText(mode == FrequencyMode::Absolute ? i : i / 100));
-    LineObject& grid = chart.line5.at(labels);
+    LineObject& grid = chart.gridLines.at(labels);
     grid.y1 = static_cast<float>(ScaleY(top, i));
     grid.y2 = grid.y1;
     grid.isVisible = true;

@@ -10,11 +10,12 @@
 
 namespace dosu {
 
-BoxErrors ReadClassBoxes(std::u16string_view text1, std::u16string_view text2, Analysis& a) {
-  a.classStart = NumericParse(ToNarrow(text1));
-  a.classWidth = NumericParse(ToNarrow(text2));
+BoxErrors ReadClassBoxes(std::u16string_view startText, std::u16string_view widthText,
+                         Analysis& a) {
+  a.classStart = NumericParse(ToNarrow(startText));
+  a.classWidth = NumericParse(ToNarrow(widthText));
   BoxErrors errors;
-  if (!(a.classWidth > 0) || !std::isfinite(a.classWidth)) errors.text2 = kWidthErrorWord;
+  if (!(a.classWidth > 0) || !std::isfinite(a.classWidth)) errors.width = kWidthErrorWord;
   return errors;
 }
 
@@ -29,7 +30,7 @@ BoxErrors CountFrequencies(const SeriesStore& store, Analysis& a) {
   // A start that is no number (a box holding 1E+400, say) has every value outside its classes,
   // however many there are: it is reported like a start above the values.
   if (!std::isfinite(a.classStart)) {
-    errors.text1 = kInputErrorWord;
+    errors.start = kInputErrorWord;
     a.classCount += 1;
     return errors;
   }
@@ -40,11 +41,11 @@ BoxErrors CountFrequencies(const SeriesStore& store, Analysis& a) {
       // quotient must never be converted to an integer.
       const double k = ClassIndex(store.values[s][i], a.classStart, a.classWidth);
       if (k < 0) {
-        errors.text1 = kInputErrorWord;
+        errors.start = kInputErrorWord;
         break;
       }
       if (!(k < kClassIndexLimit)) {
-        errors.text2 = kInputErrorWord;
+        errors.width = kInputErrorWord;
         break;
       }
       const int index = static_cast<int>(k);

@@ -79,13 +79,13 @@ int RenderChartFile(const ChartRequest& request, int& argc, char** argv) {
       Tell(u"--series: シート「" + request.sheet + u"」のその列には系列がありません。");
       return 1;
     }
-    const std::u16string start = request.start.value_or(load.text1.value_or(u""));
-    const std::u16string width = request.width.value_or(load.text2.value_or(u""));
+    const std::u16string start = request.start.value_or(load.startText.value_or(u""));
+    const std::u16string width = request.width.value_or(load.widthText.value_or(u""));
     if (request.kind == ChartKind::Histogram) lesson.ShowHistogram(request.histogramSeries);
     const LessonOutcome draw = lesson.Draw(start, width, request.mode);
-    if (draw.text1) Tell(BoxMessage(u"最初の値", u"--start", start, *draw.text1));
-    if (draw.text2) Tell(BoxMessage(u"階級の幅", u"--width", width, *draw.text2));
-    if (draw.text1 || draw.text2) return 1;
+    if (draw.startText) Tell(BoxMessage(u"最初の値", u"--start", start, *draw.startText));
+    if (draw.widthText) Tell(BoxMessage(u"階級の幅", u"--width", width, *draw.widthText));
+    if (draw.startText || draw.widthText) return 1;
     if (!draw.message.empty()) {
       Tell(draw.message);
       return 1;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/float_text.h"
 #include "core/utf.h"
 
 namespace dosu {
@@ -52,7 +53,7 @@ void AppendJsonNumber(std::string& out, double x) {
     return;
   }
   char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, x);
+  const auto result = FloatToChars(buffer, buffer + sizeof buffer, x);
   out.append(buffer, result.ptr);
 }
 

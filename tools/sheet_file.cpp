@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "core/float_text.h"
 #include "core/series_store.h"
 #include "core/utf.h"
 
@@ -76,7 +77,7 @@ std::optional<std::string> Unescape(std::string_view in) {
 std::optional<double> ParseNumber(std::string_view token) {
   double value = 0;
   const char* end = token.data() + token.size();
-  const auto [ptr, ec] = std::from_chars(token.data(), end, value);
+  const auto [ptr, ec] = FloatFromChars(token.data(), end, value);
   if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
   return value;
 }

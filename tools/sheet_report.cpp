@@ -123,12 +123,12 @@ std::string DrawCheckReport(const Lesson& lesson, const LessonOutcome& load,
   std::string out = "最小値 minimum: " + Utf8(ValueText(Value(a.minimum))) +
                     "  最大値 maximum: " + Utf8(ValueText(Value(a.maximum))) +
                     "  最大の個数 largest count: " + std::to_string(a.largestCount) + "\n";
-  out += "入力欄 boxes: 最初の値 class start「" + Utf8(load.text1.value_or(u"")) +
-         "」  階級の幅 class width「" + Utf8(load.text2.value_or(u"")) + "」\n";
-  if (draw.text1 || draw.text2) {
+  out += "入力欄 boxes: 最初の値 class start「" + Utf8(load.startText.value_or(u"")) +
+         "」  階級の幅 class width「" + Utf8(load.widthText.value_or(u"")) + "」\n";
+  if (draw.startText || draw.widthText) {
     out += "グラフ chart: 描けません cannot be drawn:";
-    if (draw.text1) out += " 最初の値の欄に「" + Utf8(*draw.text1) + "」";
-    if (draw.text2) out += " 階級の幅の欄に「" + Utf8(*draw.text2) + "」";
+    if (draw.startText) out += " 最初の値の欄に「" + Utf8(*draw.startText) + "」";
+    if (draw.widthText) out += " 階級の幅の欄に「" + Utf8(*draw.widthText) + "」";
     return out + "\n";
   }
   if (!draw.message.empty()) return out + "グラフ chart: " + Utf8(draw.message) + "\n";

@@ -58,8 +58,8 @@ int Fail(std::u16string_view message) {
 // Which box a draw stopped at, in the words the boxes show.
 std::u16string BoxErrorMessage(const dosu::LessonOutcome& draw) {
   std::u16string message = u"度数分布表を作れません:";
-  if (draw.text1) message += u" 最初の値の欄に「" + *draw.text1 + u"」";
-  if (draw.text2) message += u" 階級の幅の欄に「" + *draw.text2 + u"」";
+  if (draw.startText) message += u" 最初の値の欄に「" + *draw.startText + u"」";
+  if (draw.widthText) message += u" 階級の幅の欄に「" + *draw.widthText + u"」";
   return message;
 }
 
@@ -108,9 +108,9 @@ int main(int argc, char** argv) {
   if (!load.message.empty()) return Fail(load.message);
 
   const std::u16string start =
-      options->start ? dosu::Utf8ToUtf16(*options->start) : load.text1.value_or(u"");
+      options->start ? dosu::Utf8ToUtf16(*options->start) : load.startText.value_or(u"");
   const std::u16string width =
-      options->width ? dosu::Utf8ToUtf16(*options->width) : load.text2.value_or(u"");
+      options->width ? dosu::Utf8ToUtf16(*options->width) : load.widthText.value_or(u"");
 
   if (options->isCheck) {
     const dosu::DataCheck& check = lesson.dataCheck();
@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
     const dosu::FrequencyMode mode =
         options->isRelative ? dosu::FrequencyMode::Relative : dosu::FrequencyMode::Absolute;
     const dosu::LessonOutcome draw = lesson.Draw(start, width, mode);
-    if (draw.text1 || draw.text2) return Fail(BoxErrorMessage(draw));
+    if (draw.startText || draw.widthText) return Fail(BoxErrorMessage(draw));
     if (!draw.message.empty()) return Fail(draw.message);
     const dosu::DrawnTable& drawn = lesson.drawnTable();
     if (options->isCumulative) {
@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
 
   if (options->isTable) {
     const dosu::LessonOutcome draw = lesson.Draw(start, width, dosu::FrequencyMode::Absolute);
-    if (draw.text1 || draw.text2) return Fail(BoxErrorMessage(draw));
+    if (draw.startText || draw.widthText) return Fail(BoxErrorMessage(draw));
     if (!draw.message.empty()) return Fail(draw.message);
     const dosu::DrawnTable& drawn = lesson.drawnTable();
     const auto reports =
@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
           dosu::TableJsonReport(reports, drawn.counted.classStart, drawn.counted.classWidth));
     }
     if (reports.empty()) return Fail(u"シート「" + sheet + u"」には系列がありません。");
-    return Write(dosu::Utf16ToUtf8(dosu::ReportPlainText(reports)));
+    return Write(dosu::Utf16ToUtf8(dosu::ReportPlainText(dosu::BuildReportGrid(reports))));
   }
 
   if (options->isJson) return Write(dosu::JsonReport(lesson.store()));

@@ -377,11 +377,11 @@ void PaintChartModel(QPainter& painter, const ChartModel& model, const QPalette&
   for (const FigureRect& bar : model.histogramBars) PaintFigureRect(surface, bar);
   PaintTexts(surface, model, inner);
   // Grid under ticks under axes under polygons, so the polygons are never hidden by the scale.
-  PaintPool(surface, model.line5);
-  PaintPool(surface, model.line4);
-  PaintLine(surface, model.line1);
-  PaintLine(surface, model.line2);
-  PaintSeriesLines(surface, model.line3);
+  PaintPool(surface, model.gridLines);
+  PaintPool(surface, model.boundaryTicks);
+  PaintLine(surface, model.verticalAxis);
+  PaintLine(surface, model.horizontalAxis);
+  PaintSeriesLines(surface, model.polygonSegments);
   painter.restore();
 }
 

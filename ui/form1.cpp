@@ -108,9 +108,11 @@ void Form1::OnHint() {
   Apply(outcome);
   if (!outcome.workbookToShow) return;
   const QString path = PathText(*outcome.workbookToShow);
+  // Without a spreadsheet program the layout is shown inside the program instead.
   if (!opener_(QUrl::fromLocalFile(path))) {
-    Report(
-        QStringLiteral("データのファイルを開くプログラムが見つかりませんでした。\n%1").arg(path));
+    ShowDataLayout(QStringLiteral("データのファイル「%1」を開くプログラムが見つからないため、"
+                                  "シートの作り方をここに示します。")
+                       .arg(path));
   }
 }
 
@@ -118,8 +120,8 @@ void Form1::OnExit() { exiter_(); }
 
 void Form1::Apply(const LessonOutcome& outcome) {
   ShowScreen(lesson_->screen());
-  if (outcome.text1) Text1->setText(ToQString(*outcome.text1));
-  if (outcome.text2) Text2->setText(ToQString(*outcome.text2));
+  if (outcome.startText) Text1->setText(ToQString(*outcome.startText));
+  if (outcome.widthText) Text2->setText(ToQString(*outcome.widthText));
   if (!outcome.message.empty()) Report(ToQString(outcome.message));
   emit lessonChanged();
 }

@@ -98,6 +98,8 @@ class Form1 : public QMainWindow {
   void ChooseAndOpenWorkbook();
   void ShowProjector();
   void ShowHelp();
+  // 「データの作り方」, with a line above it that says why it shows, if any.
+  void ShowDataLayout(const QString& notice);
   // Up and Down in a class box; a chart on screen is drawn again as by the draw button.
   bool StepClassBox(QLineEdit& box, StepDirection direction);
   void ShowCaption();

@@ -16,9 +16,11 @@
 
 #include "ui/chart_projector.h"
 #include "ui/chart_view.h"
+#include "ui/data_layout_page.h"
 #include "ui/event_hook.h"
 #include "ui/focus_ring.h"
 #include "ui/form1.h"
+#include "ui/frequency_table_window.h"
 #include "ui/help_window.h"
 #include "ui/lesson_chart_commands.h"
 #include "ui/qt_text.h"
@@ -171,11 +173,26 @@ void Form1::ShowHelp() {
   for (QAction* action : windowCommands_) commands << action;
   auto* help = findChild<HelpWindow*>();
   if (help == nullptr) {
-    help = new HelpWindow(commands, this);
+    help = new HelpWindow(
+        commands, tableWindow_->actions(), [this] { ShowDataLayout(QString()); }, this);
     help->setAttribute(Qt::WA_DeleteOnClose);
   }
   help->show();
   help->raise();
+}
+
+void Form1::ShowDataLayout(const QString& notice) {
+  // The sample sheet of the workbook beside the program: an opened workbook of one's own need
+  // not be laid out well.
+  auto* page = findChild<DataLayoutPage*>();
+  if (page == nullptr) {
+    page = new DataLayoutPage(homeWorkbook_, this);
+    page->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  page->setNotice(notice);
+  page->show();
+  page->raise();
+  page->activateWindow();
 }
 
 bool Form1::StepClassBox(QLineEdit& box, StepDirection direction) {

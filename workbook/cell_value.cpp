@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/float_text.h"
+
 namespace dosu::xlsx {
 namespace {
 
@@ -76,10 +78,14 @@ std::optional<double> ShortDecimal(std::string_view t) {
 
 std::optional<double> ParseCellNumber(std::string_view text) {
   text = TrimBlanks(text);
+  // A number may carry a plus sign, which from_chars does not take; one sign only.
+  if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+') {
+    text.remove_prefix(1);
+  }
   if (text.empty()) return std::nullopt;
   if (const auto value = ShortDecimal(text)) return value;
   double value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto [end, ec] = FloatFromChars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
     return std::nullopt;
   }
@@ -124,7 +130,7 @@ std::optional<double> IsoDateSerial(std::string_view text) {
     rest.remove_prefix(6);
     if (!rest.empty() && rest[0] == ':') {
       const char* begin = rest.data() + 1;
-      const auto [end, ec] = std::from_chars(begin, rest.data() + rest.size(), seconds);
+      const auto [end, ec] = FloatFromChars(begin, rest.data() + rest.size(), seconds);
       // Written so that a NaN, which from_chars accepts, is refused as well.
       if (ec != std::errc() || end == begin || !(seconds >= 0 && seconds < 61)) {
         return std::nullopt;

@@ -193,7 +193,7 @@ std::optional<ReadError> ZipPackage::InflateWhole(zip_uint64_t index, const zip_
   if (!file) return damaged("展開できません");
   // Both buffers are written in full before they are read, so they are not zeroed first.
   const auto compressedSize = static_cast<std::size_t>(st.comp_size);
-  auto compressed = std::make_unique_for_overwrite<char[]>(compressedSize);
+  auto compressed = std::unique_ptr<char[]>(new char[compressedSize]);
   std::size_t got = 0;
   while (got < compressedSize) {
     const zip_int64_t n = zip_fread(file, compressed.get() + got, compressedSize - got);
@@ -211,7 +211,7 @@ std::optional<ReadError> ZipPackage::InflateWhole(zip_uint64_t index, const zip_
   } else {
     if (!inflater_) inflater_ = std::make_unique<Inflater>();
     if (!inflater_->decompressor) return damaged("展開できません");
-    inflated = std::make_unique_for_overwrite<char[]>(size);
+    inflated = std::unique_ptr<char[]>(new char[size]);
     std::size_t actual = 0;
     const libdeflate_result result = libdeflate_deflate_decompress(
         inflater_->decompressor, compressed.get(), compressedSize, inflated.get(), size, &actual);

@@ -97,7 +97,7 @@ TEST_F(LessonCheckTest, TheHistogramFollowsTheChosenSeriesAndEveryDraw) {
   EXPECT_EQ(lesson.chart().histogramBars.front().series, 0);
   lesson.ShowHistogram(1);
   // A draw that stops at a box leaves no bars; the next good draw brings them back.
-  EXPECT_TRUE(lesson.Draw(u"60", u"10", FrequencyMode::Absolute).text1.has_value());
+  EXPECT_TRUE(lesson.Draw(u"60", u"10", FrequencyMode::Absolute).startText.has_value());
   EXPECT_TRUE(lesson.chart().histogramBars.empty());
   ASSERT_TRUE(lesson.Draw(u"0", u"10", FrequencyMode::Relative).message.empty());
   EXPECT_EQ(lesson.chart().histogramBars.size(), 2u);

@@ -83,7 +83,7 @@ struct Transition {
   Picture picture;
   bool isChartShown;
   bool arePolygonsShown;
-  std::u16string text1, text2;  // what the last step writes into the boxes ("" for nothing)
+  std::u16string startText, widthText;  // what the last step writes into the boxes ("" for nothing)
 };
 
 TEST_F(LessonTest, EveryCommandLeavesItsPicture) {
@@ -173,9 +173,9 @@ TEST_F(LessonTest, EveryCommandLeavesItsPicture) {
     EXPECT_EQ(screen.isDrawEnabled, !isStart);
     EXPECT_EQ(screen.title.empty(), isStart);
     EXPECT_EQ(lesson.chart().canvas.isVisible, c.isChartShown);
-    EXPECT_EQ(AnyVisible(lesson.chart().line3), c.arePolygonsShown);
-    EXPECT_EQ(Utf16ToUtf8(last.text1.value_or(u"")), Utf16ToUtf8(c.text1));
-    EXPECT_EQ(Utf16ToUtf8(last.text2.value_or(u"")), Utf16ToUtf8(c.text2));
+    EXPECT_EQ(AnyVisible(lesson.chart().polygonSegments), c.arePolygonsShown);
+    EXPECT_EQ(Utf16ToUtf8(last.startText.value_or(u"")), Utf16ToUtf8(c.startText));
+    EXPECT_EQ(Utf16ToUtf8(last.widthText.value_or(u"")), Utf16ToUtf8(c.widthText));
   }
 }
 
@@ -218,7 +218,7 @@ TEST_F(LessonTest, TheDrawnTableBelongsToTheChartOnScreen) {
     const char* name;
     Step step;
     TableState state;
-    std::u16string text1, text2;
+    std::u16string startError, widthError;
   } cases[] = {
       {"a width of 0", kDrawWidthZero, TableState::InputError, u"", u"ERROR"},
       {"a start above a value", kDrawStartAbove, TableState::InputError, u"エラー", u""},
@@ -233,8 +233,8 @@ TEST_F(LessonTest, TheDrawnTableBelongsToTheChartOnScreen) {
     ASSERT_EQ(lesson.drawnTable().state, TableState::Drawn);
     c.step.run(lesson);
     EXPECT_EQ(lesson.drawnTable().state, c.state);
-    EXPECT_EQ(lesson.drawnTable().text1, c.text1);
-    EXPECT_EQ(lesson.drawnTable().text2, c.text2);
+    EXPECT_EQ(lesson.drawnTable().startError, c.startError);
+    EXPECT_EQ(lesson.drawnTable().widthError, c.widthError);
   }
 }
 
@@ -249,7 +249,8 @@ TEST_F(LessonTest, ARedrawStartsFromAnEmptyTable) {
 
 TEST_F(LessonTest, TheChartIsMadeOnceAndWatched) {
   Lesson lesson(Workbook());
-  EXPECT_EQ(lesson.chart().line3.size(), kSegmentPoolSize) << "the pools exist from the start";
+  EXPECT_EQ(lesson.chart().polygonSegments.size(), kSegmentPoolSize)
+      << "the pools exist from the start";
   int changes = 0;
   lesson.chartForView().SetChangeListener([&changes] { ++changes; });
   lesson.Load();
@@ -269,7 +270,7 @@ TEST_F(LessonTest, FailuresLeaveEverythingAsItWas) {
   const LessonScreen before = lesson.screen();
   const LessonOutcome missing = lesson.Load();
   EXPECT_NE(Utf16ToUtf8(missing.message).find("データ９"), std::string::npos);
-  EXPECT_FALSE(missing.text1.has_value());
+  EXPECT_FALSE(missing.startText.has_value());
   EXPECT_EQ(lesson.screen(), before);
   EXPECT_EQ(lesson.store().counts[0], 4) << "the store keeps the last sheet read";
 }

@@ -123,10 +123,10 @@ TEST(HistogramBars, PolygonVerticesLieOnTheBarsTops) {
     const std::vector<FigureRect> bars = HistogramBars(d.chart, d.analysis, 0);
     ASSERT_EQ(bars.size(), 4u);
     for (int c = 0; c < 4; ++c) {
-      const LineObject& segment = d.chart.line3.at(c);
+      const LineObject& segment = d.chart.polygonSegments.at(c);
       EXPECT_FLOAT_EQ(segment.x2, static_cast<float>(bars[c].x + bars[c].width / 2)) << c;
       EXPECT_FLOAT_EQ(segment.y2, static_cast<float>(bars[c].y)) << c;
-      EXPECT_DOUBLE_EQ(bars[c].y + bars[c].height, d.chart.line2.y1) << c;
+      EXPECT_DOUBLE_EQ(bars[c].y + bars[c].height, d.chart.horizontalAxis.y1) << c;
     }
   }
 }

@@ -41,14 +41,14 @@ TEST(HorizontalScale, LaysTheClassesOutOver12000Twips) {
     ASSERT_TRUE(DrawChart(chart, store, a, FrequencyMode::Absolute, kDesignInnerWidthTwips));
     EXPECT_EQ(chart.columnWidth, c.columnWidth);
     EXPECT_EQ(chart.originX, c.originX);
-    EXPECT_EQ(chart.line3.at(0).x1, c.firstX);
+    EXPECT_EQ(chart.polygonSegments.at(0).x1, c.firstX);
 
     // A tick at every boundary 0 .. class count + 1, the others hidden.
-    const std::vector<int> ticks = testing::VisibleIndexes(chart.line4);
+    const std::vector<int> ticks = testing::VisibleIndexes(chart.boundaryTicks);
     ASSERT_EQ(ticks.size(), static_cast<std::size_t>(c.classCount + 2));
     for (int b = 0; b <= c.classCount + 1; ++b) {
       SCOPED_TRACE("boundary " + std::to_string(b));
-      const LineObject& tick = chart.line4.at(b);
+      const LineObject& tick = chart.boundaryTicks.at(b);
       EXPECT_EQ(tick.x1, static_cast<float>(c.originX + b * c.columnWidth));
       EXPECT_EQ(tick.x2, tick.x1);
       EXPECT_EQ(tick.y1, 7450);
@@ -62,7 +62,8 @@ TEST(HorizontalScale, BoundariesOfTwoClassesStandAt3200To15200) {
   DrawChart(chart, SeriesStore{}, CountedAnalysis(2), FrequencyMode::Absolute,
             kDesignInnerWidthTwips);
   const float expected[] = {3200, 7200, 11200, 15200};
-  for (int b = 0; b < 4; ++b) EXPECT_EQ(chart.line4.at(b).x1, expected[b]) << "boundary " << b;
+  for (int b = 0; b < 4; ++b)
+    EXPECT_EQ(chart.boundaryTicks.at(b).x1, expected[b]) << "boundary " << b;
 }
 
 TEST(HorizontalScale, BoundaryLabelsShiftLeftBy150PerCharacterOfThePlainForm) {
@@ -92,7 +93,7 @@ TEST(HorizontalScale, BoundaryLabelsShiftLeftBy150PerCharacterOfThePlainForm) {
     ChartModel chart = ReadyModel();
     DrawChart(chart, SeriesStore{}, CountedAnalysis(c.classCount, c.start, c.width),
               FrequencyMode::Absolute, kDesignInnerWidthTwips);
-    const float tickX = chart.line4.at(c.boundary).x1;
+    const float tickX = chart.boundaryTicks.at(c.boundary).x1;
     const auto label =
         TextAt(chart.canvas,
                static_cast<float>(chart.originX + c.boundary * chart.columnWidth - c.shift), 7600);
@@ -141,7 +142,7 @@ TEST(HorizontalScale, RelativeModeLaysOutTheSameScale) {
   DrawChart(relative, store, a, FrequencyMode::Relative, kDesignInnerWidthTwips);
   for (int b = 0; b < 100; ++b) {
     SCOPED_TRACE("tick " + std::to_string(b));
-    EXPECT_EQ(absolute.line4.at(b), relative.line4.at(b));
+    EXPECT_EQ(absolute.boundaryTicks.at(b), relative.boundaryTicks.at(b));
   }
   for (const PrintedText& t : absolute.canvas.texts()) {
     if (t.yTwips == 7600) {

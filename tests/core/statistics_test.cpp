@@ -148,7 +148,7 @@ TEST(FillClassBoxes, SuggestionsOrPresets) {
     const char* name;
     Value presetStart, presetWidth;
     double start, width;
-    std::u16string text1, text2;
+    std::u16string startText, widthText;
   } cases[] = {
       {"suggestions", Value(), Value(), 36, 5, u"\u3000３６", u"\u3000５"},
       {"negative suggestion", Value(), Value(), -12, 2, u"－１２", u"\u3000２"},
@@ -167,8 +167,8 @@ TEST(FillClassBoxes, SuggestionsOrPresets) {
     a.classStart = c.start;
     a.classWidth = c.width;
     const auto boxes = FillClassBoxes(store, a);
-    EXPECT_EQ(boxes.start, c.text1);
-    EXPECT_EQ(boxes.width, c.text2);
+    EXPECT_EQ(boxes.start, c.startText);
+    EXPECT_EQ(boxes.width, c.widthText);
     EXPECT_EQ(a.classStart, c.start) << "presets change only the boxes";
   }
 }

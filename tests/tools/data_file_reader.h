@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/float_text.h"
+
 namespace dosu::test {
 
 // What a data file of data/ says, read here without the generator's parser so that the tests
@@ -66,7 +68,7 @@ inline ExpectedSheet ReadExpectedSheet(const std::filesystem::path& file) {
       std::string token;
       while (tokens >> token) {
         double v = 0;
-        const auto r = std::from_chars(token.data(), token.data() + token.size(), v);
+        const auto r = dosu::FloatFromChars(token.data(), token.data() + token.size(), v);
         if (r.ec != std::errc() || r.ptr != token.data() + token.size()) {
           throw std::runtime_error(file.string() + ": not a number: " + token);
         }

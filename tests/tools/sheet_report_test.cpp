@@ -94,8 +94,8 @@ std::unique_ptr<DrawnLesson> DrawSheet(SheetData sheet) {
   drawn->lesson->ChooseSheet(Utf8ToUtf16(sheet.sheetName));
   drawn->load = drawn->lesson->Load();
   EXPECT_EQ(drawn->load.message, u"");
-  drawn->draw = drawn->lesson->Draw(drawn->load.text1.value_or(u""),
-                                    drawn->load.text2.value_or(u""), FrequencyMode::Absolute);
+  drawn->draw = drawn->lesson->Draw(drawn->load.startText.value_or(u""),
+                                    drawn->load.widthText.value_or(u""), FrequencyMode::Absolute);
   return drawn;
 }
 

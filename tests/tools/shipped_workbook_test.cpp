@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/lesson.h"
+#include "core/float_text.h"
 #include "core/number_text.h"
 #include "core/series_report.h"
 #include "core/utf.h"
@@ -32,7 +33,7 @@ std::filesystem::path DataFile(const ShippedSheet& s) {
 std::string PresetText(const std::string& fileText) {
   if (fileText.empty()) return "";
   double v = 0;
-  std::from_chars(fileText.data(), fileText.data() + fileText.size(), v);
+  dosu::FloatFromChars(fileText.data(), fileText.data() + fileText.size(), v);
   return Utf16ToUtf8(ValueText(Value(v)));
 }
 
@@ -78,19 +79,19 @@ TEST_P(ShippedSheetTest, DrawsWithTheProposedClasses) {
   lesson.ChooseSheet(Utf8ToUtf16(s.sheet));
   const LessonOutcome load = lesson.Load();
   ASSERT_EQ(Utf16ToUtf8(load.message), "");
-  ASSERT_TRUE(load.text1 && load.text2);
+  ASSERT_TRUE(load.startText && load.widthText);
   for (const FrequencyMode mode : {FrequencyMode::Absolute, FrequencyMode::Relative}) {
-    const LessonOutcome draw = lesson.Draw(*load.text1, *load.text2, mode);
-    EXPECT_FALSE(draw.text1 || draw.text2)
-        << Utf16ToUtf8(*load.text1) << " / " << Utf16ToUtf8(*load.text2) << ": "
-        << Utf16ToUtf8(draw.text1.value_or(u"")) << Utf16ToUtf8(draw.text2.value_or(u""));
+    const LessonOutcome draw = lesson.Draw(*load.startText, *load.widthText, mode);
+    EXPECT_FALSE(draw.startText || draw.widthText)
+        << Utf16ToUtf8(*load.startText) << " / " << Utf16ToUtf8(*load.widthText) << ": "
+        << Utf16ToUtf8(draw.startText.value_or(u"")) << Utf16ToUtf8(draw.widthText.value_or(u""));
     EXPECT_EQ(Utf16ToUtf8(draw.message), "");
     EXPECT_TRUE(lesson.chart().canvas.isVisible);
     EXPECT_GE(lesson.analysis().classCount, 5);
     EXPECT_LE(lesson.analysis().classCount, 12);
   }
   // The 度数分布表 agrees with the chart's counts class by class and adds up to every value.
-  lesson.Draw(*load.text1, *load.text2, FrequencyMode::Absolute);
+  lesson.Draw(*load.startText, *load.widthText, FrequencyMode::Absolute);
   for (const SeriesReport& report :
        BuildSeriesReports(lesson.store(), lesson.drawnTable().counted)) {
     SCOPED_TRACE(Utf16ToUtf8(report.table.seriesName));

@@ -21,7 +21,7 @@ inline std::unique_ptr<Lesson> DrawnSample(FrequencyMode mode = FrequencyMode::A
   auto lesson = std::make_unique<Lesson>(std::filesystem::u8path(DOSU_SHIPPED_WORKBOOK));
   lesson->ChooseSheet(0);
   const LessonOutcome load = lesson->Load();
-  lesson->Draw(load.text1.value_or(u""), load.text2.value_or(u""), mode);
+  lesson->Draw(load.startText.value_or(u""), load.widthText.value_or(u""), mode);
   return lesson;
 }
 

@@ -41,7 +41,7 @@ QPoint PixelAt(double k, double xTwips, double yTwips) {
 std::vector<QPointF> InnerVertices(const ChartModel& chart, int s, int classCount) {
   std::vector<QPointF> out;
   for (int c = 0; c < classCount; ++c) {
-    const LineObject& seg = chart.line3.at(100 * s + c);
+    const LineObject& seg = chart.polygonSegments.at(100 * s + c);
     out.emplace_back(seg.x2, seg.y2);
   }
   return out;
@@ -91,7 +91,7 @@ TEST(ChartSvgTest, HoldsOnePolylinePerSeriesWithItsColourVerticesAndTheLabels) {
     // P(-1) .. P(ClassCount): a vertex on the axis before the first class and after the last.
     EXPECT_EQ(polygons[0].pointCount(), a.classCount + 2);
     const QStringList points = polygons[0].points.split(u' ', Qt::SkipEmptyParts);
-    const LineObject& first = lesson->chart().line3.at(100 * s);
+    const LineObject& first = lesson->chart().polygonSegments.at(100 * s);
     EXPECT_NEAR(points[0].section(u',', 0, 0).toDouble(), 1 + first.x1 / 15.0, 0.01);
     EXPECT_NEAR(points[0].section(u',', 1, 1).toDouble(), 1 + first.y1 / 15.0, 0.01);
     EXPECT_EQ(polygons[0].dashes, QString()) << "the screen's look has solid lines";
@@ -150,7 +150,7 @@ TEST(ChartImageTest, TwiceTheScaleDrawsLinesTwiceAsThickAndKeepsTheDottedLook) {
     const int x = PixelAt(k, 15400, 0).x();
     EXPECT_EQ(DarkRunDown(image, x, PixelAt(k, 0, 7400).y(), PixelAt(k, 0, 7600).y()), 3 * k);
     // The top grid line, label 24 of scale top 25: k pixels on, 2k off.
-    const LineObject& grid = lesson->chart().line5.at(12);
+    const LineObject& grid = lesson->chart().gridLines.at(12);
     ASSERT_TRUE(grid.isVisible);
     const int gridY = PixelAt(k, 0, grid.y1).y();
     std::string row;

@@ -2,8 +2,12 @@
 // window exactly as it was.
 #include <QFile>
 
+#include <QLabel>
+#include <QTableWidget>
 #include "chart/chart_model.h"
+
 #include "tests/ui/window_fixture.h"
+#include "ui/data_layout_page.h"
 
 namespace dosu::test {
 namespace {
@@ -127,7 +131,7 @@ TEST_F(FailureTest, HintBeforeAnyLoadChangesNothing) {
   EXPECT_TRUE(Picture() == before);
 }
 
-TEST_F(FailureTest, HintWithoutAProgramForTheFileNamesItsPath) {
+TEST_F(FailureTest, HintWithoutAProgramForTheFileShowsTheLayoutInsideTheProgram) {
   openerSucceeds = false;
   OpenDrawnWindow();
   const WindowPicture before = Picture();
@@ -135,9 +139,25 @@ TEST_F(FailureTest, HintWithoutAProgramForTheFileNamesItsPath) {
   Click("Command6");
 
   EXPECT_EQ(opened.size(), 1u);
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_TRUE(reports[0].contains(Path())) << reports[0].toStdString();
+  EXPECT_TRUE(reports.empty()) << "no message box: the page itself says why it shows";
+  auto* page = form().findChild<DataLayoutPage*>();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+  EXPECT_EQ(page->windowTitle(), QStringLiteral("データの作り方"));
+  const auto* notice = page->findChild<QLabel*>(QStringLiteral("notice"));
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->isVisible());
+  EXPECT_TRUE(notice->text().contains(Path())) << notice->text().toStdString();
+  // The picture is the sample sheet's own corner: its title in A1, its names in row 1.
+  const auto* cells = page->findChild<QTableWidget*>(QStringLiteral("sampleCells"));
+  ASSERT_NE(cells, nullptr);
+  EXPECT_EQ(cells->item(0, 0)->text(), QStringLiteral("小テストの点数"));
+  EXPECT_EQ(cells->item(0, 1)->text(), QStringLiteral("一組"));
+  EXPECT_EQ(cells->item(0, 2)->text(), QStringLiteral("二組"));
+  EXPECT_EQ(cells->item(1, 1)->text(), QStringLiteral("27"));
+  EXPECT_EQ(cells->item(3, 2)->text(), QString()) << "二組 has two values";
   EXPECT_TRUE(Picture() == before);
+  page->grab().save(QStringLiteral("data_layout_page.png"));
 }
 
 TEST_F(FailureTest, HintWithoutTheWorkbookNamesItsPathAndOpensNothing) {

@@ -21,8 +21,9 @@ struct ChartPicture {
 };
 
 ChartPicture PictureOf(const ChartModel& chart) {
-  ChartPicture picture{chart.canvas.isVisible, chart.canvas.texts(), {chart.line1, chart.line2}};
-  for (const LinePool* pool : {&chart.line3, &chart.line4, &chart.line5}) {
+  ChartPicture picture{
+      chart.canvas.isVisible, chart.canvas.texts(), {chart.verticalAxis, chart.horizontalAxis}};
+  for (const LinePool* pool : {&chart.polygonSegments, &chart.boundaryTicks, &chart.gridLines}) {
     for (int i = 0; i < pool->size(); ++i) picture.lines.push_back(pool->at(i));
   }
   return picture;
@@ -30,7 +31,7 @@ ChartPicture PictureOf(const ChartModel& chart) {
 
 int VisiblePoolLines(const ChartModel& chart) {
   int visible = 0;
-  for (const LinePool* pool : {&chart.line3, &chart.line4, &chart.line5}) {
+  for (const LinePool* pool : {&chart.polygonSegments, &chart.boundaryTicks, &chart.gridLines}) {
     for (int i = 0; i < pool->size(); ++i) visible += pool->at(i).isVisible ? 1 : 0;
   }
   return visible;
@@ -191,7 +192,7 @@ TEST_F(FlowTest, NegativeWidthWritesErrorAsWell) {
 TEST_F(FlowTest, AStartAboveTheSmallestValueHidesTheLinesAndKeepsTheTexts) {
   LoadAndDraw();
   const std::vector<PrintedText> texts = form().lesson().chart().canvas.texts();
-  const LineObject axis = form().lesson().chart().line1;
+  const LineObject axis = form().lesson().chart().verticalAxis;
   Type("Text1", QStringLiteral("13"));
 
   Click("Command3");
@@ -200,7 +201,7 @@ TEST_F(FlowTest, AStartAboveTheSmallestValueHidesTheLinesAndKeepsTheTexts) {
   EXPECT_EQ(Box("Text2")->text(), Ideographic(QStringLiteral("◻３"))) << "the width was fine";
   EXPECT_TRUE(Chart()->isVisible()) << "the canvas is neither hidden";
   EXPECT_EQ(form().lesson().chart().canvas.texts(), texts) << "nor cleared";
-  EXPECT_EQ(form().lesson().chart().line1, axis);
+  EXPECT_EQ(form().lesson().chart().verticalAxis, axis);
   EXPECT_EQ(VisiblePoolLines(form().lesson().chart()), 0);
 }
 

@@ -23,7 +23,7 @@ TEST(ShippedLegend, EveryNameFitsItsColumn) {
     lesson.ChooseSheet(sheet);
     const LessonOutcome loaded = lesson.Load();
     ASSERT_EQ(loaded.message, u"");
-    ASSERT_EQ(lesson.Draw(*loaded.text1, *loaded.text2, FrequencyMode::Absolute).message, u"");
+    ASSERT_EQ(lesson.Draw(*loaded.startText, *loaded.widthText, FrequencyMode::Absolute).message, u"");
     double unitLeft = 0;
     for (const PrintedText& t : lesson.chart().canvas.texts()) {
       if (t.yTwips == kHorizontalUnitY) unitLeft = t.xTwips;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/float_text.h"
 #include "core/number_text.h"
 #include "tests/common/decimal_comma_locale.h"
 #include "workbook/cell_text.h"
@@ -24,6 +25,10 @@ TEST(CellValueTest, NumbersAsWritersStoreThem) {
       {"1E+20", 1e20},
       {" 36 ", 36},
       {"0.1", 0.1},
+      {"+5", 5},
+      {"+.5", 0.5},
+      {"+1.5E+2", 150},
+      {"+0", 0},
   };
   for (const auto& [text, expected] : cases) {
     SCOPED_TRACE(text);
@@ -74,7 +79,7 @@ TEST(CellValueTest, NumbersReadAsFromCharsReadsThem) {
   }
   for (const auto& text : texts) {
     double expected = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), expected);
+    const auto [end, ec] = dosu::FloatFromChars(text.data(), text.data() + text.size(), expected);
     const auto got = ParseCellNumber(text);
     ASSERT_EQ(got.has_value(), ec == std::errc() && end == text.data() + text.size()) << text;
     if (got) {
@@ -96,7 +101,8 @@ TEST(CellValueTest, NumbersDoNotDependOnTheLocale) {
 }
 
 TEST(CellValueTest, RefusesWhatIsNoFiniteNumber) {
-  for (const char* text : {"", " ", "12kg", "1,5", "nan", "inf", "-inf", "1e400", "0x10", "+"}) {
+  for (const char* text : {"", " ", "12kg", "1,5", "nan", "inf", "-inf", "1e400", "0x10", "+",
+                           "++5", "+-5", "-+5", "+ 5", "+inf", "+nan"}) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(ParseCellNumber(text).has_value());
   }

@@ -209,6 +209,25 @@ const std::vector<ErrorCase>& HostileCases() {
        },
        WorkbookErrorKind::DamagedPart,
        {u"シート「データ３」は文字が多すぎる", u"4194304 文字まで"}},
+      {"InlineTextPastTheLimit",
+       [](const fs::path& p) {
+         const std::string two(std::size_t{2} << 20, 'x');
+         std::string row = "<row r=\"3\">";
+         for (const char* column : {"B", "C", "D"}) {
+           row += std::string("<c r=\"") + column + "3\" t=\"inlineStr\"><is><t>" + two +
+                  "</t></is></c>";
+         }
+         WriteZip(p, CraftedParts(OneSheet(row + "</row>")));
+       },
+       WorkbookErrorKind::DamagedPart,
+       {u"シート「データ３」は文字が多すぎる", u"4194304 文字まで", u"セル C3"}},
+      {"RowsOutOfOrder",
+       [](const fs::path& p) {
+         WriteZip(p, CraftedParts(OneSheet("<row r=\"600\"><c r=\"B600\"><v>1</v></c></row>"
+                                           "<row r=\"4\"><c r=\"B4\"><v>2</v></c></row>")));
+       },
+       WorkbookErrorKind::DamagedPart,
+       {u"シート「データ３」が壊れている", u"4 行目が 600 行目の後", u"行の順番"}},
   };
   return cases;
 }
