@@ -11,11 +11,13 @@
 //   SHEET dosu-inspect --check [--json] WORKBOOK SHEET
 // On a failure the message goes to stderr and the exit status is 1; bad usage gives 2.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/lesson.h"
+#include "app/lesson_messages.h"
 #include "core/class_table_text.h"
 #include "core/series_report.h"
 #include "core/utf.h"
@@ -57,10 +59,8 @@ int Fail(std::u16string_view message) {
 
 // Which box a draw stopped at, in the words the boxes show.
 std::u16string BoxErrorMessage(const dosu::LessonOutcome& draw) {
-  std::u16string message = u"度数分布表を作れません:";
-  if (draw.startText) message += u" 最初の値の欄に「" + *draw.startText + u"」";
-  if (draw.widthText) message += u" 階級の幅の欄に「" + *draw.widthText + u"」";
-  return message;
+  return u"度数分布表を作れません: " +
+         dosu::BoxErrorWords(draw.startText.value_or(u""), draw.widthText.value_or(u""));
 }
 
 int Write(const std::string& report) {
@@ -107,10 +107,9 @@ int main(int argc, char** argv) {
   const dosu::LessonOutcome load = lesson.Load();
   if (!load.message.empty()) return Fail(load.message);
 
-  const std::u16string start =
-      options->start ? dosu::Utf8ToUtf16(*options->start) : load.startText.value_or(u"");
-  const std::u16string width =
-      options->width ? dosu::Utf8ToUtf16(*options->width) : load.widthText.value_or(u"");
+  std::optional<std::u16string> start, width;
+  if (options->start) start = dosu::Utf8ToUtf16(*options->start);
+  if (options->width) width = dosu::Utf8ToUtf16(*options->width);
 
   if (options->isCheck) {
     const dosu::DataCheck& check = lesson.dataCheck();
@@ -137,7 +136,7 @@ int main(int argc, char** argv) {
     }
     const dosu::FrequencyMode mode =
         options->isRelative ? dosu::FrequencyMode::Relative : dosu::FrequencyMode::Absolute;
-    const dosu::LessonOutcome draw = lesson.Draw(start, width, mode);
+    const dosu::LessonOutcome draw = lesson.DrawProposals(mode, start, width);
     if (draw.startText || draw.widthText) return Fail(BoxErrorMessage(draw));
     if (!draw.message.empty()) return Fail(draw.message);
     const dosu::DrawnTable& drawn = lesson.drawnTable();
@@ -151,7 +150,8 @@ int main(int argc, char** argv) {
   }
 
   if (options->isTable) {
-    const dosu::LessonOutcome draw = lesson.Draw(start, width, dosu::FrequencyMode::Absolute);
+    const dosu::LessonOutcome draw =
+        lesson.DrawProposals(dosu::FrequencyMode::Absolute, start, width);
     if (draw.startText || draw.widthText) return Fail(BoxErrorMessage(draw));
     if (!draw.message.empty()) return Fail(draw.message);
     const dosu::DrawnTable& drawn = lesson.drawnTable();
@@ -168,7 +168,8 @@ int main(int argc, char** argv) {
   if (options->isJson) return Write(dosu::JsonReport(lesson.store()));
   std::string report = dosu::PlainReport(lesson.store(), workbook, sheet);
   if (dosu::HasPresentSeries(lesson.store())) {
-    const dosu::LessonOutcome draw = lesson.Draw(start, width, dosu::FrequencyMode::Absolute);
+    const dosu::LessonOutcome draw =
+        lesson.DrawProposals(dosu::FrequencyMode::Absolute, start, width);
     report += dosu::DrawCheckReport(lesson, load, draw);
   }
   return Write(report);

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/lesson_messages.h"
 #include "core/class_table_text.h"
 #include "core/number_text.h"
 #include "core/report_grid.h"
@@ -40,15 +41,6 @@ QTableWidgetItem* Cell(const QString& text, bool isNumber) {
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
   item->setTextAlignment(Qt::AlignVCenter | (isNumber ? Qt::AlignRight : Qt::AlignLeft));
   return item;
-}
-
-QString ErrorWordsText(const DrawnTable& drawn) {
-  QStringList words;
-  if (!drawn.startError.empty())
-    words << QStringLiteral("最初の値の欄に「%1」").arg(ToQString(drawn.startError));
-  if (!drawn.widthError.empty())
-    words << QStringLiteral("階級の幅の欄に「%1」").arg(ToQString(drawn.widthError));
-  return words.join(QStringLiteral("、"));
 }
 
 }  // namespace
@@ -253,7 +245,7 @@ void FrequencyTableWindow::Refresh() {
     ShowNoTable(QStringLiteral("入力欄に誤りがあるため、度数分布表を作れません（%1）。"
                                "メインの画面で直して、もう一度「② 度数分布多角形を表示」を押して"
                                "ください。")
-                    .arg(ErrorWordsText(drawn)));
+                    .arg(ToQString(BoxErrorWords(drawn.startError, drawn.widthError))));
     return;
   }
   if (drawn.state != TableState::Drawn) {
