@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/data_check.h"
 #include "app/class_steps.h"
+#include "app/data_check.h"
 #include "chart/chart_model.h"
 #include "chart/frequency_mode.h"
 #include "core/analysis.h"
