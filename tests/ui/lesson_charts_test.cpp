@@ -84,8 +84,13 @@ TEST_F(LessonChartsTest, TheHistogramIsOffUntilChosenAndThenStaysUnderThePolygon
   Click("Command3");
   ASSERT_FALSE(form().lesson().chart().histogramBars.empty());
   EXPECT_EQ(form().lesson().chart().histogramBars.front().series, 1);
-  Key(Qt::Key_H);
+  // With the keyboard in a class box, the box keeps its text and the command still works.
+  const QString width = Box("Text2")->text();
+  QTest::keyClick(Box("Text2"), Qt::Key_H, Qt::ControlModifier);
   EXPECT_TRUE(form().lesson().chart().histogramBars.empty());
+  EXPECT_EQ(Box("Text2")->text(), width);
+  QTest::keyClick(Box("Text2"), Qt::Key_D, Qt::ControlModifier);
+  EXPECT_EQ(Box("Text2")->text(), width);
 }
 
 TEST_F(LessonChartsTest, TheHistogramChoiceIsRemembered) {
