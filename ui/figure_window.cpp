@@ -145,12 +145,13 @@ void FigureWindow::Refresh() {
   canvas_->update();
 }
 
-ChartFigure FigureWindow::Figure() const {
+ChartFigure FigureWindow::Figure(bool isTitled) const {
   ChartFigure figure;
   figure.primitives = shown_.figure ? &*shown_.figure : nullptr;
   figure.outerTwips = kOuterTwips;
   figure.palette = palette();
   figure.title = shown_.title.isEmpty() ? caption_ : shown_.title;
+  figure.isTitled = isTitled && !shown_.title.isEmpty();
   return figure;
 }
 
@@ -158,8 +159,9 @@ void FigureWindow::Copy() {
   if (!shown_.figure) return;
   const ChartStyle style{monochrome_->isChecked(), ChartBackground::White};
   auto* data = new QMimeData;
-  data->setImageData(RenderChartImage(Figure(), 2, style));
-  data->setData(QStringLiteral("image/svg+xml"), RenderChartSvg(Figure(), style));
+  // Pasted on its own, the chart says what it shows.
+  data->setImageData(RenderChartImage(Figure(true), 2, style));
+  data->setData(QStringLiteral("image/svg+xml"), RenderChartSvg(Figure(true), style));
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -176,7 +178,7 @@ QString FigureWindow::ProposedPath() const {
 
 void FigureWindow::Save() {
   if (!shown_.figure) return;
-  const std::optional<SaveChoice> choice = saveDialog_(this, ProposedPath());
+  const std::optional<SaveChoice> choice = saveDialog_(this, ProposedPath(), true);
   if (!choice) return;
   const QString path = FormatOfPath(choice->path) == choice->format
                            ? choice->path
@@ -186,7 +188,8 @@ void FigureWindow::Save() {
   options.format = choice->format;
   options.pngScale = choice->pngScale;
   options.style = {monochrome_->isChecked(), choice->background};
-  if (const QString message = WriteChartFile(Figure(), path, options); !message.isEmpty()) {
+  if (const QString message = WriteChartFile(Figure(choice->isTitled), path, options);
+      !message.isEmpty()) {
     Report(message);
     return;
   }

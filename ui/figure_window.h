@@ -61,8 +61,9 @@ class FigureWindow : public QWidget {
   QAction* fullScreenAction() const { return fullScreen_; }
   // A row above the chart for the window's own choices.
   QBoxLayout& optionRow() const { return *options_; }
-  // The chart as it leaves the window, for its commands and the tests.
-  ChartFigure Figure() const;
+  // The chart as it leaves the window, for its commands and the tests; titled, with the sheet's
+  // title in a band above it, when the sheet has one.
+  ChartFigure Figure(bool isTitled = false) const;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

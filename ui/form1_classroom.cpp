@@ -20,6 +20,7 @@
 #include <system_error>
 
 #include "app/table_text.h"
+#include "app/window_layout.h"
 #include "ui/chart_projector.h"
 #include "ui/chart_view.h"
 #include "ui/data_layout_page.h"
@@ -263,10 +264,8 @@ void Form1::StepClassBox(QLineEdit& box, StepDirection direction) {
 
 void Form1::ShowCaption() {
   const std::filesystem::path& open = lesson_->workbook();
-  QString caption = Caption();
-  if (!IsSameFile(open, homeWorkbook_)) {
-    caption += QStringLiteral("\u3000\u3000\u3000") + FileNameText(open);
-  }
+  QString caption = ToQString(
+      WindowCaption(IsSameFile(open, homeWorkbook_) ? u"" : FileNameText(open).toStdU16String()));
   // The data check belongs to the sheet on screen: a sheet choice takes it away.
   const std::u16string& notice = lesson_->dataCheck().notice;
   if (lesson_->screen().isSummaryShown && !notice.empty() && !lesson_->dataCheck().isSheetEmpty) {

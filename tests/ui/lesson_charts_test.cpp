@@ -130,8 +130,10 @@ TEST_F(LessonChartsTest, TheCumulativeWindowFollowsEveryDrawAndCopiesAndSaves) {
   EXPECT_TRUE(copied->hasFormat(QStringLiteral("image/svg+xml")));
 
   const QString path = QString::fromStdString((WorkbookPath().parent_path() / "累積.png").string());
-  window->setSaveDialog([&](QWidget*, const QString&) {
-    return std::optional<SaveChoice>(SaveChoice{path, ChartFileFormat::Png, 1});
+  window->setSaveDialog([&](QWidget*, const QString&, bool) {
+    SaveChoice choice{path, ChartFileFormat::Png, 1};
+    choice.isTitled = false;
+    return std::optional<SaveChoice>(choice);
   });
   QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
   const QImage saved(path);
@@ -170,8 +172,10 @@ TEST_F(LessonChartsTest, TheBoxPlotWindowFollowsEveryLoadAndItsChoices) {
   SaveShot(window->grab().toImage(), QStringLiteral("box_plot_window_standing"));
 
   const QString path = QString::fromStdString((WorkbookPath().parent_path() / "箱.svg").string());
-  window->setSaveDialog([&](QWidget*, const QString&) {
-    return std::optional<SaveChoice>(SaveChoice{path, ChartFileFormat::Svg});
+  window->setSaveDialog([&](QWidget*, const QString&, bool) {
+    SaveChoice choice{path, ChartFileFormat::Svg};
+    choice.isTitled = true;
+    return std::optional<SaveChoice>(choice);
   });
   window->saveAction()->trigger();
   QFile svg(path);
@@ -179,6 +183,7 @@ TEST_F(LessonChartsTest, TheBoxPlotWindowFollowsEveryLoadAndItsChoices) {
   const QByteArray content = svg.readAll();
   EXPECT_TRUE(content.contains("1組"));
   EXPECT_TRUE(content.contains("3組"));
+  EXPECT_TRUE(content.contains("3クラスの小テスト")) << "the title in its band above the chart";
 
   // The sheet choice returns to the start picture: no box plots of a sheet no longer shown.
   Click("Option1(1)");
