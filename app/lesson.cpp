@@ -6,10 +6,12 @@
 #include "app/sheet_names.h"
 #include "app/summary_text.h"
 #include "chart/drawing.h"
+#include "chart/histogram_bars.h"
 #include "core/frequency_table.h"
 #include "core/number_text.h"
 #include "core/statistics.h"
 #include "workbook/load_sheet.h"
+#include "workbook/sheet_layout.h"
 
 namespace dosu {
 
@@ -33,7 +35,8 @@ Lesson::Lesson(std::filesystem::path workbook, std::u16string missingMessage)
       store_(std::make_unique<SeriesStore>()),
       analysis_(std::make_unique<Analysis>()),
       chart_(std::make_unique<ChartModel>()),
-      drawn_(std::make_unique<DrawnTable>()) {
+      drawn_(std::make_unique<DrawnTable>()),
+      check_(std::make_unique<DataCheck>()) {
   ReturnToStartPicture();
   SetWidthCandidates(*analysis_);
   CreatePools(*chart_);
@@ -52,10 +55,24 @@ LessonOutcome Lesson::ChooseSheet(std::u16string_view name) {
 
 LessonOutcome Lesson::Load() {
   LessonOutcome outcome;
-  if (const auto error = LoadSheet(workbook_, selectedSheet_, *store_)) {
+  auto cells = std::make_unique<xlsx::SheetCells>();
+  if (const auto error = LoadSheet(workbook_, selectedSheet_, *store_, *cells)) {
     outcome.message = LoadMessage(*error);
     return outcome;
   }
+  return TakeLoaded(*cells, selectedSheet_);
+}
+
+LessonOutcome Lesson::LoadTable(const xlsx::SheetCells& cells, std::u16string_view sourceName) {
+  FillStore(cells, *store_);
+  return TakeLoaded(cells, sourceName);
+}
+
+LessonOutcome Lesson::TakeLoaded(const xlsx::SheetCells& cells, std::u16string_view sourceName) {
+  LessonOutcome outcome;
+  *check_ = CheckSheetCells(cells, sourceName);
+  // A sheet without series would draw empty axes; the teacher is told what a data sheet holds.
+  if (check_->isSheetEmpty) outcome.message = check_->notice;
   // The chart on screen stays, but its counts are of the series just replaced.
   ForgetTable();
   screen_.isTitleWhite = true;
@@ -100,8 +117,26 @@ LessonOutcome Lesson::Draw(std::u16string_view startText, std::u16string_view wi
   if (!DrawChart(*chart_, *store_, *analysis_, mode_, innerWidthTwips)) {
     ForgetTable();
     outcome.message = kUndrawableMessage;
+    return outcome;
   }
+  PlaceHistogram();
   return outcome;
+}
+
+void Lesson::ShowHistogram(std::optional<int> s) {
+  if (s && (*s < 0 || *s >= kSeriesCount)) return;
+  histogramSeries_ = s;
+  PlaceHistogram();
+}
+
+void Lesson::PlaceHistogram() {
+  chart_->histogramBars.clear();
+  if (histogramSeries_ && drawn_->state == TableState::Drawn) {
+    int s = *histogramSeries_;
+    for (int k = 0; k < kSeriesCount && !store_->isPresent(s); ++k) s = k;
+    if (store_->isPresent(s)) chart_->histogramBars = HistogramBars(*chart_, *analysis_, s);
+  }
+  chart_->NotifyChanged();
 }
 
 LessonOutcome Lesson::DrawProposals(FrequencyMode mode, std::optional<std::u16string> start,

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/class_steps.h"
+#include "app/data_check.h"
 #include "chart/chart_model.h"
 #include "chart/frequency_mode.h"
 #include "core/analysis.h"
@@ -73,6 +74,10 @@ class Lesson {
   // The load button: reads the selected sheet, shows its title and summary and proposes the
   // classes. A failure leaves everything as it was and says why.
   LessonOutcome Load();
+  // A table from outside the workbook (pasted or from a CSV file) as the lesson's data, read by
+  // the rule of a sheet, with everything a load does after reading; sourceName names it in
+  // the data check.
+  LessonOutcome LoadTable(const xlsx::SheetCells& cells, std::u16string_view sourceName);
   // The draw button: reads the two box texts and draws the chart in the mode chosen, for a
   // canvas whose inner area is innerWidthTwips wide.
   LessonOutcome Draw(std::u16string_view startText, std::u16string_view widthText,
@@ -92,6 +97,11 @@ class Lesson {
                              double innerWidthTwips = kDesignInnerWidthTwips);
   // A mode button: until the next draw no chart of the other mode stays on screen.
   LessonOutcome ChooseMode(FrequencyMode mode);
+  // The histogram command: the bars of series s (0..11) under the polygons, on the chart shown
+  // and on every later draw, or no bars. A series that is not present when the chart is drawn
+  // gives way to the first present one.
+  void ShowHistogram(std::optional<int> s);
+  std::optional<int> histogramSeries() const { return histogramSeries_; }
   // The hint button: which workbook to show, once it is known to hold the sample sheet.
   LessonOutcome CheckHint() const;
   // Another workbook for the lesson (opened by the user): once it reads as a data workbook, at
@@ -110,12 +120,17 @@ class Lesson {
   const Analysis& analysis() const { return *analysis_; }
   const ChartModel& chart() const { return *chart_; }
   const DrawnTable& drawnTable() const { return *drawn_; }
+  // What the reading rule made of the cells of the last sheet loaded; empty before a load.
+  const DataCheck& dataCheck() const { return *check_; }
   // The model the chart view watches for changes; only the view's watcher is set through it.
   ChartModel& chartForView() { return *chart_; }
 
  private:
   void ReturnToStartPicture();
   void ForgetTable();
+  void PlaceHistogram();
+  // The steps of a load once the store holds the cells read.
+  LessonOutcome TakeLoaded(const xlsx::SheetCells& cells, std::u16string_view sourceName);
   // The message of a failed read of the lesson's workbook: for a missing file, every place the
   // workbook was looked for where there were several.
   std::u16string LoadMessage(const WorkbookError& error) const;
@@ -124,11 +139,13 @@ class Lesson {
   std::u16string missingMessage_;
   std::u16string selectedSheet_;
   FrequencyMode mode_ = FrequencyMode::Absolute;
+  std::optional<int> histogramSeries_;
   // The store and the chart hold a few hundred kilobytes; they live on the heap.
   std::unique_ptr<SeriesStore> store_;
   std::unique_ptr<Analysis> analysis_;
   std::unique_ptr<ChartModel> chart_;
   std::unique_ptr<DrawnTable> drawn_;
+  std::unique_ptr<DataCheck> check_;
   LessonScreen screen_;
   ClassBoxTexts proposals_;
 };

@@ -79,17 +79,17 @@ void DrawValueAxis(Figure& figure, const Layout& layout, const ValueScale& scale
     if (k % stride != 0) continue;
     if (layout.isVertical) {
       AddText(figure, ValueText(Value(v)), layout.axisAt - 150, along - 200, kScaleLabelPoints,
-              FigureTextRole::ScaleLabel, TextAnchor::Right);
+              TextRole::ScaleLabel, TextAnchor::Right);
     } else {
       Line(figure, layout, along, kTickTopY, along, kTickTopY + kTickLength, 1, LineStyle::Solid,
            kWindowTextColour, kNoSeries);
       AddText(figure, ValueText(Value(v)), along, kBoundaryLabelY, kScaleLabelPoints,
-              FigureTextRole::ScaleLabel, TextAnchor::Centre);
+              TextRole::ScaleLabel, TextAnchor::Centre);
     }
   }
   const std::u16string unit = ValueText(store.horizontalUnit);
   if (layout.isVertical) {
-    AddText(figure, u"(" + unit + u")", 10, 0, kUnitPoints, FigureTextRole::AxisUnit);
+    AddText(figure, u"(" + unit + u")", 10, 0, kUnitPoints, TextRole::VerticalUnit);
   } else {
     AddHorizontalUnit(figure, unit);
   }
@@ -219,15 +219,15 @@ Figure DrawBoxPlots(const SeriesStore& store, const BoxPlotOptions& options) {
     const FiveNumbers& f = plots[k];
     const double centre = first + slot * (static_cast<double>(k) + 0.5);
     if (layout.isVertical) {
-      AddText(figure, f.name, centre, kBoundaryLabelY, kScaleLabelPoints,
-              FigureTextRole::SeriesLabel, TextAnchor::Centre, slot);
+      AddText(figure, f.name, centre, kBoundaryLabelY, kScaleLabelPoints, TextRole::SeriesLabel,
+              TextAnchor::Centre, slot);
     } else {
       AddText(figure, f.name, layout.valueFrom - 200, centre - 200, kScaleLabelPoints,
-              FigureTextRole::SeriesLabel, TextAnchor::Right, layout.valueFrom - 300);
+              TextRole::SeriesLabel, TextAnchor::Right, layout.valueFrom - 300);
     }
     if (!IsDrawable(f)) {
       const Point p = At(layout, (layout.valueFrom + layout.valueTo) / 2, centre);
-      AddText(figure, u"データなし", p.x, p.y - 200, kScaleLabelPoints, FigureTextRole::SeriesLabel,
+      AddText(figure, u"データなし", p.x, p.y - 200, kScaleLabelPoints, TextRole::SeriesLabel,
               TextAnchor::Centre);
       continue;
     }

@@ -6,14 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "chart/figure.h"
+#include "chart/line_style.h"
 #include "chart/text_surface.h"
 
 namespace dosu {
-
-// A colour is a palette number 0..15, or the system's window-text colour.
-inline constexpr int kWindowTextColour = -1;
-
-enum class LineStyle { Solid, Dotted };
 
 // One line object of the canvas, in twips of the canvas's inner area.
 struct LineObject {
@@ -106,6 +103,8 @@ struct ChartModel {
   double scaleTop = 1;
   double columnWidth = 0;
   float originX = 0;
+  // The bars of a histogram under the polygons, when one is shown; painted first.
+  std::vector<FigureRect> histogramBars;
 
   // One watcher (the view that paints the model) hears of every change that the operations of
   // the chart library make, so that no owner has to remember to ask for a repaint. A copy of

@@ -46,9 +46,9 @@ void DrawScale(Figure& figure, const SeriesStore& store, const Analysis& counted
     const double y = RatioY(ratio);
     if (k > 0) AddLine(figure, kFirstBoundaryX, y, kLastBoundaryX, y, 1, LineStyle::Dotted);
     AddText(figure, ValueText(Value(ratio)), kFirstBoundaryX - 150, y - 200, kScaleLabelPoints,
-            FigureTextRole::ScaleLabel, TextAnchor::Right);
+            TextRole::ScaleLabel, TextAnchor::Right);
   }
-  AddText(figure, u"(累積相対度数)", 10, 0, kUnitPoints, FigureTextRole::AxisUnit);
+  AddText(figure, u"(累積相対度数)", 10, 0, kUnitPoints, TextRole::VerticalUnit);
 
   int longest = 0;
   for (int b = 0; b <= classes; ++b) {
@@ -62,7 +62,7 @@ void DrawScale(Figure& figure, const SeriesStore& store, const Analysis& counted
     if (b % stride != 0) continue;
     const double value = ClassBoundary(counted.classStart, counted.classWidth, b);
     AddText(figure, ValueText(Value(value)), x, kBoundaryLabelY, kScaleLabelPoints,
-            FigureTextRole::ScaleLabel, TextAnchor::Centre);
+            TextRole::BoundaryLabel, TextAnchor::Centre);
   }
   AddHorizontalUnit(figure, ValueText(store.horizontalUnit));
   AddLine(figure, kFirstBoundaryX, kVerticalAxisTopY, kFirstBoundaryX, kAxisY, kAxisWidthPx);

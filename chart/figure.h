@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/chart_model.h"
+#include "chart/line_style.h"
+#include "chart/text_surface.h"
 
 namespace dosu {
 
@@ -38,15 +39,6 @@ struct FigureRect {
   friend bool operator==(const FigureRect&, const FigureRect&) = default;
 };
 
-// What a text says about the chart, for front ends that style or describe texts by it.
-enum class FigureTextRole {
-  ScaleLabel,   // a number of a scale
-  AxisUnit,     // the unit or the quantity of an axis
-  LegendName,   // a series' name beside its legend sample
-  SeriesLabel,  // a series' name beside its own plot
-  Heading,      // what the chart shows
-};
-
 enum class TextAnchor { Left, Centre, Right };
 
 struct FigureText {
@@ -54,7 +46,7 @@ struct FigureText {
   double x = 0;  // the left end, centre or right end as the anchor says
   double y = 0;  // the top
   double points = 20;
-  FigureTextRole role = FigureTextRole::ScaleLabel;
+  TextRole role = TextRole::Plain;
   TextAnchor anchor = TextAnchor::Left;
   // The most width the text may take; a longer text is narrowed to it. 0: no limit.
   double maxWidthTwips = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "chart/chart_model.h"
 #include "chart/geometry.h"
 #include "chart/palette.h"
 #include "core/number_text.h"
@@ -40,8 +41,8 @@ void AddLine(Figure& figure, double x1, double y1, double x2, double y2, int wid
   figure.lines.push_back(line);
 }
 
-void AddText(Figure& figure, std::u16string text, double x, double y, double points,
-             FigureTextRole role, TextAnchor anchor, double maxWidthTwips) {
+void AddText(Figure& figure, std::u16string text, double x, double y, double points, TextRole role,
+             TextAnchor anchor, double maxWidthTwips) {
   FigureText t;
   t.text = std::move(text);
   t.x = x;
@@ -59,13 +60,13 @@ void AddLegendEntry(Figure& figure, int s, std::u16string name) {
           SeriesColour(s), s);
   const int row = s < kSeriesCount / 2 ? 0 : 1;
   AddText(figure, std::move(name), kLegendNameX + kLegendColumnStep * LegendColumn(s),
-          kLegendNameY[row], kScaleLabelPoints, FigureTextRole::LegendName, TextAnchor::Left,
+          kLegendNameY[row], kScaleLabelPoints, TextRole::LegendName, TextAnchor::Left,
           kLegendColumnStep - (kLegendNameX - kLegendSampleX));
 }
 
 void AddHorizontalUnit(Figure& figure, std::u16string_view unit) {
   AddText(figure, u"(" + std::u16string(unit) + u")", kDesignInnerWidthTwips - 140,
-          kHorizontalUnitY, kUnitPoints, FigureTextRole::AxisUnit, TextAnchor::Right);
+          kHorizontalUnitY, kUnitPoints, TextRole::HorizontalUnit, TextAnchor::Right);
 }
 
 }  // namespace dosu

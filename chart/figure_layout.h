@@ -22,8 +22,8 @@ void AddLine(Figure& figure, double x1, double y1, double x2, double y2, int wid
              LineStyle style = LineStyle::Solid, int colour = kWindowTextColour,
              int series = kNoSeries);
 
-void AddText(Figure& figure, std::u16string text, double x, double y, double points,
-             FigureTextRole role, TextAnchor anchor = TextAnchor::Left, double maxWidthTwips = 0);
+void AddText(Figure& figure, std::u16string text, double x, double y, double points, TextRole role,
+             TextAnchor anchor = TextAnchor::Left, double maxWidthTwips = 0);
 
 // The legend as the polygon chart has it: two rows of six, a sample line in the series' colour
 // and its name beside it, at the same places.

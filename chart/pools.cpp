@@ -96,6 +96,7 @@ void ResetPools(ChartModel& chart) {
   }
   HideAll(chart.boundaryTicks);
   HideAll(chart.gridLines);
+  chart.histogramBars.clear();
   chart.NotifyChanged();
 }
 

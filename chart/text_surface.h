@@ -18,6 +18,7 @@ enum class TextRole {
   HorizontalUnit,  // the unit of the variable, at the right end of the horizontal axis
   SummaryLabel,    // the words of a summary line
   SummaryValue,    // the number of a summary line, right-aligned
+  SeriesLabel,     // a series' name beside its own plot (a box plot)
 };
 
 // A point of a font size is 20 twips.

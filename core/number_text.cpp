@@ -84,6 +84,12 @@ std::u16string ValueText(const Value& v) {
 }
 
 double NumericParse(std::u16string_view t) {
+  std::size_t read = 0;
+  return NumericParse(t, read);
+}
+
+double NumericParse(std::u16string_view t, std::size_t& read) {
+  read = 0;
   std::size_t i = 0;
   while (i < t.size() && (t[i] == u' ' || t[i] == u'\t' || t[i] == u'\r' || t[i] == u'\n')) ++i;
   bool negative = false;
@@ -112,6 +118,7 @@ double NumericParse(std::u16string_view t) {
     }
   }
   if (!anyDigit) return 0;
+  read = i;
 
   std::int64_t exponent = 0;
   if (i < t.size() && (t[i] == u'E' || t[i] == u'e')) {
@@ -127,6 +134,7 @@ double NumericParse(std::u16string_view t) {
       }
       if (expNegative) exponent = -exponent;
       text += expText;
+      read = j;
     }
   }
 

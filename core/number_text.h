@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ std::u16string ValueText(const Value& v);
 // The leading decimal number of a half-width text (blanks skipped, optional sign, digits with
 // at most one point, optional exponent), or 0 when the text does not begin with a number.
 double NumericParse(std::u16string_view t);
+// The same, also telling how many characters of t the number took (blanks before it
+// included), or 0 when t does not begin with a number.
+double NumericParse(std::u16string_view t, std::size_t& read);
 
 // The double nearest to x rounded to 15 significant digits: NumericParse(ValueText(Value(x)))
 // for a finite x, reached without building a text. Infinity and NaN come back as they are.

@@ -8,6 +8,7 @@
 
 #include "app/lesson.h"
 #include "app/lesson_messages.h"
+#include "chart/cumulative_chart.h"
 #include "core/utf.h"
 #include "ui/chart_output.h"
 #include "ui/japanese_font.h"
@@ -56,19 +57,45 @@ int RenderChartFile(const ChartRequest& request, int& argc, char** argv) {
     Tell(load.message);
     return 1;
   }
-  const LessonOutcome draw = lesson.DrawProposals(request.mode, request.start, request.width);
-  if (draw.startText || draw.widthText) {
-    Tell(BoxMessage(lesson, request, draw));
-    return 1;
-  }
-  if (!draw.message.empty()) {
-    Tell(draw.message);
-    return 1;
-  }
-
   const QString output = QString::fromStdString(request.output.string());
   ChartFigure figure;
   figure.model = &lesson.chart();
+  Figure primitives;
+  const auto hasSeries = [&] {
+    for (int s = 0; s < kSeriesCount; ++s) {
+      if (lesson.store().isPresent(s)) return true;
+    }
+    Tell(u"シート「" + request.sheet + u"」には系列がありません。");
+    return false;
+  };
+  if (request.kind == ChartKind::BoxPlot) {
+    // Box plots need no classes: they follow the load.
+    if (!hasSeries()) return 1;
+    primitives = DrawBoxPlots(lesson.store(), request.boxPlot);
+    figure.primitives = &primitives;
+  } else {
+    if (request.kind == ChartKind::Histogram &&
+        (request.histogramSeries < 0 || request.histogramSeries >= kSeriesCount ||
+         !lesson.store().isPresent(request.histogramSeries))) {
+      Tell(u"--series: シート「" + request.sheet + u"」のその列には系列がありません。");
+      return 1;
+    }
+    if (request.kind == ChartKind::Histogram) lesson.ShowHistogram(request.histogramSeries);
+    const LessonOutcome draw = lesson.DrawProposals(request.mode, request.start, request.width);
+    if (draw.startText || draw.widthText) {
+      Tell(BoxMessage(lesson, request, draw));
+      return 1;
+    }
+    if (!draw.message.empty()) {
+      Tell(draw.message);
+      return 1;
+    }
+    if (request.kind == ChartKind::Cumulative) {
+      primitives = DrawCumulativeChart(lesson.store(), lesson.drawnTable().counted);
+      figure.primitives = &primitives;
+    }
+  }
+
   figure.palette = QGuiApplication::palette();
   figure.title = QString::fromStdU16String(lesson.screen().title);
   ChartFileOptions options;

@@ -4,9 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "chart/box_plot.h"
 #include "chart/frequency_mode.h"
 
 namespace dosu {
+
+enum class ChartKind { Polygon, Histogram, Cumulative, BoxPlot };
 
 // What `dosu-inspect --chart` draws: one sheet with the given or the proposed classes, into a
 // PNG, SVG or PDF file named by its suffix.
@@ -18,6 +21,9 @@ struct ChartRequest {
   std::optional<std::u16string> width;  // the class width box's text; the proposal when absent
   FrequencyMode mode = FrequencyMode::Absolute;
   bool isMonochrome = false;
+  ChartKind kind = ChartKind::Polygon;
+  int histogramSeries = 0;  // whose bars stand under the polygons
+  BoxPlotOptions boxPlot;
 };
 
 // Whether the output's suffix names a format the renderer writes.

@@ -1,5 +1,7 @@
 #include "tools/report_options.h"
 
+#include <charconv>
+#include <system_error>
 #include <vector>
 
 namespace dosu {
@@ -7,6 +9,7 @@ namespace dosu {
 std::optional<ReportOptions> ParseReportOptions(std::span<const std::string_view> args) {
   ReportOptions options;
   std::vector<std::string_view> operands;
+  bool seriesGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     const bool hasValue = i + 1 < args.size();
@@ -14,6 +17,27 @@ std::optional<ReportOptions> ParseReportOptions(std::span<const std::string_view
       options.isJson = true;
     } else if (arg == "--table") {
       options.isTable = true;
+    } else if (arg == "--histogram") {
+      options.isHistogram = true;
+    } else if (arg == "--cumulative") {
+      options.isCumulative = true;
+    } else if (arg == "--boxplot") {
+      options.isBoxPlot = true;
+    } else if (arg == "--check") {
+      options.isCheck = true;
+    } else if (arg == "--vertical") {
+      options.isVertical = true;
+    } else if (arg == "--mean") {
+      options.showsMean = true;
+    } else if (arg == "--series" && hasValue) {
+      const std::string_view value = args[++i];
+      int n = 0;
+      const auto r = std::from_chars(value.data(), value.data() + value.size(), n);
+      if (r.ec != std::errc() || r.ptr != value.data() + value.size() || n < 1 || n > 12) {
+        return std::nullopt;
+      }
+      options.histogramSeries = n;
+      seriesGiven = true;
     } else if (arg == "--relative") {
       options.isRelative = true;
     } else if (arg == "--mono") {
@@ -37,13 +61,23 @@ std::optional<ReportOptions> ParseReportOptions(std::span<const std::string_view
   if (operands.size() != 2 || operands[0].empty() || operands[1].empty()) return std::nullopt;
   // The classes only mean something for a table or a chart, the decimals for a table, the
   // mode and the style for a chart; a chart is a file, not a report on stdout.
+  // One report at a time; the histogram, the cumulative polygon and the box plots are charts
+  // too, and their numbers come with --json; a box plot needs no classes.
+  const int reports = options.isTable + options.isHistogram + options.isCumulative +
+                      options.isBoxPlot + options.isCheck;
+  if (reports > 1) return std::nullopt;
   const bool hasClasses = options.start || options.width;
-  const bool hasChartOptions = options.isRelative || options.isMonochrome;
-  if (options.isTable && options.chart) return std::nullopt;
-  if (hasClasses && !options.isTable && !options.chart) return std::nullopt;
+  const bool isClassChart = options.isHistogram || options.isCumulative;
+  if ((options.isTable || options.isCheck) && options.chart) return std::nullopt;
+  if (hasClasses && !options.isTable && !options.chart && !isClassChart) return std::nullopt;
+  if (hasClasses && options.isBoxPlot) return std::nullopt;
   if (options.relativeDecimals != 2 && !options.isTable) return std::nullopt;
-  if (hasChartOptions && !options.chart) return std::nullopt;
+  const bool isPolygonChart = options.chart && reports == 0;
+  if (options.isRelative && !isPolygonChart && !options.isHistogram) return std::nullopt;
+  if (options.isMonochrome && !options.chart) return std::nullopt;
   if (options.chart && options.isJson) return std::nullopt;
+  if (seriesGiven && !options.isHistogram) return std::nullopt;
+  if ((options.isVertical || options.showsMean) && !options.isBoxPlot) return std::nullopt;
   options.workbook = std::string(operands[0]);
   options.sheet = std::string(operands[1]);
   return options;

@@ -11,6 +11,13 @@ namespace dosu {
 struct ReportOptions {
   bool isJson = false;
   bool isTable = false;              // --table: the 度数分布表 and representative values
+  bool isHistogram = false;          // --histogram: the bars under the polygons
+  bool isCumulative = false;         // --cumulative: the cumulative relative frequency polygon
+  bool isBoxPlot = false;            // --boxplot: one box plot per series
+  bool isCheck = false;              // --check: the data check of the cells as read
+  int histogramSeries = 1;           // --series N: whose bars, 1 for the first series
+  bool isVertical = false;           // --vertical: standing box plots
+  bool showsMean = false;            // --mean: the mean on the box plots
   int relativeDecimals = 2;          // --relative-decimals 2|3
   std::optional<std::string> chart;  // --chart OUT.png|OUT.svg|OUT.pdf: the chart into a file
   bool isRelative = false;           // --relative: the chart in 相対度数

@@ -4,6 +4,11 @@
 //   dosu-inspect --table [--relative-decimals 2|3] [--start S] [--width W] [--json] WORKBOOK SHEET
 //   dosu-inspect --chart OUT.png|OUT.svg|OUT.pdf [--relative] [--start S] [--width W] [--mono]
 //                WORKBOOK SHEET
+//   dosu-inspect --histogram [--series N] [--relative] [--start S] [--width W]
+//                [--json | --chart OUT [--mono]] WORKBOOK SHEET
+//   dosu-inspect --cumulative [--start S] [--width W] [--json | --chart OUT [--mono]] WORKBOOK
+//   SHEET dosu-inspect --boxplot [--vertical] [--mean] [--json | --chart OUT [--mono]] WORKBOOK
+//   SHEET dosu-inspect --check [--json] WORKBOOK SHEET
 // On a failure the message goes to stderr and the exit status is 1; bad usage gives 2.
 #include <cstdio>
 #include <optional>
@@ -19,6 +24,7 @@
 #include "platform/path_text.h"
 #include "platform/standard_output.h"
 #include "tools/chart_render.h"
+#include "tools/figure_reports.h"
 #include "tools/report_options.h"
 #include "tools/sheet_report.h"
 #include "tools/table_report.h"
@@ -32,6 +38,13 @@ int Usage() {
       " WORKBOOK SHEET\n"
       "       dosu-inspect --chart OUT.png|OUT.svg|OUT.pdf [--relative] [--start S] [--width W]"
       " [--mono] WORKBOOK SHEET\n"
+      "       dosu-inspect --histogram [--series N] [--relative] [--start S] [--width W]"
+      " [--json | --chart OUT [--mono]] WORKBOOK SHEET\n"
+      "       dosu-inspect --cumulative [--start S] [--width W] [--json | --chart OUT [--mono]]"
+      " WORKBOOK SHEET\n"
+      "       dosu-inspect --boxplot [--vertical] [--mean] [--json | --chart OUT [--mono]]"
+      " WORKBOOK SHEET\n"
+      "       dosu-inspect --check [--json] WORKBOOK SHEET\n"
       "使い方: dosu-inspect [--json] ブックのファイル シート名\n"
       "        dosu-inspect --table [--relative-decimals 2|3] [--start 最初の値]"
       " [--width 階級の幅] [--json] ブックのファイル シート名\n"
@@ -71,6 +84,12 @@ int RenderChart(const dosu::ReportOptions& options, int& argc, char** argv) {
   if (options.width) request.width = dosu::Utf8ToUtf16(*options.width);
   request.mode = options.isRelative ? dosu::FrequencyMode::Relative : dosu::FrequencyMode::Absolute;
   request.isMonochrome = options.isMonochrome;
+  if (options.isHistogram) request.kind = dosu::ChartKind::Histogram;
+  if (options.isCumulative) request.kind = dosu::ChartKind::Cumulative;
+  if (options.isBoxPlot) request.kind = dosu::ChartKind::BoxPlot;
+  request.histogramSeries = options.histogramSeries - 1;
+  request.boxPlot.isVertical = options.isVertical;
+  request.boxPlot.showsMean = options.showsMean;
   return dosu::RenderChartFile(request, argc, argv);
 }
 
@@ -94,6 +113,44 @@ int main(int argc, char** argv) {
   std::optional<std::u16string> start, width;
   if (options->start) start = dosu::Utf8ToUtf16(*options->start);
   if (options->width) width = dosu::Utf8ToUtf16(*options->width);
+
+  if (options->isCheck) {
+    const dosu::DataCheck& check = lesson.dataCheck();
+    if (options->isJson) return Write(dosu::CheckJsonReport(check));
+    std::string report = dosu::Utf16ToUtf8(dosu::DataCheckText(check));
+    if (!check.notice.empty()) report = dosu::Utf16ToUtf8(check.notice) + "\n" + report;
+    return Write(report);
+  }
+
+  if (options->isBoxPlot) {
+    if (!dosu::HasPresentSeries(lesson.store())) {
+      return Fail(u"シート「" + sheet + u"」には系列がありません。");
+    }
+    return Write(options->isJson ? dosu::BoxPlotJsonReport(lesson.store())
+                                 : dosu::BoxPlotPlainReport(lesson.store()));
+  }
+
+  if (options->isHistogram || options->isCumulative) {
+    const int s = options->histogramSeries - 1;
+    if (options->isHistogram && !lesson.store().isPresent(s)) {
+      return Fail(u"--series " + dosu::Utf8ToUtf16(std::to_string(s + 1)) + u": シート「" + sheet +
+                  u"」の" + std::u16string(1, static_cast<char16_t>(u'B' + s)) +
+                  u"列には系列がありません。");
+    }
+    const dosu::FrequencyMode mode =
+        options->isRelative ? dosu::FrequencyMode::Relative : dosu::FrequencyMode::Absolute;
+    const dosu::LessonOutcome draw = lesson.DrawProposals(mode, start, width);
+    if (draw.startText || draw.widthText) return Fail(BoxErrorMessage(draw));
+    if (!draw.message.empty()) return Fail(draw.message);
+    const dosu::DrawnTable& drawn = lesson.drawnTable();
+    if (options->isCumulative) {
+      return Write(options->isJson ? dosu::CumulativeJsonReport(lesson.store(), drawn.counted)
+                                   : dosu::CumulativePlainReport(lesson.store(), drawn.counted));
+    }
+    return Write(options->isJson
+                     ? dosu::HistogramJsonReport(lesson.store(), drawn.counted, s, mode)
+                     : dosu::HistogramPlainReport(lesson.store(), drawn.counted, s, mode));
+  }
 
   if (options->isTable) {
     const dosu::LessonOutcome draw =

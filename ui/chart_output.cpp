@@ -33,6 +33,15 @@ QSize OuterPixels(const ChartFigure& figure, double twipsPerPixel) {
   return Pixels(FigureTwips(figure), twipsPerPixel);
 }
 
+void PaintSized(QPainter& painter, const ChartFigure& figure, double twipsPerPixel, QSize outer,
+                const ChartStyle& style) {
+  if (figure.primitives) {
+    PaintFigure(painter, *figure.primitives, figure.palette, twipsPerPixel, outer, style);
+  } else {
+    PaintChartModel(painter, *figure.model, figure.palette, twipsPerPixel, outer, style);
+  }
+}
+
 void Paint(QPainter& painter, const ChartFigure& figure, double twipsPerPixel,
            const ChartStyle& style) {
   PaintChartFigure(painter, figure, twipsPerPixel, style);
@@ -93,15 +102,13 @@ QSizeF FigureTwips(const ChartFigure& figure) {
 void PaintChartFigure(QPainter& painter, const ChartFigure& figure, double twipsPerPixel,
                       const ChartStyle& style) {
   if (!figure.isTitled) {
-    PaintChartModel(painter, *figure.model, figure.palette, twipsPerPixel,
-                    Pixels(figure.outerTwips, twipsPerPixel), style);
+    PaintSized(painter, figure, twipsPerPixel, Pixels(figure.outerTwips, twipsPerPixel), style);
     return;
   }
   PaintTitleBand(painter, figure, twipsPerPixel, style);
   painter.save();
   painter.translate(0, kTitleBandTwips / twipsPerPixel);
-  PaintChartModel(painter, *figure.model, figure.palette, twipsPerPixel,
-                  Pixels(figure.outerTwips, twipsPerPixel), style);
+  PaintSized(painter, figure, twipsPerPixel, Pixels(figure.outerTwips, twipsPerPixel), style);
   painter.restore();
 }
 

@@ -19,6 +19,8 @@ namespace dosu {
 // laid out for, the colours of the window and a title for the file's properties.
 struct ChartFigure {
   const ChartModel* model = nullptr;
+  // A chart of primitives (the cumulative polygon, the box plots), painted instead of the model.
+  const Figure* primitives = nullptr;
   QSizeF outerTwips{kCanvasOuterWidthTwips, kCanvasOuterHeightTwips};
   QPalette palette;
   QString title;

@@ -204,6 +204,93 @@ void PaintFrame(Surface& surface, const QPalette& palette, const QRectF& outer,
   painter.fillPath(border, surface.ink);
 }
 
+// A line of primitives as a line object, so that it gets the pen the chart's lines get.
+LineObject AsLineObject(const FigureLine& l) {
+  LineObject line;
+  line.x1 = static_cast<float>(l.x1);
+  line.y1 = static_cast<float>(l.y1);
+  line.x2 = static_cast<float>(l.x2);
+  line.y2 = static_cast<float>(l.y2);
+  line.widthPx = l.widthPx;
+  line.style = l.style;
+  line.colour = l.colour;
+  return line;
+}
+
+std::optional<SeriesMark> MarkOfSeries(const Surface& surface, int series) {
+  if (!surface.style.isMonochrome || series < 0 || series >= kSeriesCount) return std::nullopt;
+  return SeriesMarkOf(series);
+}
+
+void PaintFigureRect(Surface& surface, const FigureRect& r) {
+  QPainter& painter = surface.painter;
+  const QRectF rect = surface.twips.mapRect(QRectF(r.x, r.y, r.width, r.height));
+  QColor fill = LineColour(r.colour, surface.ink);
+  fill.setAlphaF(static_cast<float>(std::clamp(r.fillOpacity, 0.0, 1.0)));
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.fillRect(rect, fill);
+  if (r.outlineWidthPx <= 0) return;
+  FigureLine edge;
+  edge.widthPx = r.outlineWidthPx;
+  edge.colour = r.colour;
+  QPen pen = LinePen(surface, AsLineObject(edge));
+  pen.setCapStyle(Qt::SquareCap);
+  pen.setJoinStyle(Qt::MiterJoin);
+  if (const auto mark = MarkOfSeries(surface, r.series); mark && !mark->dashPattern.isEmpty()) {
+    pen.setDashPattern(mark->dashPattern);
+  }
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(rect);
+}
+
+void PaintFigureLine(Surface& surface, const FigureLine& l) {
+  QPen pen = LinePen(surface, AsLineObject(l));
+  const std::optional<SeriesMark> mark = MarkOfSeries(surface, l.series);
+  if (mark && !mark->dashPattern.isEmpty() && l.style == LineStyle::Solid) {
+    pen.setDashPattern(mark->dashPattern);
+    pen.setCapStyle(Qt::FlatCap);
+  }
+  QPainter& painter = surface.painter;
+  const QLineF line = surface.twips.map(QLineF(l.x1, l.y1, l.x2, l.y2));
+  painter.setPen(pen);
+  painter.setRenderHint(QPainter::Antialiasing, l.widthPx > 1 && IsSlanted(line));
+  painter.drawLine(line);
+  if (!mark || !l.hasVertexMarks) return;
+  const QColor colour = LineColour(l.colour, surface.ink);
+  for (const QPointF& end : {line.p1(), line.p2()}) {
+    PaintMarker(painter, *mark, end, surface.twipsPerPixel, colour, surface.paper);
+  }
+}
+
+void PaintFigureTexts(Surface& surface, const Figure& figure) {
+  QPainter& painter = surface.painter;
+  painter.setPen(surface.ink);
+  // Point sizes as the chart's texts take them, for a surface of 1440 / twipsPerPixel dpi.
+  const double pointScale = (1440.0 / surface.twipsPerPixel) / painter.device()->logicalDpiY();
+  QFont font(kJapaneseFace);
+  for (const FigureText& t : figure.texts) {
+    font.setPointSizeF(t.points * pointScale);
+    painter.setFont(font);
+    const QString text = QString::fromStdU16String(t.text);
+    const double advance = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
+    const double available = t.maxWidthTwips / surface.twipsPerPixel;
+    const double narrowing = t.maxWidthTwips > 0 && advance > available ? available / advance : 1;
+    const double width = advance * narrowing;
+    QPointF anchor = surface.twips.map(QPointF(t.x, t.y));
+    if (t.anchor == TextAnchor::Centre) anchor.rx() -= width / 2;
+    if (t.anchor == TextAnchor::Right) anchor.rx() -= width;
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
+    const QRectF box(QPointF(0, 0), QSizeF(advance * 2 + 1, font.pointSizeF() * 4 + 1));
+    painter.save();
+    painter.translate(anchor);
+    // A horizontal scale rather than a stretched font, as on the polygon chart.
+    if (narrowing != 1) painter.scale(narrowing, 1);
+    painter.drawText(box, flags, text);
+    painter.restore();
+  }
+}
+
 }  // namespace
 
 void PaintChartModel(QPainter& painter, const ChartModel& model, const QPalette& palette,
@@ -231,6 +318,7 @@ void PaintChartModel(QPainter& painter, const ChartModel& model, const QPalette&
   painter.save();
   PaintFrame(surface, palette, outer, inner);
   painter.setClipRect(inner);
+  for (const FigureRect& bar : model.histogramBars) PaintFigureRect(surface, bar);
   PaintTexts(surface, model, inner);
   // Grid under ticks under axes under polygons, so the polygons are never hidden by the scale.
   PaintPool(surface, model.gridLines);
@@ -238,6 +326,34 @@ void PaintChartModel(QPainter& painter, const ChartModel& model, const QPalette&
   PaintLine(surface, model.verticalAxis);
   PaintLine(surface, model.horizontalAxis);
   PaintSeriesLines(surface, model.polygonSegments);
+  painter.restore();
+}
+
+void PaintFigure(QPainter& painter, const Figure& figure, const QPalette& palette,
+                 double twipsPerPixel, QSize outerSizePx, const ChartStyle& style) {
+  const double borderPx = kCanvasBorderPx * kTwipsPerDesignPixel / twipsPerPixel;
+  const QRectF outer(QPointF(0, 0), QSizeF(outerSizePx));
+  const QRectF inner = outer.adjusted(borderPx, borderPx, -borderPx, -borderPx);
+  QTransform twips;
+  twips.translate(inner.left(), inner.top());
+  twips.scale(1 / twipsPerPixel, 1 / twipsPerPixel);
+  const bool isOnWindow = style.background == ChartBackground::Window;
+  const QColor ink = isOnWindow ? palette.windowText().color() : QColor(Qt::black);
+  const QColor paper = isOnWindow ? palette.base().color() : QColor(Qt::white);
+  const QPaintEngine* engine = painter.paintEngine();
+  Surface surface{painter,
+                  twips,
+                  twipsPerPixel,
+                  style,
+                  ink,
+                  paper,
+                  engine != nullptr && engine->type() == QPaintEngine::Raster};
+  painter.save();
+  PaintFrame(surface, palette, outer, inner);
+  painter.setClipRect(inner);
+  for (const FigureRect& r : figure.rects) PaintFigureRect(surface, r);
+  for (const FigureLine& l : figure.lines) PaintFigureLine(surface, l);
+  PaintFigureTexts(surface, figure);
   painter.restore();
 }
 

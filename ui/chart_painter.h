@@ -4,6 +4,7 @@
 #include <QSize>
 
 #include "chart/chart_model.h"
+#include "chart/figure.h"
 
 class QPainter;
 
@@ -30,5 +31,10 @@ struct ChartStyle {
 // with the painter's own transform and with the device pixel ratio alike.
 void PaintChartModel(QPainter& painter, const ChartModel& model, const QPalette& palette,
                      double twipsPerPixel, QSize outerSizePx, const ChartStyle& style = {});
+
+// Paints a chart of primitives the same way, with the same background, border, pens, fonts and
+// black-and-white marks: its rectangles, then its lines, then its texts.
+void PaintFigure(QPainter& painter, const Figure& figure, const QPalette& palette,
+                 double twipsPerPixel, QSize outerSizePx, const ChartStyle& style = {});
 
 }  // namespace dosu

@@ -1,19 +1,25 @@
 // The commands of Form1 around its fixed controls: zoom, the chart on a whole screen,
 // opening another workbook (dialog, drop, command line), the class boxes' arrow keys and help.
 #include <QAction>
+#include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QStringDecoder>
 #include <QStyle>
 #include <QUrl>
 #include <cmath>
 #include <optional>
 #include <system_error>
 
+#include "app/table_text.h"
 #include "app/window_layout.h"
 #include "ui/chart_projector.h"
 #include "ui/chart_view.h"
@@ -23,6 +29,7 @@
 #include "ui/form1.h"
 #include "ui/frequency_table_window.h"
 #include "ui/help_window.h"
+#include "ui/lesson_chart_commands.h"
 #include "ui/qt_text.h"
 #include "ui/window_zoom.h"
 
@@ -36,12 +43,32 @@ bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b) 
   return ec ? a.lexically_normal() == b.lexically_normal() : isSame;
 }
 
-// The first local .xlsx file among dropped things.
+bool IsCsv(const std::filesystem::path& path) {
+  return QFileInfo(PathText(path)).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) ==
+         0;
+}
+
+// The text of a CSV file: UTF-8 with or without a byte-order mark, else Shift_JIS as Excel
+// writes it on a Japanese desktop. Nothing when the file cannot be read.
+std::optional<QString> CsvText(const std::filesystem::path& path) {
+  QFile file(PathText(path));
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = file.readAll();
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  const QString text = utf8(bytes);
+  if (!utf8.hasError()) return text;
+  QStringDecoder shiftJis("Shift_JIS");
+  if (!shiftJis.isValid()) return text;
+  return QString(shiftJis(bytes));
+}
+
+// The first local .xlsx or .csv file among dropped things.
 std::optional<std::filesystem::path> DroppedWorkbook(const QMimeData* data) {
   if (data == nullptr || !data->hasUrls()) return std::nullopt;
   for (const QUrl& url : data->urls()) {
     const QString file = url.toLocalFile();
-    if (url.isLocalFile() && file.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) {
+    if (url.isLocalFile() && (file.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive) ||
+                              file.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))) {
       return std::filesystem::path(file.toStdU16String());
     }
   }
@@ -65,7 +92,8 @@ void Form1::InstallClassroomCommands() {
   fileChooser_ = [this] {
     const QString folder = PathText(lesson_->workbook().parent_path());
     return QFileDialog::getOpenFileName(this, QStringLiteral("データのブックを開く"), folder,
-                                        QStringLiteral("Excel ブック (*.xlsx)"));
+                                        QStringLiteral("データ (*.xlsx *.csv);;Excel ブック "
+                                                       "(*.xlsx);;CSV ファイル (*.csv)"));
   };
   projector_ = new ChartProjector(*Picture2);
   focusRing_ = new FocusRing(*surface_);
@@ -99,8 +127,16 @@ void Form1::InstallClassroomCommands() {
               QStringLiteral("画面全体を窓いっぱいの大きさにします")),
       false, [this] { zoom_->FitToWindow(); });
   add(Command(this, "OpenWorkbook", QStringLiteral("ブックを開く…"), {QKeySequence::Open},
-              QStringLiteral("自分で作ったデータのブック（.xlsx）を開きます")),
+              QStringLiteral("自分で作ったデータのブック（.xlsx）か CSV ファイルを開きます")),
       false, [this] { ChooseAndOpenWorkbook(); });
+  add(Command(this, "PasteTable", QStringLiteral("貼り付けて読み込む"),
+              {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
+              QStringLiteral("表計算ソフトでコピーした表（1行目に系列の名前、その下に値）を"
+                             "データとして読み込みます")),
+      false, [this] {
+        LoadTableText(QGuiApplication::clipboard()->text(), u'\t',
+                      QStringLiteral("貼り付けたデータ"));
+      });
   add(Command(this, "ShowHelp", QStringLiteral("使い方"), {QKeySequence(Qt::Key_F1)},
               QStringLiteral("キーと操作の一覧を表示します")),
       false, [this] { ShowHelp(); });
@@ -124,6 +160,11 @@ void Form1::InstallClassroomCommands() {
       return true;
     });
   }
+
+  new LessonChartCommands(*this);
+  // After a load the caption says what the data check found, without a dialog and without
+  // moving any control.
+  connect(this, &Form1::lessonChanged, this, &Form1::ShowCaption);
 
   setAcceptDrops(true);
   new EventHook(*this, [this](QEvent* event) {
@@ -150,8 +191,33 @@ void Form1::InstallClassroomCommands() {
 }
 
 void Form1::OpenWorkbookFile(const std::filesystem::path& workbook) {
+  if (IsCsv(workbook)) {
+    const std::optional<QString> text = CsvText(workbook);
+    if (!text) {
+      Report(QStringLiteral("ファイルを読めませんでした。\n%1").arg(PathText(workbook)));
+      return;
+    }
+    LoadTableText(*text, u',', QFileInfo(PathText(workbook)).completeBaseName());
+    return;
+  }
   Apply(lesson_->OpenWorkbook(workbook));
   ShowCaption();
+}
+
+void Form1::LoadTableText(const QString& text, char16_t separator, const QString& name) {
+  const std::u16string title = name.toStdU16String();
+  auto table = TableCellsOf(text.toStdU16String(), separator, title);
+  if (!table.ok()) {
+    Report(ToQString(table.error()));
+    return;
+  }
+  LessonOutcome outcome = lesson_->LoadTable(table.value().cells, title);
+  // What was left out of the table is said with whatever the load has to say.
+  if (!table.value().note.empty()) {
+    outcome.message =
+        table.value().note + (outcome.message.empty() ? u"" : u"\n") + outcome.message;
+  }
+  Apply(outcome);
 }
 
 void Form1::ChooseAndOpenWorkbook() {
@@ -198,8 +264,20 @@ void Form1::StepClassBox(QLineEdit& box, StepDirection direction) {
 
 void Form1::ShowCaption() {
   const std::filesystem::path& open = lesson_->workbook();
-  setWindowTitle(ToQString(
-      WindowCaption(IsSameFile(open, homeWorkbook_) ? u"" : FileNameText(open).toStdU16String())));
+  QString caption = ToQString(
+      WindowCaption(IsSameFile(open, homeWorkbook_) ? u"" : FileNameText(open).toStdU16String()));
+  // The data check belongs to the sheet on screen: a sheet choice takes it away.
+  const std::u16string& notice = lesson_->dataCheck().notice;
+  if (lesson_->screen().isSummaryShown && !notice.empty() && !lesson_->dataCheck().isSheetEmpty) {
+    caption +=
+        QStringLiteral("\u3000\u3000") + ToQString(notice) + QStringLiteral("（Ctrl+D で一覧）");
+  }
+  setWindowTitle(caption);
+}
+
+void Form1::ShowHistogram(std::optional<int> series) {
+  lesson_->ShowHistogram(series);
+  emit lessonChanged();
 }
 
 }  // namespace dosu

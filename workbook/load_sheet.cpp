@@ -32,4 +32,13 @@ std::optional<WorkbookError> LoadSheet(const fs::path& workbook, std::u16string_
   return std::nullopt;
 }
 
+std::optional<WorkbookError> LoadSheet(const fs::path& workbook, std::u16string_view sheetName,
+                                       SeriesStore& store, xlsx::SheetCells& cellsRead) {
+  auto cells = xlsx::ReadSheetFromFile(workbook, sheetName);
+  if (!cells.ok()) return DescribeReadError(cells.error(), DisplayPath(workbook), sheetName);
+  cellsRead = cells.value();
+  FillStore(std::move(cells.value()), store);
+  return std::nullopt;
+}
+
 }  // namespace dosu

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/series_store.h"
+#include "workbook/sheet_cells.h"
 
 namespace dosu {
 
@@ -31,5 +32,10 @@ struct WorkbookError {
 // failure the store is left exactly as it was. The workbook is only read, never written.
 std::optional<WorkbookError> LoadSheet(const std::filesystem::path& workbook,
                                        std::u16string_view sheetName, SeriesStore& store);
+
+// The same, also handing back the kept cells as read, for a check of what the rule made of them.
+std::optional<WorkbookError> LoadSheet(const std::filesystem::path& workbook,
+                                       std::u16string_view sheetName, SeriesStore& store,
+                                       xlsx::SheetCells& cellsRead);
 
 }  // namespace dosu

@@ -113,7 +113,7 @@ TEST(CumulativeChart, TheLegendNamesEveryPresentSeriesWhereThePolygonChartDoes) 
   const Figure figure = DrawCumulativeChart(f.store, f.counted);
   std::vector<FigureText> names;
   for (const FigureText& t : figure.texts) {
-    if (t.role == FigureTextRole::LegendName) names.push_back(t);
+    if (t.role == TextRole::LegendName) names.push_back(t);
   }
   ASSERT_EQ(names.size(), 2u);
   EXPECT_EQ(names[0].text, u"A");
@@ -136,7 +136,7 @@ TEST(CumulativeChart, ManyClassesLabelEveryFewBoundariesSoLabelsDoNotCollide) {
   const Figure figure = DrawCumulativeChart(store, counted);
   std::vector<double> labelXs;
   for (const FigureText& t : figure.texts) {
-    if (t.role == FigureTextRole::ScaleLabel && t.y == kBoundaryLabelY) labelXs.push_back(t.x);
+    if (t.role == TextRole::BoundaryLabel) labelXs.push_back(t.x);
   }
   ASSERT_GE(labelXs.size(), 2u);
   EXPECT_LT(labelXs.size(), 97u);

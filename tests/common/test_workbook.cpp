@@ -2,6 +2,7 @@
 
 #include <xlsxwriter.h>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace dosu::test {
@@ -20,8 +21,15 @@ void WriteTestWorkbook(const std::filesystem::path& path, const std::vector<Test
     for (const auto& [name, values] : sheet.series) {
       worksheet_write_string(ws, 0, column, name.c_str(), nullptr);
       lxw_row_t row = 1;
-      for (double v : values) worksheet_write_number(ws, row++, column, v, nullptr);
+      for (double v : values) {
+        if (!std::isnan(v)) worksheet_write_number(ws, row, column, v, nullptr);
+        ++row;
+      }
       ++column;
+    }
+    for (const TestText& t : sheet.texts) {
+      worksheet_write_string(ws, static_cast<lxw_row_t>(t.row - 1),
+                             static_cast<lxw_col_t>(t.column - 1), t.text.c_str(), nullptr);
     }
   }
   if (workbook_close(workbook) != LXW_NO_ERROR) {

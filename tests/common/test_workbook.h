@@ -8,7 +8,15 @@
 
 namespace dosu::test {
 
-// One data sheet as a test writes it: A1..A5, then the series from column B on.
+// A text written into one cell after the series, over whatever they put there (1-based).
+struct TestText {
+  int row = 1;
+  int column = 1;
+  std::string text;
+};
+
+// One data sheet as a test writes it: A1..A5, then the series from column B on. A NaN among a
+// series' values leaves its cell empty.
 struct TestSheet {
   std::string name;
   std::string title = "テストの記録";
@@ -17,6 +25,7 @@ struct TestSheet {
   std::optional<double> presetStart;
   std::optional<double> presetWidth;
   std::vector<std::pair<std::string, std::vector<double>>> series;
+  std::vector<TestText> texts;
 };
 
 // Writes a workbook with these sheets, the first one active.

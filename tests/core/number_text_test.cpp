@@ -140,6 +140,27 @@ TEST(NumericParse, LeadingNumber) {
   }
 }
 
+// How much of a text its leading number takes, which tells a number typed as text ("72") from
+// one followed by more ("12kg") and from a text that reads as 0.
+TEST(NumericParse, TellsHowMuchOfTheTextTheNumberTook) {
+  const struct {
+    std::u16string text;
+    double x;
+    std::size_t read;
+  } cases[] = {
+      {u"72", 72, 2},       {u" 36", 36, 3},  {u"12kg", 12, 2},   {u"1E+20", 1e20, 5},
+      {u"1e5x", 100000, 3}, {u"12e+", 12, 2}, {u"1.2.3", 1.2, 3}, {u"5.", 5, 2},
+      {u"  -3 4", -3, 4},   {u"欠席", 0, 0},  {u"７２", 0, 0},    {u"", 0, 0},
+      {u"-", 0, 0},         {u".", 0, 0},     {u"0", 0, 1},       {u"-.e5", 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Utf16ToUtf8(c.text));
+    std::size_t read = 99;
+    EXPECT_EQ(NumericParse(c.text, read), c.x);
+    EXPECT_EQ(read, c.read);
+  }
+}
+
 TEST(NumericParse, ReadsBackEveryShownNumber) {
   for (double x : {0.0, 12.0, -3.0, 0.5, -0.25, 0.07, 123.456, 99999.5, 123456789012345.0,
                    -0.000123, 1e-5, 1.5e20, -7.25e-12, 36.0, 0.1}) {

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+
+#include "app/lesson.h"
+#include "tests/common/test_workbook.h"
+
+namespace dosu {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kBlank = std::numeric_limits<double>::quiet_NaN();
+
+// Three classes' scores with what real files hold: 欠席 and a full-width ７２ typed as text, and a
+// blank cell part-way down; and an empty sheet.
+class LessonCheckTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/dosu-lesson-check-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    test::TestSheet sample;
+    sample.name = "サンプル";
+    sample.title = "テストの得点";
+    sample.horizontalUnit = "点";
+    sample.series = {{"1組", {62, 0, 75, 88}}, {"2組", {55, 71, kBlank, 90, 64}}, {"3組", {80, 0}}};
+    sample.texts = {{3, 2, "欠席"}, {3, 4, "７２"}};
+    test::TestSheet empty;
+    empty.name = "データ１";
+    test::WriteTestWorkbook(dir_ / "scores.xlsx", {sample, empty});
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  fs::path dir_;
+};
+
+TEST_F(LessonCheckTest, ALoadChecksTheCellsAsRead) {
+  Lesson lesson(dir_ / "scores.xlsx");
+  EXPECT_TRUE(lesson.dataCheck().series.empty());
+  const LessonOutcome outcome = lesson.Load();
+  // No message box: the marks are for the window to show quietly.
+  EXPECT_TRUE(outcome.message.empty());
+  const DataCheck& check = lesson.dataCheck();
+  EXPECT_EQ(check.sheet, u"サンプル");
+  EXPECT_EQ(check.notedCells, 4);
+  EXPECT_EQ(check.notice,
+            u"データの確認：0として読んだ文字2個（B3・D3）、"
+            u"空のセルより下で読まなかった値2個（C5・C6）");
+  // What the store holds agrees: 2組 has two values, 1組 four with 欠席 as 0.
+  EXPECT_EQ(lesson.store().counts[1], 2);
+  EXPECT_EQ(lesson.store().counts[0], 4);
+}
+
+TEST_F(LessonCheckTest, AnEmptySheetIsReportedWithTheLayoutItNeeds) {
+  Lesson lesson(dir_ / "scores.xlsx");
+  lesson.ChooseSheet(1);
+  const LessonOutcome outcome = lesson.Load();
+  EXPECT_TRUE(lesson.dataCheck().isSheetEmpty);
+  EXPECT_EQ(outcome.message, EmptySheetMessage(u"データ１"));
+}
+
+TEST_F(LessonCheckTest, AFailedLoadKeepsTheCheckOfTheLastSheetRead) {
+  Lesson lesson(dir_ / "scores.xlsx");
+  ASSERT_TRUE(lesson.Load().message.empty());
+  const DataCheck before = lesson.dataCheck();
+  lesson.ChooseSheet(u"ない");
+  EXPECT_FALSE(lesson.Load().message.empty());
+  EXPECT_EQ(lesson.dataCheck(), before);
+}
+
+}  // namespace
+}  // namespace dosu
+
+namespace dosu {
+namespace {
+
+// The histogram command: bars of the chosen series under the polygons from the chart on
+// screen on, in the draw's mode; a series that is not there gives way to the first one.
+TEST_F(LessonCheckTest, TheHistogramFollowsTheChosenSeriesAndEveryDraw) {
+  Lesson lesson(dir_ / "scores.xlsx");
+  ASSERT_TRUE(lesson.Load().message.empty());
+  ASSERT_TRUE(lesson.Draw(u"0", u"10", FrequencyMode::Absolute).message.empty());
+  EXPECT_TRUE(lesson.chart().histogramBars.empty());
+  lesson.ShowHistogram(1);
+  ASSERT_FALSE(lesson.chart().histogramBars.empty());
+  for (const FigureRect& bar : lesson.chart().histogramBars) EXPECT_EQ(bar.series, 1);
+  // 2組 read 55 and 71: classes 5 and 7.
+  EXPECT_EQ(lesson.chart().histogramBars.size(), 2u);
+  lesson.ShowHistogram(7);
+  ASSERT_FALSE(lesson.chart().histogramBars.empty());
+  EXPECT_EQ(lesson.chart().histogramBars.front().series, 0);
+  lesson.ShowHistogram(1);
+  // A draw that stops at a box leaves no bars; the next good draw brings them back.
+  EXPECT_TRUE(lesson.Draw(u"60", u"10", FrequencyMode::Absolute).startText.has_value());
+  EXPECT_TRUE(lesson.chart().histogramBars.empty());
+  ASSERT_TRUE(lesson.Draw(u"0", u"10", FrequencyMode::Relative).message.empty());
+  EXPECT_EQ(lesson.chart().histogramBars.size(), 2u);
+  lesson.ShowHistogram(std::nullopt);
+  EXPECT_TRUE(lesson.chart().histogramBars.empty());
+  EXPECT_EQ(lesson.histogramSeries(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace dosu

@@ -1,0 +1,284 @@
+// The windows and the command of today's lessons, used as a teacher would: keys on the main
+// window, the real widgets of each window, pictures read back from the screen and from files.
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QTableWidget>
+#include <cmath>
+#include <limits>
+
+#include "chart/histogram_bars.h"
+#include "tests/common/image_colours.h"
+#include "ui/chart_view.h"
+#include "ui/data_check_window.h"
+#include "ui/figure_window.h"
+#include "window_fixture.h"
+
+namespace dosu::test {
+namespace {
+
+constexpr double kBlank = std::numeric_limits<double>::quiet_NaN();
+
+void SaveShot(const QImage& image, const QString& name) {
+  const QString dir = QStringLiteral(DOSU_SHOTS_DIR);
+  QDir().mkpath(dir);
+  EXPECT_TRUE(image.save(dir + u'/' + name + QStringLiteral(".png")));
+}
+
+// Three classes' test scores with 欠席 and a full-width ７２ typed as text and a blank cell
+// part-way down 2組; and a sheet with nothing in it.
+class LessonChartsTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    TestSheet sample;
+    sample.name = "サンプル";
+    sample.title = "3クラスの小テスト";
+    sample.horizontalUnit = "点";
+    sample.series = {{"1組", {62, 0, 75, 88, 45, 71, 93, 58, 66, 80}},
+                     {"2組", {55, 71, 68, kBlank, 90, 64}},
+                     {"3組", {80, 0, 77, 52, 69, 85, 91, 60}}};
+    sample.texts = {{3, 2, "欠席"}, {3, 4, "７２"}};
+    TestSheet empty;
+    empty.name = "データ１";
+    OpenWith({sample, empty});
+  }
+  void LoadAndDraw() {
+    Click("Command2");
+    Type("Text1", QStringLiteral("0"));
+    Type("Text2", QStringLiteral("10"));
+    Click("Command3");
+    ASSERT_TRUE(form().lesson().chart().canvas.isVisible);
+  }
+  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+    QTest::keyClick(&form(), static_cast<Qt::Key>(key), modifiers);
+  }
+  FigureWindow* Window(const char* name) const { return form().findChild<FigureWindow*>(name); }
+};
+
+TEST_F(LessonChartsTest, TheHistogramIsOffUntilChosenAndThenStaysUnderThePolygons) {
+  LoadAndDraw();
+  EXPECT_TRUE(form().lesson().chart().histogramBars.empty()) << "the chart as it always was";
+  const QImage plain = Chart()->grab().toImage();
+  Key(Qt::Key_H);
+  const std::vector<FigureRect>& bars = form().lesson().chart().histogramBars;
+  ASSERT_FALSE(bars.empty());
+  EXPECT_EQ(bars.front().series, 0);
+  // The chart on screen shows the bars' tint where the plain chart was white.
+  const QImage withBars = Chart()->grab().toImage();
+  SaveShot(withBars, QStringLiteral("histogram_under_polygons"));
+  const FigureRect& bar = bars.front();
+  const double twipsPerPx = 15.0 / Chart()->devicePixelRatioF();
+  const QPoint inside(qRound((15 + bar.x + bar.width / 2) / twipsPerPx),
+                      qRound((15 + bar.y + bar.height * 0.8) / twipsPerPx));
+  EXPECT_NE(withBars.pixelColor(inside), plain.pixelColor(inside));
+  // Another series, then a redraw in relative mode keeps the choice.
+  Key(Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(form().lesson().chart().histogramBars.front().series, 1);
+  Click("Option2(1)");
+  Click("Command3");
+  ASSERT_FALSE(form().lesson().chart().histogramBars.empty());
+  EXPECT_EQ(form().lesson().chart().histogramBars.front().series, 1);
+  // With the keyboard in a class box, the box keeps its text and the command still works.
+  const QString width = Box("Text2")->text();
+  QTest::keyClick(Box("Text2"), Qt::Key_H, Qt::ControlModifier);
+  EXPECT_TRUE(form().lesson().chart().histogramBars.empty());
+  EXPECT_EQ(Box("Text2")->text(), width);
+  QTest::keyClick(Box("Text2"), Qt::Key_D, Qt::ControlModifier);
+  EXPECT_EQ(Box("Text2")->text(), width);
+}
+
+TEST_F(LessonChartsTest, TheHistogramChoiceIsRemembered) {
+  Key(Qt::Key_H);
+  form().close();
+  Open(WorkbookPath());
+  LoadAndDraw();
+  EXPECT_FALSE(form().lesson().chart().histogramBars.empty());
+  Key(Qt::Key_H);
+  form().close();
+  Open(WorkbookPath());
+  LoadAndDraw();
+  EXPECT_TRUE(form().lesson().chart().histogramBars.empty());
+}
+
+TEST_F(LessonChartsTest, TheCumulativeWindowFollowsEveryDrawAndCopiesAndSaves) {
+  Key(Qt::Key_U);
+  FigureWindow* window = Window("cumulativeWindow");
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  EXPECT_FALSE(window->shown().figure) << "nothing drawn yet";
+  EXPECT_FALSE(window->copyAction()->isEnabled());
+  LoadAndDraw();
+  ASSERT_TRUE(window->shown().figure);
+  const Figure first = *window->shown().figure;
+  Type("Text2", QStringLiteral("20"));
+  Click("Command3");
+  ASSERT_TRUE(window->shown().figure);
+  EXPECT_NE(*window->shown().figure, first) << "the classes of the new draw";
+  SaveShot(window->grab().toImage(), QStringLiteral("cumulative_window"));
+
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+  const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_TRUE(copied->hasImage());
+  EXPECT_TRUE(copied->hasFormat(QStringLiteral("image/svg+xml")));
+
+  const QString path = QString::fromStdString((WorkbookPath().parent_path() / "累積.png").string());
+  window->setSaveDialog([&](QWidget*, const QString&, bool) {
+    SaveChoice choice{path, ChartFileFormat::Png, 1};
+    choice.isTitled = false;
+    return std::optional<SaveChoice>(choice);
+  });
+  QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+  const QImage saved(path);
+  ASSERT_FALSE(saved.isNull());
+  EXPECT_EQ(saved.size(), QSize(1057, 601));
+  const auto colours = ColoursOf(saved);
+  for (int s = 0; s < 3; ++s) EXPECT_TRUE(Shows(colours, SeriesQColor(s))) << s;
+
+  // A mode choice takes the chart away; the window says how to get it back.
+  Click("Option2(1)");
+  EXPECT_FALSE(window->shown().figure);
+}
+
+TEST_F(LessonChartsTest, TheBoxPlotWindowFollowsEveryLoadAndItsChoices) {
+  Key(Qt::Key_B);
+  FigureWindow* window = Window("boxPlotWindow");
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->shown().figure);
+  Click("Command2");
+  ASSERT_TRUE(window->shown().figure);
+  std::size_t boxes = window->shown().figure->rects.size();
+  EXPECT_EQ(boxes, 3u);
+  SaveShot(window->grab().toImage(), QStringLiteral("box_plot_window"));
+  const Figure lying = *window->shown().figure;
+  auto* vertical = window->findChild<QCheckBox*>(QStringLiteral("verticalBoxes"));
+  ASSERT_NE(vertical, nullptr);
+  QTest::mouseClick(vertical, Qt::LeftButton, Qt::NoModifier, QPoint(8, vertical->height() / 2));
+  ASSERT_TRUE(vertical->isChecked());
+  ASSERT_TRUE(window->shown().figure);
+  EXPECT_NE(*window->shown().figure, lying);
+  auto* means = window->findChild<QCheckBox*>(QStringLiteral("boxMeans"));
+  ASSERT_NE(means, nullptr);
+  const std::size_t lines = window->shown().figure->lines.size();
+  means->click();
+  EXPECT_EQ(window->shown().figure->lines.size(), lines + 6) << "a cross for each class";
+  SaveShot(window->grab().toImage(), QStringLiteral("box_plot_window_standing"));
+
+  const QString path = QString::fromStdString((WorkbookPath().parent_path() / "箱.svg").string());
+  window->setSaveDialog([&](QWidget*, const QString&, bool) {
+    SaveChoice choice{path, ChartFileFormat::Svg};
+    choice.isTitled = true;
+    return std::optional<SaveChoice>(choice);
+  });
+  window->saveAction()->trigger();
+  QFile svg(path);
+  ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+  const QByteArray content = svg.readAll();
+  EXPECT_TRUE(content.contains("1組"));
+  EXPECT_TRUE(content.contains("3組"));
+  EXPECT_TRUE(content.contains("3クラスの小テスト")) << "the title in its band above the chart";
+
+  // The sheet choice returns to the start picture: no box plots of a sheet no longer shown.
+  Click("Option1(1)");
+  EXPECT_FALSE(window->shown().figure);
+}
+
+TEST_F(LessonChartsTest, ALoadThatMetSurprisesSaysSoInTheCaptionAndListsTheCells) {
+  const QRect chartPlace = Chart()->geometry();
+  const QRect drawPlace = Button("Command3")->geometry();
+  Click("Command2");
+  EXPECT_TRUE(reports.empty()) << "no message box";
+  const QString caption = form().windowTitle();
+  EXPECT_TRUE(caption.startsWith(Form1::Caption()));
+  EXPECT_TRUE(caption.contains(QStringLiteral("0として読んだ文字2個（B3・D3）")))
+      << caption.toStdString();
+  EXPECT_TRUE(caption.contains(QStringLiteral("空のセルより下で読まなかった値2個（C6・C7）")));
+  EXPECT_EQ(Chart()->geometry(), chartPlace);
+  EXPECT_EQ(Button("Command3")->geometry(), drawPlace);
+
+  Key(Qt::Key_D);
+  auto* window = form().findChild<DataCheckWindow*>(QStringLiteral("dataCheckWindow"));
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  const QTableWidget& table = window->table();
+  int marked = 0;
+  QStringList markedCells;
+  for (int row = 0; row < table.rowCount(); ++row) {
+    if (!table.item(row, 4)->text().isEmpty()) {
+      ++marked;
+      markedCells << table.item(row, 1)->text();
+    }
+  }
+  EXPECT_EQ(marked, 4);
+  EXPECT_EQ(markedCells, (QStringList{"B3", "C6", "C7", "D3"}));
+  SaveShot(window->grab().toImage(), QStringLiteral("data_check_window"));
+  QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdU16String(),
+            DataCheckText(form().lesson().dataCheck()));
+
+  // Choosing another sheet takes the notice out of the caption.
+  Click("Option1(1)");
+  EXPECT_EQ(form().windowTitle(), Form1::Caption());
+}
+
+TEST_F(LessonChartsTest, AnEmptySheetIsReportedByName) {
+  Click("Option1(1)");
+  Click("Command2");
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_TRUE(reports[0].contains(QStringLiteral("「データ１」"))) << reports[0].toStdString();
+  EXPECT_TRUE(reports[0].contains(QStringLiteral("B列からM列")));
+}
+
+TEST_F(LessonChartsTest, ATablePastedFromASpreadsheetIsTheLessonsData) {
+  QGuiApplication::clipboard()->setText(QStringLiteral("A組\tB組\n61\t58\n欠席\t70\n77\t64\n"));
+  Key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(reports.empty());
+  EXPECT_EQ(Label("Label1")->text(), QStringLiteral("貼り付けたデータ"));
+  EXPECT_TRUE(Button("Command3")->isEnabled());
+  EXPECT_EQ(form().lesson().store().counts[1], 3);
+  EXPECT_TRUE(form().windowTitle().contains(QStringLiteral("0として読んだ文字1個（B3）")));
+  Click("Command3");
+  EXPECT_TRUE(form().lesson().chart().canvas.isVisible);
+  // A clipboard without a table changes nothing and says what to copy.
+  QGuiApplication::clipboard()->setText(QString());
+  Key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_TRUE(reports[0].contains(QStringLiteral("1行目に系列の名前")));
+  EXPECT_TRUE(form().lesson().chart().canvas.isVisible);
+}
+
+TEST_F(LessonChartsTest, ACsvFileOpensInUtf8AndInShiftJis) {
+  const std::filesystem::path dir = WorkbookPath().parent_path();
+  const struct {
+    const char* file;
+    QByteArray bytes;
+  } files[] = {
+      {"utf8.csv",
+       QByteArray("\xEF\xBB\xBF") + QStringLiteral("1組,2組\n62,欠席\n70,81\n").toUtf8()},
+      {"plain.csv", QStringLiteral("1組,2組\n62,欠席\n70,81\n").toUtf8()},
+      {"sjis.csv", QByteArray("1\x91g,2\x91g\n62,\x8c\x87\x90\xc8\n70,81\n")},
+  };
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.file);
+    QFile out(QString::fromStdString((dir / f.file).string()));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(f.bytes);
+    out.close();
+    form().OpenWorkbookFile(dir / f.file);
+    EXPECT_TRUE(reports.empty()) << (reports.empty() ? "" : reports[0].toStdString());
+    EXPECT_EQ(form().lesson().store().names[0], Value(u"1組"));
+    EXPECT_EQ(form().lesson().store().names[1], Value(u"2組"));
+    EXPECT_EQ(form().lesson().store().raw[1][1], Value(u"欠席"));
+    EXPECT_EQ(Label("Label1")->text(), QFileInfo(QString::fromUtf8(f.file)).completeBaseName());
+  }
+}
+
+}  // namespace
+}  // namespace dosu::test

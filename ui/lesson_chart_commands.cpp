@@ -1,0 +1,174 @@
+#include "ui/lesson_chart_commands.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QSettings>
+
+#include "chart/box_plot.h"
+#include "chart/cumulative_chart.h"
+#include "core/number_text.h"
+#include "ui/data_check_window.h"
+#include "ui/figure_window.h"
+#include "ui/form1.h"
+#include "ui/qt_text.h"
+
+namespace dosu {
+
+namespace {
+
+const QString kHistogramKey = QStringLiteral("chart/histogram");
+const QString kHistogramSeriesKey = QStringLiteral("chart/histogramSeries");
+const QString kVerticalKey = QStringLiteral("boxplot/vertical");
+const QString kMeanKey = QStringLiteral("boxplot/mean");
+
+QSettings Settings() { return QSettings(QStringLiteral("dosu"), QStringLiteral("dosu")); }
+
+QString Q(const std::u16string& text) { return QString::fromStdU16String(text); }
+
+bool HasSeries(const SeriesStore& store) {
+  for (int s = 0; s < kSeriesCount; ++s) {
+    if (store.isPresent(s)) return true;
+  }
+  return false;
+}
+
+QAction* Command(QObject* owner, const char* name, const QString& text, const QKeySequence& key,
+                 const QString& description) {
+  auto* action = new QAction(text, owner);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setShortcut(key);
+  action->setToolTip(description);
+  action->setStatusTip(description);
+  return action;
+}
+
+QString SheetFooter(const Lesson& lesson) {
+  // FileNameText, not path::u16string(), which throws for a name that is not UTF-8.
+  return QStringLiteral("%1「%2」").arg(FileNameText(lesson.workbook()), Q(lesson.selectedSheet()));
+}
+
+}  // namespace
+
+LessonChartCommands::LessonChartCommands(Form1& form) : QObject(&form), form_(form) {
+  const Lesson& lesson = form.lesson();
+  histogram_ = Command(this, "showHistogram", QStringLiteral("ヒストグラムを重ねる"),
+                       QKeySequence(Qt::CTRL | Qt::Key_H),
+                       QStringLiteral("度数分布多角形の下に、系列の柱状グラフを重ねて描きます"));
+  histogram_->setCheckable(true);
+  connect(histogram_, &QAction::toggled, this, &LessonChartCommands::ShowHistogram);
+  form.AddWindowCommand(histogram_);
+  nextSeries_ = Command(this, "nextHistogramSeries", QStringLiteral("ヒストグラムの系列を変える"),
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H),
+                        QStringLiteral("ヒストグラムにする系列を次の系列に変えます"));
+  connect(nextSeries_, &QAction::triggered, this, &LessonChartCommands::NextHistogramSeries);
+  form.AddWindowCommand(nextSeries_);
+
+  cumulative_ = new FigureWindow(
+      QStringLiteral("累積相対度数"),
+      [&lesson] {
+        ShownFigure shown;
+        shown.title = Q(lesson.screen().title);
+        const DrawnTable& drawn = lesson.drawnTable();
+        if (drawn.state != TableState::Drawn) {
+          shown.emptyText = QStringLiteral(
+              "②「度数分布多角形を表示」で図を描くと、同じ階級で累積相対度数の折れ線を"
+              "表示します。");
+          return shown;
+        }
+        shown.figure = DrawCumulativeChart(lesson.store(), drawn.counted);
+        shown.footer = QStringLiteral("最初の値 %1　階級の幅 %2　%3")
+                           .arg(Q(ValueText(Value(drawn.counted.classStart))),
+                                Q(ValueText(Value(drawn.counted.classWidth))), SheetFooter(lesson));
+        return shown;
+      },
+      &form);
+  cumulative_->setObjectName(QStringLiteral("cumulativeWindow"));
+
+  vertical_ = new QCheckBox(QStringLiteral("縦に並べる"));
+  vertical_->setObjectName(QStringLiteral("verticalBoxes"));
+  vertical_->setChecked(Settings().value(kVerticalKey, false).toBool());
+  means_ = new QCheckBox(QStringLiteral("平均値を×で示す"));
+  means_->setObjectName(QStringLiteral("boxMeans"));
+  means_->setChecked(Settings().value(kMeanKey, false).toBool());
+  boxPlots_ = new FigureWindow(
+      QStringLiteral("箱ひげ図"),
+      [this, &lesson] {
+        ShownFigure shown;
+        shown.title = Q(lesson.screen().title);
+        if (!lesson.screen().isSummaryShown || !HasSeries(lesson.store())) {
+          shown.emptyText = QStringLiteral(
+              "①「データの読み込み」でデータを読み込むと、系列ごとの箱ひげ図を並べて表示します。");
+          return shown;
+        }
+        BoxPlotOptions options;
+        options.isVertical = vertical_->isChecked();
+        options.showsMean = means_->isChecked();
+        shown.figure = DrawBoxPlots(lesson.store(), options);
+        shown.footer = SheetFooter(lesson);
+        return shown;
+      },
+      &form);
+  boxPlots_->setObjectName(QStringLiteral("boxPlotWindow"));
+  boxPlots_->optionRow().insertWidget(0, vertical_);
+  boxPlots_->optionRow().insertWidget(1, means_);
+  for (QCheckBox* box : {vertical_, means_}) {
+    connect(box, &QCheckBox::toggled, this, [this] {
+      Settings().setValue(kVerticalKey, vertical_->isChecked());
+      Settings().setValue(kMeanKey, means_->isChecked());
+      boxPlots_->Refresh();
+    });
+  }
+
+  check_ = new DataCheckWindow(lesson, &form);
+
+  const auto opener = [this, &form](const char* name, const QString& text, QKeySequence key,
+                                    const QString& description, auto open) {
+    QAction* action = Command(this, name, text, key, description);
+    connect(action, &QAction::triggered, this, open);
+    form.AddWindowCommand(action);
+  };
+  opener("openCumulative", QStringLiteral("累積相対度数の折れ線を表示"),
+         QKeySequence(Qt::CTRL | Qt::Key_U),
+         QStringLiteral("描いた図と同じ階級で、累積相対度数の折れ線を別の窓に表示します"),
+         [this] { cumulative_->Open(); });
+  opener("openBoxPlots", QStringLiteral("箱ひげ図を表示"), QKeySequence(Qt::CTRL | Qt::Key_B),
+         QStringLiteral("読み込んだ系列の箱ひげ図を、同じ目盛りで並べて別の窓に表示します"),
+         [this] { boxPlots_->Open(); });
+  opener("openDataCheck", QStringLiteral("データの確認"), QKeySequence(Qt::CTRL | Qt::Key_D),
+         QStringLiteral("読み込んだセルと、その読み方を一覧にします"), [this] { check_->Open(); });
+
+  connect(&form, &Form1::lessonChanged, this, &LessonChartCommands::Follow);
+  histogramSeries_ =
+      std::clamp(Settings().value(kHistogramSeriesKey, 0).toInt(), 0, kSeriesCount - 1);
+  histogram_->setChecked(Settings().value(kHistogramKey, false).toBool());
+  nextSeries_->setEnabled(histogram_->isChecked());
+}
+
+void LessonChartCommands::ShowHistogram(bool isShown) {
+  Settings().setValue(kHistogramKey, isShown);
+  nextSeries_->setEnabled(isShown);
+  form_.ShowHistogram(isShown ? std::optional<int>(histogramSeries_) : std::nullopt);
+}
+
+void LessonChartCommands::NextHistogramSeries() {
+  if (!histogram_->isChecked()) return;
+  const SeriesStore& store = form_.lesson().store();
+  for (int k = 1; k <= kSeriesCount; ++k) {
+    const int s = (histogramSeries_ + k) % kSeriesCount;
+    if (store.isPresent(s)) {
+      histogramSeries_ = s;
+      break;
+    }
+  }
+  Settings().setValue(kHistogramSeriesKey, histogramSeries_);
+  form_.ShowHistogram(histogramSeries_);
+}
+
+void LessonChartCommands::Follow() {
+  cumulative_->Refresh();
+  boxPlots_->Refresh();
+  check_->Refresh();
+}
+
+}  // namespace dosu
