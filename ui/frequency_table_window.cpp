@@ -21,7 +21,6 @@
 
 #include "app/lesson_messages.h"
 #include "core/class_table_text.h"
-#include "core/number_text.h"
 #include "core/report_grid.h"
 #include "ui/app_settings.h"
 #include "ui/qt_text.h"
@@ -239,28 +238,16 @@ void FrequencyTableWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void FrequencyTableWindow::Refresh() {
-  const DrawnTable& drawn = lesson_.drawnTable();
   reports_.clear();
-  if (drawn.state == TableState::InputError) {
-    ShowNoTable(QStringLiteral("入力欄に誤りがあるため、度数分布表を作れません（%1）。"
-                               "メインの画面で直して、もう一度「② 度数分布多角形を表示」を押して"
-                               "ください。")
-                    .arg(ToQString(BoxErrorWords(drawn.startError, drawn.widthError))));
+  if (const std::u16string why = NoTableMessage(lesson_); !why.empty()) {
+    ShowNoTable(ToQString(why));
     return;
   }
-  if (drawn.state != TableState::Drawn) {
-    ShowNoTable(lesson_.screen().isDrawEnabled
-                    ? QStringLiteral("「② 度数分布多角形を表示」を押すと、グラフと同じ階級で"
-                                     "度数分布表がここに出ます。")
-                    : QStringLiteral("まず「① データの読み込み」でシートを読み込み、"
-                                     "「② 度数分布多角形を表示」を押してください。"
-                                     "グラフと同じ階級で度数分布表がここに出ます。"));
-    return;
-  }
+  const DrawnTable& drawn = lesson_.drawnTable();
   const int decimals = decimalsChoice_->currentData().toInt();
   reports_ = BuildSeriesReports(lesson_.store(), drawn.counted, decimals);
   if (reports_.empty()) {
-    ShowNoTable(QStringLiteral("このシートには系列がありません。"));
+    ShowNoTable(ToQString(kNoSeriesMessage));
     return;
   }
 
@@ -285,11 +272,7 @@ void FrequencyTableWindow::Refresh() {
   seriesChoice_->setCurrentIndex(index);
   seriesChoice_->setEnabled(true);
 
-  const Analysis& a = drawn.counted;
-  status_->setText(QStringLiteral("%1　最初の値 %2、階級の幅 %3（グラフと同じ階級です）")
-                       .arg(ToQString(lesson_.screen().title),
-                            ToQString(ValueText(Value(a.classStart))),
-                            ToQString(ValueText(Value(a.classWidth)))));
+  status_->setText(ToQString(TableCaption(lesson_)));
   ShowReports();
 }
 
