@@ -76,8 +76,12 @@ int RenderChart(const dosu::ReportOptions& options, int& argc, char** argv) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  const auto options = dosu::ParseReportOptions(args);
-  if (!options) return Usage();
+  auto parsed = dosu::ParseReportOptions(args);
+  if (!parsed.ok()) {
+    std::fprintf(stderr, "%s\n", parsed.error().c_str());
+    return Usage();
+  }
+  const dosu::ReportOptions* options = &parsed.value();
   if (options->chart) return RenderChart(*options, argc, argv);
 
   const std::filesystem::path workbook(options->workbook);
