@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/sheet_names.h"
+#include "chart/chart_model.h"
 
 namespace dosu {
 
@@ -75,8 +76,8 @@ const std::array<ControlLayout, 21>& Controls() {
        .accessibleDescription = u"最初の値と階級の幅で度数を数え、度数分布多角形を描きます"},
       {.name = u"Picture2",
        .kind = K::PictureBox,
-       .place = {4200, 1200, 15855, 9015},
-       .fontPoints = 20.25,
+       .place = {4200, 1200, kCanvasOuterWidthTwips, kCanvasOuterHeightTwips},
+       .fontPoints = kCanvasFontPoints,
        .tabIndex = 5,
        .accessibleName = u"度数分布多角形の図",
        .accessibleDescription = u"系列ごとの度数分布多角形と目盛り、凡例を表示します"},

@@ -794,6 +794,7 @@ void XmlReader::Parse(std::string_view buffer, bool isLast) {
     if (isLast) return Fail("文書が途中で終わっています", at);
     if (buffer.size() - at > kMaxXmlTokenBytes) return Fail(TokenTooLong(), at);
     pending_.assign(buffer.substr(at));
+    pendingSize_ = pending_.size();
   }
   line_ += CountLines(buffer.substr(0, at));
   buffer_ = {};
@@ -803,6 +804,14 @@ void XmlReader::Parse(std::string_view buffer, bool isLast) {
 
 XmlStatus XmlReader::Feed(std::string_view chunk, bool isLast) {
   if (status_ != XmlStatus::Continue) return status_;
+  // An unfinished token waits until the bytes after it are as many as it holds (or until it
+  // could pass the longest a token may be): a long token cut into many chunks is then looked at
+  // a few times, not once for every chunk.
+  if (!isLast && !pending_.empty() &&
+      pending_.size() + chunk.size() < std::min(2 * pendingSize_, kMaxXmlTokenBytes + 1)) {
+    pending_.append(chunk);
+    return status_;
+  }
   if (pending_.empty()) {
     Parse(chunk, isLast);
   } else {

@@ -81,7 +81,24 @@ void WriteExcelLike(const std::filesystem::path& path,
   std::string items;
   for (const auto& s : strings) items += "<si><t>" + s + "</t></si>";
   workbook.sharedStrings = testing_support::SharedStringsXml(items);
-  testing_support::WriteZip(path, testing_support::CraftedParts(workbook));
+  auto entries = testing_support::CraftedParts(workbook);
+  // openpyxl finds the parts by their content types, which LoadSheet does not need.
+  std::string types =
+      "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+      "<Default Extension=\"rels\" "
+      "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+      "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+      "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/"
+      "vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
+      "<Override PartName=\"/xl/sharedStrings.xml\" ContentType=\"application/"
+      "vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml\"/>";
+  for (std::size_t i = 1; i <= std::size(kSheetNames); ++i) {
+    types += "<Override PartName=\"/xl/worksheets/sheet" + std::to_string(i) +
+             ".xml\" ContentType=\"application/"
+             "vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>";
+  }
+  entries.emplace_back("[Content_Types].xml", types + "</Types>");
+  testing_support::WriteZip(path, entries);
 }
 
 void WriteShortDecimals(const std::filesystem::path& path) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/lesson_messages.h"
+#include "chart/geometry.h"
 #include "chart/pools.h"
 #include "core/frequency_table.h"
 #include "core/utf.h"
@@ -202,7 +203,7 @@ TEST_F(LessonTest, DrawCountsAndLaysOutForTheCanvasWidth) {
   const auto unit = std::find_if(texts.begin(), texts.end(),
                                  [](const PrintedText& t) { return t.text == u"(cm)"; });
   ASSERT_NE(unit, texts.end());
-  EXPECT_FLOAT_EQ(unit->xTwips, 12000 - 140 * 4);
+  EXPECT_FLOAT_EQ(unit->xTwips, 12000 - kUnitMarginTwips - 140 * 4);
 }
 
 TEST_F(LessonTest, TheDrawnTableBelongsToTheChartOnScreen) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/float_text.h"
 #include "core/utf.h"
 #include "tests/common/decimal_comma_locale.h"
 
@@ -325,8 +326,8 @@ TEST(NumericValue, EqualsReadingTheShownFormOfMillionsOfRandomDoubles) {
     }
     for (const bool shortest : {true, false}) {
       const auto end =
-          shortest ? std::to_chars(text, text + sizeof text, x).ptr
-                   : std::to_chars(text, text + sizeof text, x, std::chars_format::general, 17).ptr;
+          shortest ? FloatToChars(text, text + sizeof text, x).ptr
+                   : FloatToChars(text, text + sizeof text, x, std::chars_format::general, 17).ptr;
       const double read = std::strtod(std::string(text, end).c_str(), nullptr);
       const double expected = NumericParse(ValueText(Value(read)));
       const double got = NumericValue(Value(read));
