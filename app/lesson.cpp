@@ -131,6 +131,11 @@ LessonOutcome Lesson::StepClassBox(ClassBox box, StepDirection direction,
   return outcome;
 }
 
+std::vector<SeriesReport> Lesson::TableReports(int relativeDecimals) const {
+  if (drawn_->state != TableState::Drawn) return {};
+  return BuildSeriesReports(*store_, drawn_->counted, relativeDecimals);
+}
+
 LessonOutcome Lesson::ChooseMode(FrequencyMode mode) {
   mode_ = mode;
   ForgetTable();

@@ -6,11 +6,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/class_steps.h"
 #include "chart/chart_model.h"
 #include "chart/frequency_mode.h"
 #include "core/analysis.h"
+#include "core/series_report.h"
 #include "core/series_store.h"
 #include "core/statistics.h"
 #include "workbook/load_sheet.h"
@@ -110,6 +112,9 @@ class Lesson {
   const Analysis& analysis() const { return *analysis_; }
   const ChartModel& chart() const { return *chart_; }
   const DrawnTable& drawnTable() const { return *drawn_; }
+  // The 度数分布表 of every present series of the chart on screen, with relative frequencies to
+  // the given places; none while no table is drawn.
+  std::vector<SeriesReport> TableReports(int relativeDecimals = kDefaultRelativeDecimals) const;
   // The model the chart view watches for changes; only the view's watcher is set through it.
   ChartModel& chartForView() { return *chart_; }
 

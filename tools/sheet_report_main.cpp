@@ -102,8 +102,7 @@ int main(int argc, char** argv) {
     if (draw.startText || draw.widthText) return Fail(BoxErrorMessage(draw));
     if (!draw.message.empty()) return Fail(draw.message);
     const dosu::DrawnTable& drawn = lesson.drawnTable();
-    const auto reports =
-        dosu::BuildSeriesReports(lesson.store(), drawn.counted, options->relativeDecimals);
+    const auto reports = lesson.TableReports(options->relativeDecimals);
     if (options->isJson) {
       return Write(
           dosu::TableJsonReport(reports, drawn.counted.classStart, drawn.counted.classWidth));

@@ -243,9 +243,8 @@ void FrequencyTableWindow::Refresh() {
     ShowNoTable(ToQString(why));
     return;
   }
-  const DrawnTable& drawn = lesson_.drawnTable();
   const int decimals = decimalsChoice_->currentData().toInt();
-  reports_ = BuildSeriesReports(lesson_.store(), drawn.counted, decimals);
+  reports_ = lesson_.TableReports(decimals);
   if (reports_.empty()) {
     ShowNoTable(ToQString(kNoSeriesMessage));
     return;
