@@ -131,9 +131,10 @@ LessonOutcome Lesson::StepClassBox(ClassBox box, StepDirection direction,
   return outcome;
 }
 
-std::vector<SeriesReport> Lesson::TableReports(int relativeDecimals) const {
+std::vector<SeriesReport> Lesson::TableReports(int relativeDecimals,
+                                               std::optional<int> valueDecimals) const {
   if (drawn_->state != TableState::Drawn) return {};
-  return BuildSeriesReports(*store_, drawn_->counted, relativeDecimals);
+  return BuildSeriesReports(*store_, drawn_->counted, relativeDecimals, valueDecimals);
 }
 
 LessonOutcome Lesson::ChooseMode(FrequencyMode mode) {

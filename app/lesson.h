@@ -114,7 +114,9 @@ class Lesson {
   const DrawnTable& drawnTable() const { return *drawn_; }
   // The 度数分布表 of every present series of the chart on screen, with relative frequencies to
   // the given places; none while no table is drawn.
-  std::vector<SeriesReport> TableReports(int relativeDecimals = kDefaultRelativeDecimals) const;
+  // valueDecimals: the places of the representative values; nullopt proposes them from the data.
+  std::vector<SeriesReport> TableReports(int relativeDecimals = kDefaultRelativeDecimals,
+                                         std::optional<int> valueDecimals = std::nullopt) const;
   // The model the chart view watches for changes; only the view's watcher is set through it.
   ChartModel& chartForView() { return *chart_; }
 

@@ -1,8 +1,6 @@
 #include "app/lesson_messages.h"
 
-#include "app/lesson.h"
 #include "core/frequency_table.h"
-#include "core/number_text.h"
 
 namespace dosu {
 
@@ -28,30 +26,6 @@ std::u16string BoxErrorAdvice(std::u16string_view startError, std::u16string_vie
     advice += u"階級が多すぎます。階級の幅を大きくしてください。";
   }
   return advice;
-}
-
-std::u16string NoTableMessage(const Lesson& lesson) {
-  const DrawnTable& drawn = lesson.drawnTable();
-  switch (drawn.state) {
-    case TableState::Drawn:
-      return {};
-    case TableState::InputError:
-      return u"入力欄に誤りがあるため、度数分布表を作れません（" +
-             BoxErrorWords(drawn.startError, drawn.widthError) +
-             u"）。メインの画面で直して、もう一度「② 度数分布多角形を表示」を押してください。";
-    case TableState::NotDrawn:
-      break;
-  }
-  return lesson.screen().isDrawEnabled
-             ? u"「② 度数分布多角形を表示」を押すと、グラフと同じ階級で度数分布表がここに出ます。"
-             : u"まず「① データの読み込み」でシートを読み込み、「② 度数分布多角形を表示」を押して"
-               u"ください。グラフと同じ階級で度数分布表がここに出ます。";
-}
-
-std::u16string TableCaption(const Lesson& lesson) {
-  const Analysis& a = lesson.drawnTable().counted;
-  return lesson.screen().title + u"　最初の値 " + ValueText(Value(a.classStart)) + u"、階級の幅 " +
-         ValueText(Value(a.classWidth)) + u"（グラフと同じ階級です）";
 }
 
 }  // namespace dosu

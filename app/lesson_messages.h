@@ -5,8 +5,6 @@
 
 namespace dosu {
 
-class Lesson;
-
 // The sentences the lesson gives its front ends, in one place so that the window, the table
 // window and the tools word a fault alike.
 
@@ -21,13 +19,5 @@ std::u16string BoxErrorWords(std::u16string_view startError, std::u16string_view
 
 // What the pupil can do about the error words, one sentence for each box that has one.
 std::u16string BoxErrorAdvice(std::u16string_view startError, std::u16string_view widthError);
-
-// For the windows that show the 度数分布表 of the chart on screen: why there is no table and
-// what to do first, or empty while the lesson holds a drawn table.
-std::u16string NoTableMessage(const Lesson& lesson);
-// A drawn sheet without any series.
-inline constexpr std::u16string_view kNoSeriesMessage = u"このシートには系列がありません。";
-// What the drawn table is of: the sheet's title and the classes of the draw.
-std::u16string TableCaption(const Lesson& lesson);
 
 }  // namespace dosu

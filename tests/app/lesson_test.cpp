@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/lesson_messages.h"
 #include "chart/geometry.h"
 #include "chart/pools.h"
 #include "core/frequency_table.h"
 #include "core/utf.h"
+#include "tests/common/temp_folder.h"
 #include "tests/common/test_workbook.h"
 
 namespace dosu {
@@ -24,9 +24,7 @@ namespace fs = std::filesystem;
 class LessonTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/dosu-lesson-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
+    dir_ = test::MakeFreshFolder("dosu-lesson-test-");
     test::TestSheet sample;
     sample.name = "サンプル";
     sample.title = "身長の記録";
@@ -374,23 +372,6 @@ TEST_F(LessonTest, StepsAClassBoxAndRedrawsAChartOnScreen) {
   const LessonOutcome stuck = lesson.StepClassBox(ClassBox::Width, StepDirection::Up, u"140", u"ー",
                                                   FrequencyMode::Absolute);
   EXPECT_FALSE(stuck.startText || stuck.widthText) << "no number to step from";
-}
-
-// The windows that show the 度数分布表 say what the lesson says about it.
-TEST_F(LessonTest, SaysWhyThereIsNoTableOrWhatTheTableIsOf) {
-  Lesson lesson(Workbook());
-  const auto why = [&lesson] { return Utf16ToUtf8(NoTableMessage(lesson)); };
-  EXPECT_EQ(why().rfind("まず「① データの読み込み」", 0), 0u) << why();
-  ASSERT_EQ(lesson.Load().message, u"");
-  EXPECT_EQ(why().rfind("「② 度数分布多角形を表示」を押すと", 0), 0u) << why();
-  ASSERT_EQ(lesson.Draw(u"140", u"10", FrequencyMode::Absolute).message, u"");
-  EXPECT_EQ(why(), "");
-  EXPECT_EQ(Utf16ToUtf8(TableCaption(lesson)),
-            "身長の記録　最初の値 140、階級の幅 10（グラフと同じ階級です）");
-  lesson.Draw(u"140", u"0", FrequencyMode::Absolute);
-  EXPECT_EQ(why(),
-            "入力欄に誤りがあるため、度数分布表を作れません（階級の幅の欄に「ERROR」）。メインの"
-            "画面で直して、もう一度「② 度数分布多角形を表示」を押してください。");
 }
 
 // The table reports belong to the chart on screen: none before a draw or after a failed one,

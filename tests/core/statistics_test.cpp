@@ -81,7 +81,7 @@ TEST(SortSeries, SortsOnlyTheCountedSlots) {
 // in slot 1 of an empty series must not count either.
 struct StoredSeries {
   int slot;
-  std::vector<double> values;
+  std::vector<double> values;  // an initializer_list here would not outlive the table
   bool isPresent = true;
   std::optional<double> leftInSlot1 = std::nullopt;
 };
