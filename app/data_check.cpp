@@ -93,7 +93,7 @@ CheckedSeries CheckColumn(const xlsx::SheetCells& cells, int s) {
 struct NoteTally {
   CellNote note;
   int count = 0;
-  std::vector<std::u16string> refs;
+  std::vector<std::u16string> refs = {};
 };
 
 std::u16string CountText(int n) { return Utf8ToUtf16(std::to_string(n)); }

@@ -166,6 +166,12 @@ LessonOutcome Lesson::StepClassBox(ClassBox box, StepDirection direction,
   return outcome;
 }
 
+std::vector<SeriesReport> Lesson::TableReports(int relativeDecimals,
+                                               std::optional<int> valueDecimals) const {
+  if (drawn_->state != TableState::Drawn) return {};
+  return BuildSeriesReports(*store_, drawn_->counted, relativeDecimals, valueDecimals);
+}
+
 LessonOutcome Lesson::ChooseMode(FrequencyMode mode) {
   mode_ = mode;
   ForgetTable();

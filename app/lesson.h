@@ -6,12 +6,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/class_steps.h"
 #include "app/data_check.h"
 #include "chart/chart_model.h"
 #include "chart/frequency_mode.h"
 #include "core/analysis.h"
+#include "core/series_report.h"
 #include "core/series_store.h"
 #include "core/statistics.h"
 #include "workbook/load_sheet.h"
@@ -122,6 +124,11 @@ class Lesson {
   const DrawnTable& drawnTable() const { return *drawn_; }
   // What the reading rule made of the cells of the last sheet loaded; empty before a load.
   const DataCheck& dataCheck() const { return *check_; }
+  // The 度数分布表 of every present series of the chart on screen, with relative frequencies to
+  // the given places; none while no table is drawn.
+  // valueDecimals: the places of the representative values; nullopt proposes them from the data.
+  std::vector<SeriesReport> TableReports(int relativeDecimals = kDefaultRelativeDecimals,
+                                         std::optional<int> valueDecimals = std::nullopt) const;
   // The model the chart view watches for changes; only the view's watcher is set through it.
   ChartModel& chartForView() { return *chart_; }
 

@@ -13,8 +13,9 @@ inline constexpr std::u16string_view kWidthErrorWord = u"ERROR";
 // Counting accepts class indexes below this; the chart's pools hold every class count it allows.
 inline constexpr int kClassIndexLimit = 96;
 
-// Which entry box gets which error word; an empty word leaves that box as it is.
-struct BoxErrors {
+// Which entry box gets which error word; an empty word leaves that box as it is. Dropping one
+// unread is a compiler warning, as for a Result: the words are how a count reports its failure.
+struct [[nodiscard]] BoxErrors {
   std::u16string_view start;  // the class start box
   std::u16string_view width;  // the class width box
   bool any() const { return !start.empty() || !width.empty(); }

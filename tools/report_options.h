@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/result.h"
+
 namespace dosu {
 
 // What dosu-inspect was asked for on its command line.
@@ -29,8 +31,8 @@ struct ReportOptions {
   std::string sheet;
 };
 
-// The options of the arguments after the program's name; nothing when they are not a valid
-// command line (the caller prints the usage).
-std::optional<ReportOptions> ParseReportOptions(std::span<const std::string_view> args);
+// The options of the arguments after the program's name, or why they are not a valid command
+// line: one Japanese sentence (UTF-8), after which the caller prints the usage.
+Result<ReportOptions, std::string> ParseReportOptions(std::span<const std::string_view> args);
 
 }  // namespace dosu

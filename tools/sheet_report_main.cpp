@@ -98,8 +98,12 @@ int RenderChart(const dosu::ReportOptions& options, int& argc, char** argv) {
 int main(int argc, char** argv) {
   dosu::UseBinaryStandardOutput();
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  const auto options = dosu::ParseReportOptions(args);
-  if (!options) return Usage();
+  auto parsed = dosu::ParseReportOptions(args);
+  if (!parsed.ok()) {
+    std::fprintf(stderr, "%s\n", parsed.error().c_str());
+    return Usage();
+  }
+  const dosu::ReportOptions* options = &parsed.value();
   if (options->chart) return RenderChart(*options, argc, argv);
 
   const std::filesystem::path workbook = dosu::PathFromUtf8(options->workbook);
@@ -158,8 +162,7 @@ int main(int argc, char** argv) {
     if (draw.startText || draw.widthText) return Fail(BoxErrorMessage(draw));
     if (!draw.message.empty()) return Fail(draw.message);
     const dosu::DrawnTable& drawn = lesson.drawnTable();
-    const auto reports =
-        dosu::BuildSeriesReports(lesson.store(), drawn.counted, options->relativeDecimals);
+    const auto reports = lesson.TableReports(options->relativeDecimals);
     if (options->isJson) {
       return Write(
           dosu::TableJsonReport(reports, drawn.counted.classStart, drawn.counted.classWidth));

@@ -24,7 +24,6 @@
 
 #include "app/table_status.h"
 #include "core/class_table_text.h"
-#include "core/number_text.h"
 #include "core/report_grid.h"
 #include "ui/app_settings.h"
 #include "ui/qt_text.h"
@@ -324,9 +323,8 @@ void FrequencyTableWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void FrequencyTableWindow::Refresh() {
-  const DrawnTable& drawn = lesson_.drawnTable();
   reports_.clear();
-  if (drawn.state != TableState::Drawn) {
+  if (lesson_.drawnTable().state != TableState::Drawn) {
     ShowNoTable(ToQString(TableStatus(lesson_)));
     return;
   }
@@ -335,7 +333,7 @@ void FrequencyTableWindow::Refresh() {
   valueDecimalsChoice_->setItemText(
       0, proposed == 0 ? QStringLiteral("整数（データから）")
                        : QStringLiteral("小数第%1位まで（データから）").arg(proposed));
-  reports_ = BuildSeriesReports(lesson_.store(), drawn.counted, decimals, ChosenValueDecimals());
+  reports_ = lesson_.TableReports(decimals, ChosenValueDecimals());
   if (reports_.empty()) {
     ShowNoTable(ToQString(kNoSeriesStatus));
     return;

@@ -374,5 +374,25 @@ TEST_F(LessonTest, StepsAClassBoxAndRedrawsAChartOnScreen) {
   EXPECT_FALSE(stuck.startText || stuck.widthText) << "no number to step from";
 }
 
+// The table reports belong to the chart on screen: none before a draw or after a failed one,
+// and those of the draw's counts in any mode.
+TEST_F(LessonTest, TableReportsAreThoseOfTheChartOnScreen) {
+  Lesson lesson(Workbook());
+  ASSERT_EQ(lesson.Load().message, u"");
+  EXPECT_TRUE(lesson.TableReports().empty()) << "not drawn";
+  ASSERT_EQ(lesson.Draw(u"140", u"10", FrequencyMode::Relative).message, u"");
+  const std::vector<SeriesReport> reports = lesson.TableReports(3);
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_EQ(reports[0].table.seriesName, u"1組");
+  EXPECT_EQ(reports[0].table.valueCount, 4);
+  EXPECT_EQ(reports[0].table.relativeDecimals, 3);
+  EXPECT_EQ(reports[1].table.valueCount, 3);
+  int counted = 0;
+  for (const ClassRow& row : reports[0].table.rows) counted += row.count;
+  EXPECT_EQ(counted, 4) << "counts, not the percentages of the relative chart";
+  lesson.Draw(u"150", u"10", FrequencyMode::Absolute);
+  EXPECT_TRUE(lesson.TableReports().empty()) << "a failed draw";
+}
+
 }  // namespace
 }  // namespace dosu

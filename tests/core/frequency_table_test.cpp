@@ -55,7 +55,7 @@ TEST(ReadClassBoxes, RefusesUnusableInput) {
     EXPECT_EQ(errors.width, c.error2);
   }
   Analysis a;
-  ReadClassBoxes(u"７", u"－５", a);
+  EXPECT_EQ(ReadClassBoxes(u"７", u"－５", a).width, kWidthErrorWord);
   EXPECT_EQ(a.classStart, 7) << "both numbers are stored even when refused";
   EXPECT_EQ(a.classWidth, -5);
 }
@@ -194,7 +194,7 @@ TEST(CountFrequencies, StartsFromAnEmptyTable) {
   for (auto& row : a.table) row.fill(7);
   a.classStart = 0;
   a.classWidth = 10;
-  CountFrequencies(store, a);
+  EXPECT_FALSE(CountFrequencies(store, a).any());
   EXPECT_EQ(a.table[0][0], 2) << "counts of an earlier draw never add up with the new ones";
   EXPECT_EQ(a.table[0][1], 0);
   EXPECT_EQ(a.table[11][99], 0);

@@ -13,17 +13,19 @@ inline constexpr std::initializer_list<double> kHeights = {141, 144, 145, 148, 1
                                                            153, 155, 156, 157, 158, 158, 160,
                                                            162, 163, 165, 167, 170, 174};
 
-// The store and the counts of a draw with the given class start and width.
+// The store and the counts of a draw with the given class start and width, with the error
+// words of the count.
 struct Counted {
   SeriesStore store;
   Analysis a;
+  BoxErrors errors;
 };
 
 inline Counted CountedDraw(SeriesStore store, double start, double width) {
-  Counted c{std::move(store), {}};
+  Counted c{std::move(store), {}, {}};
   c.a.classStart = start;
   c.a.classWidth = width;
-  CountFrequencies(c.store, c.a);
+  c.errors = CountFrequencies(c.store, c.a);
   return c;
 }
 

@@ -28,14 +28,15 @@ std::vector<std::string> Notes(const ReportGrid& grid) {
 
 struct Series {
   std::u16string name;
-  std::initializer_list<double> values;
+  std::vector<double> values;
 };
 
-ReportGrid GridOf(std::initializer_list<Series> series) {
+ReportGrid GridOf(const std::vector<Series>& series) {
   SeriesStore store;
   int s = 0;
   for (const Series& one : series) PutSeries(store, s++, one.name, one.values);
   const Counted counted = CountedDraw(std::move(store), 0, 1);
+  EXPECT_FALSE(counted.errors.any());
   return BuildReportGrid(BuildSeriesReports(counted.store, counted.a));
 }
 
@@ -60,7 +61,7 @@ TEST(ReportGrid, HoldsEachRepresentativeValueRoundedAndInFull) {
 TEST(ReportGrid, NotesFollowOneRule) {
   const struct {
     const char* name;
-    std::initializer_list<Series> series;
+    std::vector<Series> series;
     std::vector<std::string> notes;
   } cases[] = {
       {"one series with values", {{u"A組", {1, 2, 2}}}, {kRounding, kQuartiles, kValueRounding}},

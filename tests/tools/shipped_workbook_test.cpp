@@ -93,8 +93,7 @@ TEST_P(ShippedSheetTest, DrawsWithTheProposedClasses) {
   }
   // The 度数分布表 agrees with the chart's counts class by class and adds up to every value.
   ASSERT_EQ(lesson.DrawProposals(FrequencyMode::Absolute).message, u"");
-  for (const SeriesReport& report :
-       BuildSeriesReports(lesson.store(), lesson.drawnTable().counted)) {
+  for (const SeriesReport& report : lesson.TableReports()) {
     SCOPED_TRACE(Utf16ToUtf8(report.table.seriesName));
     int total = 0;
     for (const ClassRow& row : report.table.rows) {

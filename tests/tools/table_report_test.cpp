@@ -18,6 +18,7 @@ TEST(TableJsonReport, NotesAreTheGridsNotes) {
   PutSeries(store, 0, u"一組", {});
   PutSeries(store, 1, u"二組", {41, 20});
   const Counted counted = CountedDraw(std::move(store), 10, 10);
+  ASSERT_FALSE(counted.errors.any());
   const std::vector<SeriesReport> reports = BuildSeriesReports(counted.store, counted.a);
   const auto json = nlohmann::json::parse(TableJsonReport(reports, 10, 10));
   std::vector<std::string> grid;

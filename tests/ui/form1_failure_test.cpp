@@ -91,7 +91,9 @@ TEST_F(FailureTest, AFailedLoadSaysWhyAndLeavesTheWindowAsItWas) {
     const QString named = c.named.isEmpty() ? Path() : c.named;
     EXPECT_TRUE(reports[0].contains(named)) << reports[0].toStdString();
     EXPECT_TRUE(Picture() == before);
-    if (c.sheetButton) EXPECT_FALSE(Button("Command3")->isEnabled());
+    if (c.sheetButton) {
+      EXPECT_FALSE(Button("Command3")->isEnabled());
+    }
   }
 }
 

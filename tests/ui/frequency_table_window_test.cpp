@@ -290,6 +290,11 @@ TEST_F(TableWindowTest, TheNotesOnScreenAreTheNotesPasted) {
   EXPECT_TRUE(copied.endsWith(notes + QLatin1Char('\n'))) << "on screen:\n"
                                                           << notes.toStdString() << "\npasted:\n"
                                                           << copied.toStdString();
+  Table()->resize(980, 560);
+  const QString dir = QStringLiteral(DOSU_SHOTS_DIR);
+  QDir().mkpath(dir);
+  EXPECT_TRUE(
+      Table()->grab().save(dir + QStringLiteral("/frequency_table_empty_first_series.png")));
 }
 
 TEST_F(TableWindowTest, TheChosenSeriesStaysThroughModeChoicesAndFailedDraws) {
