@@ -7,10 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "app/class_steps.h"
 #include "chart/chart_model.h"
 #include "chart/frequency_mode.h"
 #include "core/analysis.h"
 #include "core/series_store.h"
+#include "core/statistics.h"
 #include "workbook/load_sheet.h"
 
 namespace dosu {
@@ -75,6 +77,19 @@ class Lesson {
   // canvas whose inner area is innerWidthTwips wide.
   LessonOutcome Draw(std::u16string_view startText, std::u16string_view widthText,
                      FrequencyMode mode, double innerWidthTwips = kDesignInnerWidthTwips);
+  // The draw of a front end without boxes (the tools, and tests that draw as the window
+  // proposes): with the texts the last load wrote into the boxes, each replaced by the one given
+  // for it.
+  LessonOutcome DrawProposals(FrequencyMode mode, std::optional<std::u16string> start = {},
+                              std::optional<std::u16string> width = {},
+                              double innerWidthTwips = kDesignInnerWidthTwips);
+  // An arrow key in a class box, whose texts are startText and widthText: the box steps as
+  // StepClassStart and StepClassWidth say, from the number the last draw read where that draw
+  // wrote its error word into the box; with a chart on screen, the chart is drawn again at once
+  // in the given mode. A box that can't step stays as it is and nothing is drawn.
+  LessonOutcome StepClassBox(ClassBox box, StepDirection direction, std::u16string_view startText,
+                             std::u16string_view widthText, FrequencyMode mode,
+                             double innerWidthTwips = kDesignInnerWidthTwips);
   // A mode button: until the next draw no chart of the other mode stays on screen.
   LessonOutcome ChooseMode(FrequencyMode mode);
   // The hint button: which workbook to show, once it is known to hold the sample sheet.
@@ -86,6 +101,8 @@ class Lesson {
 
   const LessonScreen& screen() const { return screen_; }
   const std::filesystem::path& workbook() const { return workbook_; }
+  // The texts the last load wrote into the class boxes: its proposals, or the sheet's presets.
+  const ClassBoxTexts& proposals() const { return proposals_; }
   const std::u16string& selectedSheet() const { return selectedSheet_; }
   // The mode last chosen or drawn in.
   FrequencyMode mode() const { return mode_; }
@@ -113,6 +130,7 @@ class Lesson {
   std::unique_ptr<ChartModel> chart_;
   std::unique_ptr<DrawnTable> drawn_;
   LessonScreen screen_;
+  ClassBoxTexts proposals_;
 };
 
 }  // namespace dosu

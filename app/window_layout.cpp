@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/sheet_names.h"
+#include "chart/chart_model.h"
 
 namespace dosu {
 
@@ -75,8 +76,8 @@ const std::array<ControlLayout, 21>& Controls() {
        .accessibleDescription = u"最初の値と階級の幅で度数を数え、度数分布多角形を描きます"},
       {.name = u"Picture2",
        .kind = K::PictureBox,
-       .place = {4200, 1200, 15855, 9015},
-       .fontPoints = 20.25,
+       .place = {4200, 1200, kCanvasOuterWidthTwips, kCanvasOuterHeightTwips},
+       .fontPoints = kCanvasFontPoints,
        .tabIndex = 5,
        .accessibleName = u"度数分布多角形の図",
        .accessibleDescription = u"系列ごとの度数分布多角形と目盛り、凡例を表示します"},
@@ -182,11 +183,21 @@ std::u16string_view WindowCaption() {
   return u"度数分布多角形\u3000\u3000\u3000制作：dosu プロジェクト";
 }
 
+std::u16string WindowCaption(std::u16string_view otherWorkbookName) {
+  std::u16string caption(WindowCaption());
+  if (!otherWorkbookName.empty()) {
+    caption += u"\u3000\u3000\u3000";
+    caption += otherWorkbookName;
+  }
+  return caption;
+}
+
 std::span<const ControlLayout> WindowControls() { return Controls(); }
 
 const ControlLayout* FindControl(std::u16string_view name) {
   const auto& controls = Controls();
-  const auto found = std::ranges::find(controls, name, &ControlLayout::name);
+  const auto found = std::find_if(controls.begin(), controls.end(),
+                                  [name](const ControlLayout& c) { return c.name == name; });
   return found == controls.end() ? nullptr : &*found;
 }
 

@@ -7,18 +7,6 @@
 
 namespace dosu {
 
-void ChartCanvas::Clear() {
-  texts_.clear();
-  printX = 0;
-  printY = 0;
-}
-
-void ChartCanvas::Print(std::u16string_view text) {
-  texts_.push_back(PrintedText{std::u16string(text), printX, printY, fontPoints});
-  printX = 0;
-  printY = static_cast<float>(printY + LineHeightTwips());
-}
-
 LinePool::LinePool(int capacity) : LinePool("lines", capacity) {}
 
 LinePool::LinePool(std::string name, int capacity) : name_(std::move(name)), capacity_(capacity) {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/printed_text.h"
+#include "chart/text_surface.h"
 
 namespace dosu {
 
@@ -40,24 +40,26 @@ inline constexpr int kCanvasBorderPx = 1;
 inline constexpr double kDesignInnerWidthTwips =
     kCanvasOuterWidthTwips - 2 * kCanvasBorderPx * kTwipsPerDesignPixel;
 
-// The chart canvas: a retained text layer and a print position. The view paints it.
-class ChartCanvas {
- public:
-  bool isVisible = false;
-  float printX = 0;
-  float printY = 0;
-  double fontPoints = 20.25;
+// The size of the canvas's font as the window sets it, before any drawing chooses its own.
+inline constexpr double kCanvasFontPoints = 20.25;
 
-  void Clear();  // erases the text layer and sets the print position to (0, 0)
-  void Print(std::u16string_view text);  // at the print position; then to the next line
-  const std::vector<PrintedText>& texts() const { return texts_; }
+// The chart canvas: a retained text layer and a print position, shown or hidden. The view
+// paints it.
+class ChartCanvas : public TextSurface {
+ public:
+  ChartCanvas() : TextSurface(kCanvasFontPoints) {}
+
+  bool isVisible = false;
+
+  // At the print position; then to the next line.
+  void Print(std::u16string_view text, TextRole role = TextRole::Plain,
+             double roomEndTwips = kUnboundedTwips) {
+    TextSurface::Print(text, LineHeightTwips(), role, roomEndTwips);
+  }
 
   // How far a print moves the position down: one line of the current font. Nothing in the
   // chart prints without setting the position first, so this only has to be plausible.
-  double LineHeightTwips() const { return fontPoints * 20 * 1.25; }
-
- private:
-  std::vector<PrintedText> texts_;
+  double LineHeightTwips() const { return fontPoints * kTwipsPerPoint * 1.25; }
 };
 
 // A fixed-size indexed group of line objects. Every access is bounds-checked: a bad index is a

@@ -34,7 +34,10 @@ void DrawLegend(ChartModel& chart, const SeriesStore& store, const Analysis& a) 
     const int column = LegendColumn(s);
     chart.canvas.printX = static_cast<float>(kLegendNameX + kLegendColumnStep * column);
     chart.canvas.printY = static_cast<float>(kLegendNameY[s <= 5 ? 0 : 1]);
-    chart.canvas.Print(NameText(store.names[static_cast<std::size_t>(s)]));
+    // A name may reach to the next column's sample; the painter narrows a longer one.
+    const double nextSampleX = kLegendSampleX + kLegendColumnStep * (column + 1);
+    chart.canvas.Print(NameText(store.names[static_cast<std::size_t>(s)]), TextRole::LegendName,
+                       nextSampleX);
   }
 }
 

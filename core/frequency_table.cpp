@@ -20,7 +20,7 @@ BoxErrors ReadClassBoxes(std::u16string_view startText, std::u16string_view widt
 }
 
 void ZeroFrequencyTable(FrequencyTable& table) {
-  for (auto& series : table) std::fill(series.begin(), series.begin() + 100, 0.0);
+  for (auto& series : table) std::fill(series.begin(), series.begin() + kClearedClasses, 0.0);
 }
 
 BoxErrors CountFrequencies(const SeriesStore& store, Analysis& a) {
@@ -58,7 +58,7 @@ BoxErrors CountFrequencies(const SeriesStore& store, Analysis& a) {
 }
 
 void ConvertToRelative(const SeriesStore& store, Analysis& a) {
-  const int last = std::min<int>(a.classCount, kTableClasses - 1);
+  const int last = std::min<int>(a.classCount, kClearedClasses);
   for (int s = 0; s < kSeriesCount; ++s) {
     if (!store.isPresent(s)) continue;
     const int n = SeriesLength(store, s);
@@ -70,9 +70,9 @@ void ConvertToRelative(const SeriesStore& store, Analysis& a) {
       if (n == 0) {
         a.table[s][c] = 0.0;
       } else if (cell >= 0 && cell <= kMaxValuesPerSeries && cell == std::floor(cell)) {
-        a.table[s][c] = static_cast<double>(100 * static_cast<std::int64_t>(cell) / n);
+        a.table[s][c] = static_cast<double>(kPercent * static_cast<std::int64_t>(cell) / n);
       } else {
-        a.table[s][c] = std::floor(100 * cell / n);
+        a.table[s][c] = std::floor(kPercent * cell / n);
       }
     }
   }

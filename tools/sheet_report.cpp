@@ -1,8 +1,10 @@
 #include "tools/sheet_report.h"
 
+#include "app/lesson_messages.h"
 #include "core/number_text.h"
 #include "core/series_length.h"
 #include "core/utf.h"
+#include "platform/path_text.h"
 #include "tools/json_text.h"
 
 namespace dosu {
@@ -82,7 +84,7 @@ std::string JsonReport(const SeriesStore& store) {
 
 std::string PlainReport(const SeriesStore& store, const std::filesystem::path& workbook,
                         std::u16string_view sheetName) {
-  std::string out = "ブック workbook: " + workbook.string() + "\n";
+  std::string out = "ブック workbook: " + PathToUtf8(workbook) + "\n";
   out += "シート sheet: " + Utf8(sheetName) + "\n";
   out += "題名 title (A1): " + FixedCell(store.title, "（空 empty）") + "\n";
   out +=
@@ -126,10 +128,8 @@ std::string DrawCheckReport(const Lesson& lesson, const LessonOutcome& load,
   out += "入力欄 boxes: 最初の値 class start「" + Utf8(load.startText.value_or(u"")) +
          "」  階級の幅 class width「" + Utf8(load.widthText.value_or(u"")) + "」\n";
   if (draw.startText || draw.widthText) {
-    out += "グラフ chart: 描けません cannot be drawn:";
-    if (draw.startText) out += " 最初の値の欄に「" + Utf8(*draw.startText) + "」";
-    if (draw.widthText) out += " 階級の幅の欄に「" + Utf8(*draw.widthText) + "」";
-    return out + "\n";
+    return out + "グラフ chart: 描けません cannot be drawn: " +
+           Utf8(BoxErrorWords(draw.startText.value_or(u""), draw.widthText.value_or(u""))) + "\n";
   }
   if (!draw.message.empty()) return out + "グラフ chart: " + Utf8(draw.message) + "\n";
   return out + "グラフ chart: " + std::to_string(a.classCount) + " 階級 classes\n";

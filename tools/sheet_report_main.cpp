@@ -6,14 +6,18 @@
 //                WORKBOOK SHEET
 // On a failure the message goes to stderr and the exit status is 1; bad usage gives 2.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/lesson.h"
+#include "app/lesson_messages.h"
 #include "core/class_table_text.h"
 #include "core/series_report.h"
 #include "core/utf.h"
+#include "platform/path_text.h"
+#include "platform/standard_output.h"
 #include "tools/chart_render.h"
 #include "tools/report_options.h"
 #include "tools/sheet_report.h"
@@ -44,10 +48,8 @@ int Fail(std::u16string_view message) {
 
 // Which box a draw stopped at, in the words the boxes show.
 std::u16string BoxErrorMessage(const dosu::LessonOutcome& draw) {
-  std::u16string message = u"度数分布表を作れません:";
-  if (draw.startText) message += u" 最初の値の欄に「" + *draw.startText + u"」";
-  if (draw.widthText) message += u" 階級の幅の欄に「" + *draw.widthText + u"」";
-  return message;
+  return u"度数分布表を作れません: " +
+         dosu::BoxErrorWords(draw.startText.value_or(u""), draw.widthText.value_or(u""));
 }
 
 int Write(const std::string& report) {
@@ -62,8 +64,8 @@ int RenderChart(const dosu::ReportOptions& options, int& argc, char** argv) {
     return Usage();
   }
   dosu::ChartRequest request;
-  request.output = std::filesystem::path(*options.chart);
-  request.workbook = std::filesystem::path(options.workbook);
+  request.output = dosu::PathFromUtf8(*options.chart);
+  request.workbook = dosu::PathFromUtf8(options.workbook);
   request.sheet = dosu::Utf8ToUtf16(options.sheet);
   if (options.start) request.start = dosu::Utf8ToUtf16(*options.start);
   if (options.width) request.width = dosu::Utf8ToUtf16(*options.width);
@@ -75,12 +77,13 @@ int RenderChart(const dosu::ReportOptions& options, int& argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  dosu::UseBinaryStandardOutput();
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const auto options = dosu::ParseReportOptions(args);
   if (!options) return Usage();
   if (options->chart) return RenderChart(*options, argc, argv);
 
-  const std::filesystem::path workbook(options->workbook);
+  const std::filesystem::path workbook = dosu::PathFromUtf8(options->workbook);
   const std::u16string sheet = dosu::Utf8ToUtf16(options->sheet);
   // The same lesson as the window's, fresh each run, so that nothing but this sheet shows.
   dosu::Lesson lesson(workbook);
@@ -88,13 +91,13 @@ int main(int argc, char** argv) {
   const dosu::LessonOutcome load = lesson.Load();
   if (!load.message.empty()) return Fail(load.message);
 
-  const std::u16string start =
-      options->start ? dosu::Utf8ToUtf16(*options->start) : load.startText.value_or(u"");
-  const std::u16string width =
-      options->width ? dosu::Utf8ToUtf16(*options->width) : load.widthText.value_or(u"");
+  std::optional<std::u16string> start, width;
+  if (options->start) start = dosu::Utf8ToUtf16(*options->start);
+  if (options->width) width = dosu::Utf8ToUtf16(*options->width);
 
   if (options->isTable) {
-    const dosu::LessonOutcome draw = lesson.Draw(start, width, dosu::FrequencyMode::Absolute);
+    const dosu::LessonOutcome draw =
+        lesson.DrawProposals(dosu::FrequencyMode::Absolute, start, width);
     if (draw.startText || draw.widthText) return Fail(BoxErrorMessage(draw));
     if (!draw.message.empty()) return Fail(draw.message);
     const dosu::DrawnTable& drawn = lesson.drawnTable();
@@ -111,7 +114,8 @@ int main(int argc, char** argv) {
   if (options->isJson) return Write(dosu::JsonReport(lesson.store()));
   std::string report = dosu::PlainReport(lesson.store(), workbook, sheet);
   if (dosu::HasPresentSeries(lesson.store())) {
-    const dosu::LessonOutcome draw = lesson.Draw(start, width, dosu::FrequencyMode::Absolute);
+    const dosu::LessonOutcome draw =
+        lesson.DrawProposals(dosu::FrequencyMode::Absolute, start, width);
     report += dosu::DrawCheckReport(lesson, load, draw);
   }
   return Write(report);

@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
+#include "app/printed_page.h"
 #include "core/number_text.h"
 #include "ui/app_settings.h"
 #include "ui/chart_view.h"
@@ -26,8 +27,6 @@ namespace dosu {
 namespace {
 
 const QString kFolderKey = QStringLiteral("chart/folder");
-
-QString PlainNumber(double value) { return QString::fromStdU16String(ValueText(Value(value))); }
 
 QString SuffixOf(ChartFileFormat format) {
   switch (format) {
@@ -97,11 +96,9 @@ void ChartOutputCommands::TakeDrawnFacts() {
 }
 
 PageTexts ChartOutputCommands::PrintedPageTexts() const {
-  const QString mode =
-      drawn_.mode == FrequencyMode::Relative ? QStringLiteral("相対度数") : QStringLiteral("度数");
-  return {drawn_.title, QStringLiteral("最初の値 %1　階級の幅 %2　%3　%4「%5」")
-                            .arg(PlainNumber(drawn_.classStart), PlainNumber(drawn_.classWidth),
-                                 mode, drawn_.workbookName, drawn_.sheet)};
+  return {drawn_.title, ToQString(ChartPageFooter(drawn_.classStart, drawn_.classWidth, drawn_.mode,
+                                                  drawn_.workbookName.toStdU16String(),
+                                                  drawn_.sheet.toStdU16String()))};
 }
 
 ChartFigure ChartOutputCommands::Figure() const {

@@ -92,10 +92,12 @@ void Form1::OnSheetChoice(int index) { Apply(lesson_->ChooseSheet(index)); }
 
 void Form1::OnLoad() { Apply(lesson_->Load()); }
 
+FrequencyMode Form1::ChosenMode() const {
+  return Option2[1]->isChecked() ? FrequencyMode::Relative : FrequencyMode::Absolute;
+}
+
 void Form1::OnDraw() {
-  const FrequencyMode mode =
-      Option2[1]->isChecked() ? FrequencyMode::Relative : FrequencyMode::Absolute;
-  Apply(lesson_->Draw(Text1->text().toStdU16String(), Text2->text().toStdU16String(), mode,
+  Apply(lesson_->Draw(Text1->text().toStdU16String(), Text2->text().toStdU16String(), ChosenMode(),
                       Picture2->InnerWidthTwips()));
 }
 

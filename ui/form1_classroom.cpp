@@ -14,6 +14,7 @@
 #include <optional>
 #include <system_error>
 
+#include "app/window_layout.h"
 #include "ui/chart_projector.h"
 #include "ui/chart_view.h"
 #include "ui/data_layout_page.h"
@@ -189,25 +190,16 @@ void Form1::ShowDataLayout(const QString& notice) {
   page->activateWindow();
 }
 
-bool Form1::StepClassBox(QLineEdit& box, StepDirection direction) {
-  const Analysis& read = lesson_->analysis();
-  const std::u16string start = StepFromText(Text1->text().toStdU16String(), read.classStart);
-  const std::u16string width = StepFromText(Text2->text().toStdU16String(), read.classWidth);
-  const std::optional<std::u16string> stepped =
-      &box == Text2 ? StepClassWidth(width, direction) : StepClassStart(start, width, direction);
-  if (!stepped) return false;
-  box.setText(ToQString(*stepped));
-  if (lesson_->chart().canvas.isVisible) OnDraw();
-  return true;
+void Form1::StepClassBox(QLineEdit& box, StepDirection direction) {
+  Apply(lesson_->StepClassBox(&box == Text2 ? ClassBox::Width : ClassBox::Start, direction,
+                              Text1->text().toStdU16String(), Text2->text().toStdU16String(),
+                              ChosenMode(), Picture2->InnerWidthTwips()));
 }
 
 void Form1::ShowCaption() {
   const std::filesystem::path& open = lesson_->workbook();
-  if (IsSameFile(open, homeWorkbook_)) {
-    setWindowTitle(Caption());
-  } else {
-    setWindowTitle(Caption() + QStringLiteral("\u3000\u3000\u3000") + FileNameText(open));
-  }
+  setWindowTitle(ToQString(
+      WindowCaption(IsSameFile(open, homeWorkbook_) ? u"" : FileNameText(open).toStdU16String())));
 }
 
 }  // namespace dosu

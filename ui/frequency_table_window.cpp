@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/table_status.h"
 #include "core/class_table_text.h"
 #include "core/number_text.h"
 #include "core/report_grid.h"
@@ -40,15 +41,6 @@ QTableWidgetItem* Cell(const QString& text, bool isNumber) {
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
   item->setTextAlignment(Qt::AlignVCenter | (isNumber ? Qt::AlignRight : Qt::AlignLeft));
   return item;
-}
-
-QString ErrorWordsText(const DrawnTable& drawn) {
-  QStringList words;
-  if (!drawn.startError.empty())
-    words << QStringLiteral("最初の値の欄に「%1」").arg(ToQString(drawn.startError));
-  if (!drawn.widthError.empty())
-    words << QStringLiteral("階級の幅の欄に「%1」").arg(ToQString(drawn.widthError));
-  return words.join(QStringLiteral("、"));
 }
 
 }  // namespace
@@ -249,26 +241,14 @@ void FrequencyTableWindow::keyPressEvent(QKeyEvent* event) {
 void FrequencyTableWindow::Refresh() {
   const DrawnTable& drawn = lesson_.drawnTable();
   reports_.clear();
-  if (drawn.state == TableState::InputError) {
-    ShowNoTable(QStringLiteral("入力欄に誤りがあるため、度数分布表を作れません（%1）。"
-                               "メインの画面で直して、もう一度「② 度数分布多角形を表示」を押して"
-                               "ください。")
-                    .arg(ErrorWordsText(drawn)));
-    return;
-  }
   if (drawn.state != TableState::Drawn) {
-    ShowNoTable(lesson_.screen().isDrawEnabled
-                    ? QStringLiteral("「② 度数分布多角形を表示」を押すと、グラフと同じ階級で"
-                                     "度数分布表がここに出ます。")
-                    : QStringLiteral("まず「① データの読み込み」でシートを読み込み、"
-                                     "「② 度数分布多角形を表示」を押してください。"
-                                     "グラフと同じ階級で度数分布表がここに出ます。"));
+    ShowNoTable(ToQString(TableStatus(lesson_)));
     return;
   }
   const int decimals = decimalsChoice_->currentData().toInt();
   reports_ = BuildSeriesReports(lesson_.store(), drawn.counted, decimals);
   if (reports_.empty()) {
-    ShowNoTable(QStringLiteral("このシートには系列がありません。"));
+    ShowNoTable(ToQString(kNoSeriesStatus));
     return;
   }
 
@@ -293,11 +273,7 @@ void FrequencyTableWindow::Refresh() {
   seriesChoice_->setCurrentIndex(index);
   seriesChoice_->setEnabled(true);
 
-  const Analysis& a = drawn.counted;
-  status_->setText(QStringLiteral("%1　最初の値 %2、階級の幅 %3（グラフと同じ階級です）")
-                       .arg(ToQString(lesson_.screen().title),
-                            ToQString(ValueText(Value(a.classStart))),
-                            ToQString(ValueText(Value(a.classWidth)))));
+  status_->setText(ToQString(TableStatus(lesson_)));
   ShowReports();
 }
 

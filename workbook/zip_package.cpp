@@ -1,7 +1,6 @@
 #include "workbook/zip_package.h"
 
 #include <libdeflate.h>
-#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -9,7 +8,10 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "workbook/file_zip_source.h"
 
 namespace dosu::xlsx {
 namespace {
@@ -137,31 +139,21 @@ Result<std::unique_ptr<ZipPackage>> ZipPackage::Open(zip_source_t* source) {
   return package;
 }
 
-Result<std::unique_ptr<ZipPackage>> ZipPackage::OpenDescriptor(int fd) {
-  FILE* file = fdopen(fd, "rb");
-  if (!file) {
-    close(fd);
-    return ReadError{ReadProblem::FileUnreadable};
-  }
+Result<std::unique_ptr<ZipPackage>> ZipPackage::OpenFile(ReadOnlyFile file) {
   {
-    std::string tail(kTailBytes, '\0');
-    const bool isLong = std::fseek(file, -static_cast<long>(kTailBytes), SEEK_END) == 0;
-    if (!isLong) std::fseek(file, 0, SEEK_SET);
-    tail.resize(std::fread(tail.data(), 1, tail.size(), file));
-    std::rewind(file);
-    if (auto counted = RefuseTooManyEntries(tail); !counted.ok()) {
-      std::fclose(file);
-      return counted.error();
-    }
+    // The directory's count of entries is refused before libzip reads the directory.
+    const std::uint64_t from = file.size() > kTailBytes ? file.size() - kTailBytes : 0;
+    std::string tail(static_cast<std::size_t>(file.size() - from), '\0');
+    const auto read = file.ReadAt(from, tail);
+    if (!read.ok()) return ReadError{ReadProblem::FileUnreadable};
+    tail.resize(read.value());
+    if (auto counted = RefuseTooManyEntries(tail); !counted.ok()) return counted.error();
   }
   zip_error_t error;
   zip_error_init(&error);
-  zip_source_t* source = zip_source_filep_create(file, 0, -1, &error);
+  zip_source_t* source = MakeFileZipSource(std::move(file), &error);
   zip_error_fini(&error);
-  if (!source) {
-    std::fclose(file);
-    return ReadError{ReadProblem::FileUnreadable};
-  }
+  if (!source) return ReadError{ReadProblem::FileUnreadable};
   return Open(source);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/read_only_file.h"
 #include "workbook/read_error.h"
 
 struct zip;
@@ -53,10 +54,10 @@ using PartSink = std::function<SinkStep(std::string_view chunk)>;
 // paths, and nothing is written back.
 class ZipPackage {
  public:
-  // Opens the archive from a descriptor of a regular file, which the package takes over (and
-  // closes on every path). The error is NotAZip when the bytes are no zip archive, DamagedZip
-  // when its directory is broken, RepeatedEntry when two entries share a name.
-  static Result<std::unique_ptr<ZipPackage>> OpenDescriptor(int fd);
+  // Opens the archive from a regular file opened for reading, which the package takes over
+  // (and closes on every path). The error is NotAZip when the bytes are no zip archive,
+  // DamagedZip when its directory is broken, RepeatedEntry when two entries share a name.
+  static Result<std::unique_ptr<ZipPackage>> OpenFile(ReadOnlyFile file);
   // The bytes must stay alive and unchanged as long as the package.
   static Result<std::unique_ptr<ZipPackage>> OpenBuffer(std::string_view bytes);
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/utf.h"
+#include "platform/path_text.h"
 #include "run_program.h"
 #include "temp_dir.h"
 
@@ -23,9 +25,12 @@ struct InspectFailure {
 
 TEST(InspectCliTest, ReportsWhatCannotBeRead) {
   const std::string missingFile = "/tmp/dosu-no-such-folder/データ.xlsx";
+  // As messages show it: in full, with the system's separators.
+  const std::string shownMissingFile =
+      Utf16ToUtf8(DisplayPath(std::filesystem::absolute(PathFromUtf8(missingFile))));
   const InspectFailure cases[] = {
-      {"missing_file", {"--json", missingFile, "サンプル"}, 1, missingFile},
-      {"missing_file_plain", {missingFile, "データ１"}, 1, missingFile},
+      {"missing_file", {"--json", missingFile, "サンプル"}, 1, shownMissingFile},
+      {"missing_file_plain", {missingFile, "データ１"}, 1, shownMissingFile},
       {"missing_sheet", {"--json", DOSU_DATA_WORKBOOK, "データ９"}, 1, "データ９"},
       {"sheet_name_almost_right", {DOSU_DATA_WORKBOOK, "データ1"}, 1, "データ1"},
       {"no_arguments", {}, 2, "usage: dosu-inspect"},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/utf.h"
+#include "platform/path_text.h"
 #include "tests/tools/temp_dir.h"
 #include "tools/workbook_writer.h"
 
@@ -62,7 +63,7 @@ TEST(InspectReportTest, JsonHoldsEveryFieldInItsTextForm) {
 
 TEST(InspectReportTest, PlainReportShowsTextCellsWithTheirNumbers) {
   const auto store = LoadedStore();
-  const std::string report = PlainReport(*store, "/x/データ.xlsx", u"データ１");
+  const std::string report = PlainReport(*store, PathFromUtf8("/x/データ.xlsx"), u"データ１");
   for (const char* expected : {
            "ブック workbook: /x/データ.xlsx\n",
            "題名 title (A1): 2024\n",
@@ -89,13 +90,12 @@ struct DrawnLesson {
 std::unique_ptr<DrawnLesson> DrawSheet(SheetData sheet) {
   auto drawn = std::make_unique<DrawnLesson>();
   const auto workbook = drawn->dir.path() / "book.xlsx";
-  EXPECT_FALSE(WriteDataWorkbook(workbook, {sheet}).has_value());
+  EXPECT_TRUE(WriteDataWorkbook(workbook, {sheet}).ok());
   drawn->lesson = std::make_unique<Lesson>(workbook);
   drawn->lesson->ChooseSheet(Utf8ToUtf16(sheet.sheetName));
   drawn->load = drawn->lesson->Load();
   EXPECT_EQ(drawn->load.message, u"");
-  drawn->draw = drawn->lesson->Draw(drawn->load.startText.value_or(u""),
-                                    drawn->load.widthText.value_or(u""), FrequencyMode::Absolute);
+  drawn->draw = drawn->lesson->DrawProposals(FrequencyMode::Absolute);
   return drawn;
 }
 

@@ -16,6 +16,7 @@
 #include "core/series_report.h"
 #include "core/utf.h"
 #include "data_file_reader.h"
+#include "platform/path_text.h"
 #include "run_program.h"
 #include "shipped_sheets.h"
 #include "workbook/load_sheet.h"
@@ -75,13 +76,13 @@ TEST_P(ShippedSheetTest, InspectPrintsWhatTheDataFileHolds) {
 // draw, in a number of classes that makes a readable polygon.
 TEST_P(ShippedSheetTest, DrawsWithTheProposedClasses) {
   const ShippedSheet& s = GetParam();
-  Lesson lesson(DOSU_DATA_WORKBOOK);
+  Lesson lesson(PathFromUtf8(DOSU_DATA_WORKBOOK));
   lesson.ChooseSheet(Utf8ToUtf16(s.sheet));
   const LessonOutcome load = lesson.Load();
   ASSERT_EQ(Utf16ToUtf8(load.message), "");
   ASSERT_TRUE(load.startText && load.widthText);
   for (const FrequencyMode mode : {FrequencyMode::Absolute, FrequencyMode::Relative}) {
-    const LessonOutcome draw = lesson.Draw(*load.startText, *load.widthText, mode);
+    const LessonOutcome draw = lesson.DrawProposals(mode);
     EXPECT_FALSE(draw.startText || draw.widthText)
         << Utf16ToUtf8(*load.startText) << " / " << Utf16ToUtf8(*load.widthText) << ": "
         << Utf16ToUtf8(draw.startText.value_or(u"")) << Utf16ToUtf8(draw.widthText.value_or(u""));
@@ -91,7 +92,7 @@ TEST_P(ShippedSheetTest, DrawsWithTheProposedClasses) {
     EXPECT_LE(lesson.analysis().classCount, 12);
   }
   // The 度数分布表 agrees with the chart's counts class by class and adds up to every value.
-  lesson.Draw(*load.startText, *load.widthText, FrequencyMode::Absolute);
+  ASSERT_EQ(lesson.DrawProposals(FrequencyMode::Absolute).message, u"");
   for (const SeriesReport& report :
        BuildSeriesReports(lesson.store(), lesson.drawnTable().counted)) {
     SCOPED_TRACE(Utf16ToUtf8(report.table.seriesName));

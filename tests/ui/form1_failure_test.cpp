@@ -1,6 +1,7 @@
 // Commands that cannot do their work: they say why, naming the file or the sheet, and leave the
 // window exactly as it was.
 #include <QFile>
+#include <functional>
 
 #include <QLabel>
 #include <QTableWidget>
@@ -41,8 +42,7 @@ class FailureTest : public WindowTest {
                     form().lesson().chart().canvas.texts(),
                     Button("Command3")->isEnabled(),
                     form().lesson().selectedSheet()};
-    for (const auto& line : Summary()->lines())
-      p.summary.push_back(QString::fromStdU16String(line.text));
+    p.summary = SummaryTexts();
     return p;
   }
 
@@ -58,45 +58,41 @@ class FailureTest : public WindowTest {
   QString Path() const { return QString::fromStdString(WorkbookPath().string()); }
 };
 
-TEST_F(FailureTest, LoadWithoutTheWorkbookNamesItsPath) {
-  OpenDrawnWindow();
-  const WindowPicture before = Picture();
-  std::filesystem::remove(WorkbookPath());
+TEST_F(FailureTest, AFailedLoadSaysWhyAndLeavesTheWindowAsItWas) {
+  struct Case {
+    const char* name;
+    std::function<void()> spoil;  // after the drawn window is pictured
+    const char* sheetButton;      // chosen before the picture, or nullptr
+    QString named;                // what the message must name; empty for the workbook's path
+  };
+  const Case cases[] = {
+      {"the workbook is gone", [this] { std::filesystem::remove(WorkbookPath()); }, nullptr, {}},
+      {"the sheet is missing", [] {}, "Option1(2)", QStringLiteral("データ２")},
+      {"the file is no workbook",
+       [this] {
+         QFile file(Path());
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+         file.write("最小値,最大値\n1,2\n");
+       },
+       nullptr,
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    reports.clear();
+    OpenDrawnWindow();
+    if (c.sheetButton) Click(c.sheetButton);
+    const WindowPicture before = Picture();
+    c.spoil();
 
-  Click("Command2");
+    Click("Command2");
 
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_TRUE(reports[0].contains(Path())) << reports[0].toStdString();
-  EXPECT_TRUE(Picture() == before);
-}
-
-TEST_F(FailureTest, LoadOfAMissingSheetNamesTheSheet) {
-  OpenDrawnWindow();
-  Click("Option1(2)");
-  const WindowPicture before = Picture();
-
-  Click("Command2");
-
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_TRUE(reports[0].contains(QStringLiteral("データ２"))) << reports[0].toStdString();
-  EXPECT_TRUE(Picture() == before);
-  EXPECT_FALSE(Button("Command3")->isEnabled());
-}
-
-TEST_F(FailureTest, LoadOfAFileThatIsNoWorkbookNamesItsPath) {
-  OpenDrawnWindow();
-  const WindowPicture before = Picture();
-  {
-    QFile file(Path());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("最小値,最大値\n1,2\n");
+    ASSERT_EQ(reports.size(), 1u);
+    const QString named = c.named.isEmpty() ? Path() : c.named;
+    EXPECT_TRUE(reports[0].contains(named)) << reports[0].toStdString();
+    EXPECT_TRUE(Picture() == before);
+    if (c.sheetButton) EXPECT_FALSE(Button("Command3")->isEnabled());
   }
-
-  Click("Command2");
-
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_TRUE(reports[0].contains(Path())) << reports[0].toStdString();
-  EXPECT_TRUE(Picture() == before);
 }
 
 TEST_F(FailureTest, TheWindowStaysUsableAfterAFailedLoad) {
@@ -160,32 +156,43 @@ TEST_F(FailureTest, HintWithoutAProgramForTheFileShowsTheLayoutInsideTheProgram)
   page->grab().save(QStringLiteral("data_layout_page.png"));
 }
 
-TEST_F(FailureTest, HintWithoutTheWorkbookNamesItsPathAndOpensNothing) {
-  OpenDrawnWindow();
-  const WindowPicture before = Picture();
-  std::filesystem::remove(WorkbookPath());
+TEST_F(FailureTest, AHintThatFindsNoSampleSheetSaysWhyOpensNothingAndChangesNothing) {
+  struct Case {
+    const char* name;
+    std::function<void()> prepare;  // opens the window in the state the hint meets
+    std::function<void()> spoil;    // after the window is pictured
+    QString named;                  // what the message must name; empty for the workbook's path
+  };
+  const Case cases[] = {
+      {"the workbook is gone",
+       [this] { OpenDrawnWindow(); },
+       [this] { std::filesystem::remove(WorkbookPath()); },
+       {}},
+      {"no sample sheet",
+       [this] {
+         OpenWith({SimpleSheet("データ１")});
+         Click("Option1(1)");
+         Click("Command2");
+         ASSERT_TRUE(reports.empty());
+       },
+       [] {}, QStringLiteral("サンプル")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    reports.clear();
+    opened.clear();
+    c.prepare();
+    const WindowPicture before = Picture();
+    c.spoil();
 
-  Click("Command6");
+    Click("Command6");
 
-  EXPECT_TRUE(opened.empty());
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_TRUE(reports[0].contains(Path())) << reports[0].toStdString();
-  EXPECT_TRUE(Picture() == before);
-}
-
-TEST_F(FailureTest, HintWithoutTheSampleSheetNamesTheSheetAndOpensNothing) {
-  OpenWith({SimpleSheet("データ１")});
-  Click("Option1(1)");
-  Click("Command2");
-  ASSERT_TRUE(reports.empty());
-  const WindowPicture before = Picture();
-
-  Click("Command6");
-
-  EXPECT_TRUE(opened.empty());
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_TRUE(reports[0].contains(QStringLiteral("サンプル"))) << reports[0].toStdString();
-  EXPECT_TRUE(Picture() == before);
+    EXPECT_TRUE(opened.empty());
+    ASSERT_EQ(reports.size(), 1u);
+    const QString named = c.named.isEmpty() ? Path() : c.named;
+    EXPECT_TRUE(reports[0].contains(named)) << reports[0].toStdString();
+    EXPECT_TRUE(Picture() == before);
+  }
 }
 
 TEST_F(FailureTest, AFailureInsideAHandlerIsReportedInsteadOfEndingTheProgram) {

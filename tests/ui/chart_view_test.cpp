@@ -13,7 +13,7 @@
 #include "chart/drawing.h"
 #include "chart/palette.h"
 #include "chart/pools.h"
-#include "chart_fixture.h"
+#include "tests/chart/chart_fixture.h"
 #include "ui/chart_view.h"
 #include "ui/japanese_font.h"
 #include "ui/twips.h"
