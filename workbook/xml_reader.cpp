@@ -98,16 +98,34 @@ bool XmlReader::EmitText(std::string_view raw) {
   if (raw.empty()) return true;
   if (FindSpecial(raw, 0, false) == raw.size()) {
     handler_.characters(raw);
-  } else {
+    return AfterEvent();
+  }
+  // A long text is resolved and handed over in pieces, so that what it resolves into stays
+  // small however long the text; a piece ends neither inside a reference nor between CR and LF.
+  constexpr std::size_t kPieceBytes = std::size_t{64} << 10;
+  for (std::size_t from = 0; from < raw.size();) {
+    std::size_t end = std::min(raw.size(), from + kPieceBytes);
+    if (end < raw.size()) {
+      const std::size_t amp = raw.substr(from, end - from).rfind('&');
+      if (amp != std::string_view::npos) {
+        const std::size_t refAt = from + amp;
+        const std::size_t refEnd = refAt + ReferenceLength(raw.substr(refAt));
+        if (refEnd >= end) end = refAt > from ? refAt : std::min(raw.size(), refEnd + 1);
+      }
+      if (end < raw.size() && raw[end - 1] == '\r' && raw[end] == '\n') ++end;
+    }
+    const std::string_view piece = raw.substr(from, end - from);
     scratch_.clear();
-    if (const auto bad = ResolveReferences(raw, scratch_, false)) {
+    if (const auto bad = ResolveReferences(piece, scratch_, false)) {
       Fail("文字参照が正しくありません",
-           static_cast<std::size_t>(raw.data() - buffer_.data()) + *bad);
+           static_cast<std::size_t>(piece.data() - buffer_.data()) + *bad);
       return false;
     }
     handler_.characters(scratch_);
+    if (!AfterEvent()) return false;
+    from = end;
   }
-  return AfterEvent();
+  return true;
 }
 
 // Character data from `at` up to the next tag. Returns where reading goes on.
