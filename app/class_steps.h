@@ -7,6 +7,7 @@
 namespace dosu {
 
 enum class StepDirection { Up, Down };
+enum class ClassBox { Start, Width };
 
 // The arrow keys in the class boxes. The class width steps to the next larger or smaller width
 // of the series ..., 0.1, 0.2, 0.5, 1, 2, 3, 4, 5, 10, 20, 30, 40, 50, 100, 200, 500, ...: the

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/lesson_messages.h"
 #include "app/sheet_names.h"
 #include "app/summary_text.h"
 #include "chart/drawing.h"
@@ -14,16 +15,13 @@ namespace dosu {
 
 namespace {
 
-constexpr std::u16string_view kUndrawableMessage =
-    u"数えた度数を図に描けませんでした。最初の値と階級の幅を見直してください。";
-
 // Only the words that name a box's fault are written; an empty word leaves the box as it is.
 void WriteErrors(const BoxErrors& errors, LessonOutcome& outcome, DrawnTable& drawn) {
-  if (!errors.text1.empty()) outcome.text1 = std::u16string(errors.text1);
-  if (!errors.text2.empty()) outcome.text2 = std::u16string(errors.text2);
+  if (!errors.start.empty()) outcome.startText = std::u16string(errors.start);
+  if (!errors.width.empty()) outcome.widthText = std::u16string(errors.width);
   drawn.state = TableState::InputError;
-  drawn.text1 = errors.text1;
-  drawn.text2 = errors.text2;
+  drawn.startError = errors.start;
+  drawn.widthError = errors.width;
 }
 
 }  // namespace
@@ -69,21 +67,21 @@ LessonOutcome Lesson::Load() {
   SuggestClassStart(*analysis_);
   screen_.areClassBoxesShown = true;
   SuggestClassWidth(*analysis_);
-  ClassBoxTexts boxes = FillClassBoxes(*store_, *analysis_);
-  outcome.text1 = std::move(boxes.start);
-  outcome.text2 = std::move(boxes.width);
+  proposals_ = FillClassBoxes(*store_, *analysis_);
+  outcome.startText = proposals_.start;
+  outcome.widthText = proposals_.width;
   screen_.isDrawEnabled = true;
   return outcome;
 }
 
-LessonOutcome Lesson::Draw(std::u16string_view text1, std::u16string_view text2, FrequencyMode mode,
-                           double innerWidthTwips) {
+LessonOutcome Lesson::Draw(std::u16string_view startText, std::u16string_view widthText,
+                           FrequencyMode mode, double innerWidthTwips) {
   LessonOutcome outcome;
   // The draw button is disabled until a load; a call before one draws nothing.
   if (!screen_.isDrawEnabled) return outcome;
   mode_ = mode;
   ForgetTable();
-  if (const BoxErrors errors = ReadClassBoxes(text1, text2, *analysis_); errors.any()) {
+  if (const BoxErrors errors = ReadClassBoxes(startText, widthText, *analysis_); errors.any()) {
     WriteErrors(errors, outcome, *drawn_);
     return outcome;
   }
@@ -103,6 +101,33 @@ LessonOutcome Lesson::Draw(std::u16string_view text1, std::u16string_view text2,
     ForgetTable();
     outcome.message = kUndrawableMessage;
   }
+  return outcome;
+}
+
+LessonOutcome Lesson::DrawProposals(FrequencyMode mode, std::optional<std::u16string> start,
+                                    std::optional<std::u16string> width, double innerWidthTwips) {
+  return Draw(start.value_or(proposals_.start), width.value_or(proposals_.width), mode,
+              innerWidthTwips);
+}
+
+LessonOutcome Lesson::StepClassBox(ClassBox box, StepDirection direction,
+                                   std::u16string_view startText, std::u16string_view widthText,
+                                   FrequencyMode mode, double innerWidthTwips) {
+  const std::u16string start = StepFromText(startText, analysis_->classStart);
+  const std::u16string width = StepFromText(widthText, analysis_->classWidth);
+  std::optional<std::u16string> stepped = box == ClassBox::Width
+                                              ? StepClassWidth(width, direction)
+                                              : StepClassStart(start, width, direction);
+  if (!stepped) return {};
+  LessonOutcome outcome;
+  if (chart_->canvas.isVisible) {
+    outcome = box == ClassBox::Width ? Draw(startText, *stepped, mode, innerWidthTwips)
+                                     : Draw(*stepped, widthText, mode, innerWidthTwips);
+  }
+  // The draw's error word, if any, replaces the stepped text, as it would in the box.
+  std::optional<std::u16string>& boxText =
+      box == ClassBox::Width ? outcome.widthText : outcome.startText;
+  if (!boxText) boxText = std::move(stepped);
   return outcome;
 }
 
@@ -128,8 +153,8 @@ LessonOutcome Lesson::CheckHint() const {
 
 void Lesson::ForgetTable() {
   drawn_->state = TableState::NotDrawn;
-  drawn_->text1.clear();
-  drawn_->text2.clear();
+  drawn_->startError.clear();
+  drawn_->widthError.clear();
 }
 
 LessonOutcome Lesson::OpenWorkbook(std::filesystem::path workbook) {

@@ -7,10 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "app/class_steps.h"
 #include "chart/chart_model.h"
 #include "chart/frequency_mode.h"
 #include "core/analysis.h"
 #include "core/series_store.h"
+#include "core/statistics.h"
 #include "workbook/load_sheet.h"
 
 namespace dosu {
@@ -18,12 +20,12 @@ namespace dosu {
 // What the window shows besides the chart, as the lesson's last operation left it. The chart
 // canvas keeps its own visibility, in the chart model.
 struct LessonScreen {
-  bool isTitleWhite = false;  // Label1: white with the title, or the window's green and empty
+  bool isTitleWhite = false;  // the title strip: white with the title, or green and empty
   std::u16string title;
-  bool isSummaryShown = false;                 // Picture1
-  std::array<std::u16string, 3> summaryLines;  // what Picture1 shows when shown
-  bool areClassBoxesShown = false;             // Label3(0), Label3(1), Text1, Text2
-  bool isDrawEnabled = false;                  // Command3
+  bool isSummaryShown = false;                 // the summary
+  std::array<std::u16string, 3> summaryLines;  // what the summary shows when shown
+  bool areClassBoxesShown = false;             // the class boxes and their captions
+  bool isDrawEnabled = false;                  // the draw command
 
   friend bool operator==(const LessonScreen&, const LessonScreen&) = default;
 };
@@ -32,9 +34,9 @@ struct LessonScreen {
 // entry boxes (the proposals of a load, the error words of a draw), a message for the user, a
 // workbook for the desktop's spreadsheet program.
 struct LessonOutcome {
-  std::optional<std::u16string> text1;  // class start box
-  std::optional<std::u16string> text2;  // class width box
-  std::u16string message;               // empty when all went well
+  std::optional<std::u16string> startText;  // for the class start box
+  std::optional<std::u16string> widthText;  // for the class width box
+  std::u16string message;                   // empty when all went well
   std::optional<std::filesystem::path> workbookToShow;
 };
 
@@ -48,7 +50,8 @@ struct DrawnTable {
   // series as they were counted.
   Analysis counted;
   FrequencyMode mode = FrequencyMode::Absolute;
-  std::u16string text1, text2;  // the error words of an InputError, as the boxes show them
+  std::u16string startError,
+      widthError;  // the error words of an InputError, as the boxes show them
 };
 
 // One lesson at the window: the workbook, the selected sheet, the series read from it, the
@@ -72,8 +75,21 @@ class Lesson {
   LessonOutcome Load();
   // The draw button: reads the two box texts and draws the chart in the mode chosen, for a
   // canvas whose inner area is innerWidthTwips wide.
-  LessonOutcome Draw(std::u16string_view text1, std::u16string_view text2, FrequencyMode mode,
-                     double innerWidthTwips = kDesignInnerWidthTwips);
+  LessonOutcome Draw(std::u16string_view startText, std::u16string_view widthText,
+                     FrequencyMode mode, double innerWidthTwips = kDesignInnerWidthTwips);
+  // The draw of a front end without boxes (the tools, and tests that draw as the window
+  // proposes): with the texts the last load wrote into the boxes, each replaced by the one given
+  // for it.
+  LessonOutcome DrawProposals(FrequencyMode mode, std::optional<std::u16string> start = {},
+                              std::optional<std::u16string> width = {},
+                              double innerWidthTwips = kDesignInnerWidthTwips);
+  // An arrow key in a class box, whose texts are startText and widthText: the box steps as
+  // StepClassStart and StepClassWidth say, from the number the last draw read where that draw
+  // wrote its error word into the box; with a chart on screen, the chart is drawn again at once
+  // in the given mode. A box that can't step stays as it is and nothing is drawn.
+  LessonOutcome StepClassBox(ClassBox box, StepDirection direction, std::u16string_view startText,
+                             std::u16string_view widthText, FrequencyMode mode,
+                             double innerWidthTwips = kDesignInnerWidthTwips);
   // A mode button: until the next draw no chart of the other mode stays on screen.
   LessonOutcome ChooseMode(FrequencyMode mode);
   // The hint button: which workbook to show, once it is known to hold the sample sheet.
@@ -85,6 +101,8 @@ class Lesson {
 
   const LessonScreen& screen() const { return screen_; }
   const std::filesystem::path& workbook() const { return workbook_; }
+  // The texts the last load wrote into the class boxes: its proposals, or the sheet's presets.
+  const ClassBoxTexts& proposals() const { return proposals_; }
   const std::u16string& selectedSheet() const { return selectedSheet_; }
   // The mode last chosen or drawn in.
   FrequencyMode mode() const { return mode_; }
@@ -112,6 +130,7 @@ class Lesson {
   std::unique_ptr<ChartModel> chart_;
   std::unique_ptr<DrawnTable> drawn_;
   LessonScreen screen_;
+  ClassBoxTexts proposals_;
 };
 
 }  // namespace dosu

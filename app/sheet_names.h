@@ -5,7 +5,7 @@
 
 namespace dosu {
 
-// The sheets of the data workbook, by the index of their Option1 button. The digits are
+// The sheets of the data workbook, by the index of their sheet button. The digits are
 // full-width, as in the workbook's own sheet names.
 inline constexpr std::array<std::u16string_view, 6> kSheetNames = {
     u"サンプル", u"データ１", u"データ２", u"データ３", u"データ４", u"データ５"};

@@ -38,8 +38,9 @@ std::u16string LargestCountField(int largestCount) {
 }
 
 std::array<std::u16string, 3> SummaryLines(const Analysis& a) {
-  return {u"最小値" + MinimumField(a.minimum), u"最大値" + MaximumField(a.maximum),
-          u"最大の度数" + LargestCountField(a.largestCount)};
+  return {std::u16string(kSummaryLabels[0]) + MinimumField(a.minimum),
+          std::u16string(kSummaryLabels[1]) + MaximumField(a.maximum),
+          std::u16string(kSummaryLabels[2]) + LargestCountField(a.largestCount)};
 }
 
 }  // namespace dosu

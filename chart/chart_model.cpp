@@ -7,19 +7,7 @@
 
 namespace dosu {
 
-void ChartCanvas::Clear() {
-  texts_.clear();
-  printX = 0;
-  printY = 0;
-}
-
-void ChartCanvas::Print(std::u16string_view text) {
-  texts_.push_back(PrintedText{std::u16string(text), printX, printY, fontPoints});
-  printX = 0;
-  printY = static_cast<float>(printY + LineHeightTwips());
-}
-
-LinePool::LinePool(int capacity) : LinePool("Line", capacity) {}
+LinePool::LinePool(int capacity) : LinePool("lines", capacity) {}
 
 LinePool::LinePool(std::string name, int capacity) : name_(std::move(name)), capacity_(capacity) {
   if (capacity_ < 1) throw std::invalid_argument(name_ + ": a pool holds at least element 0");
@@ -80,11 +68,12 @@ LineObject DesignLine(float x1, float y1, float x2, float y2, int widthPx, LineS
 }  // namespace
 
 ChartModel::ChartModel()
-    : line1(DesignLine(kAxisLeftX, kVerticalAxisTopY, kAxisLeftX, kAxisY, 3, LineStyle::Solid)),
-      line2(DesignLine(kAxisLeftX, kAxisY, kAxisRightX, kAxisY, 3, LineStyle::Solid)) {
-  line3.at(0) = DesignLine(1920, 8350, 2640, 8350, 3, LineStyle::Solid);
-  line4.at(0) = DesignLine(840, 7440, 840, 7680, 1, LineStyle::Solid);
-  line5.at(0) = DesignLine(1560, 7800, 1920, 7800, 1, LineStyle::Dotted);
+    : verticalAxis(
+          DesignLine(kAxisLeftX, kVerticalAxisTopY, kAxisLeftX, kAxisY, 3, LineStyle::Solid)),
+      horizontalAxis(DesignLine(kAxisLeftX, kAxisY, kAxisRightX, kAxisY, 3, LineStyle::Solid)) {
+  polygonSegments.at(0) = DesignLine(1920, 8350, 2640, 8350, 3, LineStyle::Solid);
+  boundaryTicks.at(0) = DesignLine(840, 7440, 840, 7680, 1, LineStyle::Solid);
+  gridLines.at(0) = DesignLine(1560, 7800, 1920, 7800, 1, LineStyle::Dotted);
 }
 
 }  // namespace dosu

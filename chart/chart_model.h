@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/printed_text.h"
+#include "chart/text_surface.h"
 
 namespace dosu {
 
@@ -30,7 +30,7 @@ struct LineObject {
 // border) are this many twips each on every surface, so they grow with its resolution.
 inline constexpr double kTwipsPerDesignPixel = 15;
 
-// The outer size of the chart picture box in the window, and the border the view draws around
+// The outer size of the chart canvas in the window, and the border the view draws around
 // its inner area (one design pixel on each side).
 inline constexpr double kCanvasOuterWidthTwips = 15855;
 inline constexpr double kCanvasOuterHeightTwips = 9015;
@@ -40,24 +40,26 @@ inline constexpr int kCanvasBorderPx = 1;
 inline constexpr double kDesignInnerWidthTwips =
     kCanvasOuterWidthTwips - 2 * kCanvasBorderPx * kTwipsPerDesignPixel;
 
-// The chart picture box: a retained text layer and a print position. The view paints it.
-class ChartCanvas {
- public:
-  bool isVisible = false;
-  float printX = 0;
-  float printY = 0;
-  double fontPoints = 20.25;
+// The size of the canvas's font as the window sets it, before any drawing chooses its own.
+inline constexpr double kCanvasFontPoints = 20.25;
 
-  void Clear();  // erases the text layer and sets the print position to (0, 0)
-  void Print(std::u16string_view text);  // at the print position; then to the next line
-  const std::vector<PrintedText>& texts() const { return texts_; }
+// The chart canvas: a retained text layer and a print position, shown or hidden. The view
+// paints it.
+class ChartCanvas : public TextSurface {
+ public:
+  ChartCanvas() : TextSurface(kCanvasFontPoints) {}
+
+  bool isVisible = false;
+
+  // At the print position; then to the next line.
+  void Print(std::u16string_view text, TextRole role = TextRole::Plain,
+             double roomEndTwips = kUnboundedTwips) {
+    TextSurface::Print(text, LineHeightTwips(), role, roomEndTwips);
+  }
 
   // How far a print moves the position down: one line of the current font. Nothing in the
   // chart prints without setting the position first, so this only has to be plausible.
-  double LineHeightTwips() const { return fontPoints * 20 * 1.25; }
-
- private:
-  std::vector<PrintedText> texts_;
+  double LineHeightTwips() const { return fontPoints * kTwipsPerPoint * 1.25; }
 };
 
 // A fixed-size indexed group of line objects. Every access is bounds-checked: a bad index is a
@@ -65,7 +67,7 @@ class ChartCanvas {
 class LinePool {
  public:
   explicit LinePool(int capacity);
-  // The name ("Line3") appears in the messages of the errors a bad index throws.
+  // The name ("polygonSegments") appears in the messages of the errors a bad index throws.
   LinePool(std::string name, int capacity);
   int capacity() const { return capacity_; }
   int size() const { return static_cast<int>(elements_.size()); }
@@ -84,22 +86,23 @@ class LinePool {
   std::vector<LineObject> elements_;
 };
 
-inline constexpr int kSegmentPoolSize = 1200;  // Line3
-inline constexpr int kTickPoolSize = 100;      // Line4
-inline constexpr int kGridPoolSize = 21;       // Line5
+inline constexpr int kSegmentPoolSize = 1200;
+inline constexpr int kTickPoolSize = 100;
+inline constexpr int kGridPoolSize = 21;
 inline constexpr int kSegmentsPerSeries = 100;
 
-// Everything on the chart canvas Picture2 and the values the drawing keeps until the next one.
+// Everything on the chart canvas and the values the drawing keeps until the next one.
 // A new model is the window as designed: the axes and element 0 of each group at their design
 // places, visible; CreatePools makes the other elements.
 struct ChartModel {
   ChartModel();  // the design state: the canvas and the design element of each group
   ChartCanvas canvas;
-  LineObject line1;                           // vertical axis
-  LineObject line2;                           // horizontal axis
-  LinePool line3{"Line3", kSegmentPoolSize};  // polygon segments: 100 * s + i is segment i of s
-  LinePool line4{"Line4", kTickPoolSize};     // class-boundary ticks
-  LinePool line5{"Line5", kGridPoolSize};     // horizontal grid lines
+  LineObject verticalAxis;
+  LineObject horizontalAxis;
+  // Element 100 * s + i is segment i of series s: its polygon, then its legend sample.
+  LinePool polygonSegments{"polygonSegments", kSegmentPoolSize};
+  LinePool boundaryTicks{"boundaryTicks", kTickPoolSize};  // one at each class boundary
+  LinePool gridLines{"gridLines", kGridPoolSize};          // level, at the labelled counts
   double scaleTop = 1;
   double columnWidth = 0;
   float originX = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "chart/geometry.h"
 #include "chart/horizontal_scale.h"
 #include "chart/legend_polygons.h"
 #include "chart/pools.h"
@@ -38,9 +39,9 @@ bool DrawChart(ChartModel& chart, const SeriesStore& store, const Analysis& a, F
   chart.canvas.isVisible = true;
   chart.canvas.Clear();
   chart.scaleTop = 1;
-  chart.canvas.fontPoints = 14;
+  chart.canvas.fontPoints = kLegendFontPoints;
   DrawLegend(chart, store, a);
-  chart.canvas.fontPoints = 20;
+  chart.canvas.fontPoints = kScaleFontPoints;
   DrawVerticalScale(chart, store, a, mode);
   DrawHorizontalScale(chart, store, a, innerWidthTwips);
   DrawPolygons(chart, store, a);

@@ -2,7 +2,7 @@
 
 namespace dosu {
 
-// Option2(0) draws counts, Option2(1) whole percentages.
+// Counts, or whole percentages of each series.
 enum class FrequencyMode { Absolute, Relative };
 
 }  // namespace dosu

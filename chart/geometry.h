@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chart/text_surface.h"
+
 namespace dosu {
 
 // The fixed places of the chart canvas, in twips of its inner area. Every drawing step and
@@ -18,12 +20,48 @@ inline constexpr double kVerticalAxisTopY = 300;
 // The classes and the two empty columns of the polygon's ends always fill this width.
 inline constexpr double kClassesWidthTwips = 12000;
 
+// Where boundary 0 lies: at kNarrowOriginX, or half a column right of kPolygonsLeftX when
+// that is further right, so that the polygons never start left of kPolygonsLeftX.
+inline constexpr double kPolygonsLeftX = 1200;
+inline constexpr double kNarrowOriginX = 2000;
+
+// The font sizes of a drawing: the legend and both units in the smaller, the values of both
+// scales in the larger.
+inline constexpr double kLegendFontPoints = 14;
+inline constexpr double kUnitFontPoints = 14;
+inline constexpr double kScaleFontPoints = 20;
+
+// The width a half-width character takes at a size: half of the font's em.
+inline constexpr double HalfWidthTwips(double points) { return points * kTwipsPerPoint / 2; }
+
+// The values of the vertical scale: counts end near kCountLabelRightX, placed from their
+// character count, kCountLabelCharTwips each; percentages all start at kPercentLabelX. Each
+// stands kScaleLabelRaise above its grid line, so that its middle meets the line.
+inline constexpr double kCountLabelRightX = 650;
+inline constexpr double kCountLabelCharTwips = HalfWidthTwips(kScaleFontPoints);
+inline constexpr double kPercentLabelX = 130;
+inline constexpr double kScaleLabelRaise = 200;
+// The unit of the counts, in the top-left corner.
+inline constexpr double kVerticalUnitX = 10;
+inline constexpr double kVerticalUnitY = 0;
+
 // Ticks reach from 50 above the axis to 50 below it; boundary labels stand under them and the
 // unit of the variable below those, at the right edge.
 inline constexpr double kTickTopY = 7450;
 inline constexpr double kTickLength = 100;
 inline constexpr double kBoundaryLabelY = 7600;
 inline constexpr double kHorizontalUnitY = 7950;
+
+// A boundary label starts this far left of its tick for every character of its plain form, so
+// that it ends near the tick.
+inline constexpr double kBoundaryLabelShiftPerChar = 150;
+// The least gap between two boundary labels, in ems of their font.
+inline constexpr double kBoundaryLabelGapEms = 0.1;
+
+// The unit of the variable is placed from its byte count, a half-width character each, and
+// ends this far inside the inner area's right edge, so that it never touches the border.
+inline constexpr double kUnitByteTwips = HalfWidthTwips(kUnitFontPoints);
+inline constexpr double kUnitMarginTwips = 120;
 
 // The legend: two rows of six columns; a sample line of each series and its name beside it.
 inline constexpr double kLegendColumnStep = 2500;

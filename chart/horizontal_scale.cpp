@@ -1,10 +1,24 @@
 #include "chart/horizontal_scale.h"
 
+#include <cstddef>
+
 #include "chart/geometry.h"
 #include "core/class_bounds.h"
 #include "core/number_text.h"
 
 namespace dosu {
+
+namespace {
+
+// The steps tried after 1: 2, 5, 10, 20, 50, 100, ...
+int NextLabelStep(int step) {
+  int decade = 1;
+  while (step >= 10 * decade) decade *= 10;
+  const int mantissa = step / decade;
+  return (mantissa == 1 ? 2 : mantissa == 2 ? 5 : 10) * decade;
+}
+
+}  // namespace
 
 double ColumnWidth(std::int16_t classCount) {
   const auto columns = static_cast<std::int16_t>(classCount + 1);
@@ -12,8 +26,38 @@ double ColumnWidth(std::int16_t classCount) {
 }
 
 float OriginX(double columnWidth) {
-  if (columnWidth * 0.5 > 800) return static_cast<float>(1200 + columnWidth * 0.5);
-  return 2000;
+  if (columnWidth * 0.5 > kNarrowOriginX - kPolygonsLeftX) {
+    return static_cast<float>(kPolygonsLeftX + columnWidth * 0.5);
+  }
+  return static_cast<float>(kNarrowOriginX);
+}
+
+LabelInk EstimatedLabelInk(std::u16string_view text, double points) {
+  // Digits and letters of the faces the program uses take up to about 0.65 of the em, the
+  // point and the sign up to 0.4; a leading blank, at least 0.25, only moves the ink right.
+  const double em = points * kTwipsPerPoint;
+  LabelInk ink;
+  std::size_t k = 0;
+  for (; k < text.size() && text[k] == u' '; ++k) ink.begin += 0.25 * em;
+  ink.end = ink.begin;
+  for (; k < text.size(); ++k)
+    ink.end += (text[k] == u'.' || text[k] == u'-') ? 0.4 * em : 0.65 * em;
+  return ink;
+}
+
+int BoundaryLabelStep(const std::vector<BoundaryLabelPlace>& labels, double points) {
+  const double gap = kBoundaryLabelGapEms * points * kTwipsPerPoint;
+  const auto count = static_cast<int>(labels.size());
+  for (int step = 1;; step = NextLabelStep(step)) {
+    bool fits = true;
+    for (int b = 0; b + step < count && fits; b += step) {
+      const BoundaryLabelPlace& left = labels[static_cast<std::size_t>(b)];
+      const BoundaryLabelPlace& right = labels[static_cast<std::size_t>(b + step)];
+      fits = right.x + EstimatedLabelInk(right.text, points).begin >=
+             left.x + EstimatedLabelInk(left.text, points).end + gap;
+    }
+    if (fits || step >= count) return step;
+  }
 }
 
 void DrawHorizontalScale(ChartModel& chart, const SeriesStore& store, const Analysis& a,
@@ -23,28 +67,41 @@ void DrawHorizontalScale(ChartModel& chart, const SeriesStore& store, const Anal
   chart.originX = OriginX(chart.columnWidth);
 
   const int lastBoundary = static_cast<std::int16_t>(a.classCount + 1);
+  std::vector<BoundaryLabelPlace> labels;
+  labels.reserve(static_cast<std::size_t>(lastBoundary + 1));
   for (int b = 0; b <= lastBoundary; ++b) {
     const double value = ClassBoundary(a.classStart, a.classWidth, b);
     const double x = chart.originX + b * chart.columnWidth;
-    // Labels are placed from their character count, never measured: 150 twips per character
-    // of the plain form, which has no sign blank, so a label ends near its tick.
+    // Labels are placed from their character count, never measured: a fixed shift per
+    // character of the plain form, which has no sign blank, so a label ends near its tick.
     const auto n = static_cast<double>(ValueText(Value(value)).size());
-    canvas.printX = static_cast<float>(x - 150 * n);
-    canvas.printY = kBoundaryLabelY;
-    canvas.Print(NumericText(value));
-    LineObject& tick = chart.line4.at(b);
+    labels.push_back({NumericText(value), static_cast<float>(x - kBoundaryLabelShiftPerChar * n)});
+    LineObject& tick = chart.boundaryTicks.at(b);
     tick.isVisible = true;
     tick.x1 = static_cast<float>(x);
     tick.x2 = tick.x1;
   }
 
+  // Where the labels of all boundaries would run into each other, only every step-th boundary
+  // is labelled, counted from the class start; the ticks stay at every boundary.
+  const int step = BoundaryLabelStep(labels, canvas.fontPoints);
+  for (int b = 0; b <= lastBoundary; b += step) {
+    const BoundaryLabelPlace& label = labels[static_cast<std::size_t>(b)];
+    const bool hasNext = b + step <= lastBoundary;
+    canvas.printX = label.x;
+    canvas.printY = kBoundaryLabelY;
+    canvas.Print(label.text, TextRole::BoundaryLabel,
+                 hasNext ? labels[static_cast<std::size_t>(b + step)].x : kUnboundedTwips);
+  }
+
   const std::u16string unit = ValueText(store.horizontalUnit);
   const int m = AnsiByteLength(unit);
-  canvas.printX = static_cast<float>(innerWidthTwips - 140.0 * (m + 2));
+  const double unitEnd = innerWidthTwips - kUnitMarginTwips;
+  canvas.printX = static_cast<float>(unitEnd - kUnitByteTwips * (m + 2));
   canvas.printY = kHorizontalUnitY;
-  canvas.fontPoints = 14;
-  canvas.Print(u"(" + unit + u")");
-  canvas.fontPoints = 20;
+  canvas.fontPoints = kUnitFontPoints;
+  canvas.Print(u"(" + unit + u")", TextRole::HorizontalUnit, unitEnd);
+  canvas.fontPoints = kScaleFontPoints;
 }
 
 }  // namespace dosu

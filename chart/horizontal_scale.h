@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "chart/chart_model.h"
 #include "core/analysis.h"
@@ -16,11 +19,31 @@ double ColumnWidth(std::int16_t classCount);
 // half a column is more than 800, so that the polygons never start left of x 1200.
 float OriginX(double columnWidth);
 
-// Sets chart.columnWidth and chart.originX, prints the value of every class boundary under the
-// axis with a tick on it, and prints the unit of the variable at the right edge of a canvas
-// whose inner area is innerWidthTwips wide.
-// DrawChart only calls it for class counts of 2..96; a class count above 98 would need ticks
-// beyond the pool and throws std::out_of_range.
+// A boundary's label and where it would be printed, before the labels to show are chosen.
+struct BoundaryLabelPlace {
+  std::u16string text;
+  float x = 0;
+};
+
+// Where the ink of a label may begin and end, in twips right of its print position, for
+// choosing the labels: never measured, so the browser and every printer choose alike, and
+// rather too wide than too narrow.
+struct LabelInk {
+  double begin = 0;
+  double end = 0;
+};
+LabelInk EstimatedLabelInk(std::u16string_view text, double points);
+
+// Every how many boundaries a label stands: the smallest of 1, 2, 5, 10, 20, 50, ... for which
+// the ink of the labels of boundaries 0, step, 2 * step, ... each ends, with a small gap, before
+// that of the next one begins. One label alone always fits.
+int BoundaryLabelStep(const std::vector<BoundaryLabelPlace>& labels, double points);
+
+// Sets chart.columnWidth and chart.originX, shows a tick at every class boundary and prints the
+// values of every BoundaryLabelStep-th boundary under the axis, then prints the unit of the
+// variable at the right edge of a canvas whose inner area is innerWidthTwips wide. DrawChart only
+// calls it for class counts of 2..96; a class count above 98 would need ticks beyond the pool and
+// throws std::out_of_range.
 void DrawHorizontalScale(ChartModel& chart, const SeriesStore& store, const Analysis& a,
                          double innerWidthTwips);
 

@@ -41,61 +41,61 @@ void HideAll(LinePool& pool) {
 
 int SegmentIndex(int s, int i) {
   if (s < 0 || s >= kSeriesCount || i < 0 || i >= kSegmentsPerSeries) {
-    throw std::out_of_range("Line3: segment " + std::to_string(i) + " of series " +
+    throw std::out_of_range("polygonSegments: segment " + std::to_string(i) + " of series " +
                             std::to_string(s) + " lies outside the series' block of 100");
   }
   return kSegmentsPerSeries * s + i;
 }
 
 void HidePools(ChartModel& chart) {
-  HideAll(chart.line3);
-  HideAll(chart.line4);
-  HideAll(chart.line5);
+  HideAll(chart.polygonSegments);
+  HideAll(chart.boundaryTicks);
+  HideAll(chart.gridLines);
 }
 
 void CreatePools(ChartModel& chart) {
-  PlaceAtLegendSlot(chart.line3.at(0), 0);
+  PlaceAtLegendSlot(chart.polygonSegments.at(0), 0);
   for (int s = 0; s < kSeriesCount; ++s) {
     for (int i = 0; i < kSegmentsPerSeries; ++i) {
       if (s == 0 && i == 0) continue;
       const int index = SegmentIndex(s, i);
-      PlaceAtLegendSlot(chart.line3.Create(index), s);
+      PlaceAtLegendSlot(chart.polygonSegments.Create(index), s);
     }
   }
   for (int s = 0; s < kSeriesCount; ++s) {
     for (int i = 0; i < kSegmentsPerSeries; ++i) {
-      chart.line3.at(SegmentIndex(s, i)).colour = SeriesColour(s);
+      chart.polygonSegments.at(SegmentIndex(s, i)).colour = SeriesColour(s);
     }
   }
 
-  LineObject& tick = chart.line4.at(0);
+  LineObject& tick = chart.boundaryTicks.at(0);
   tick.x1 = kAxisLeftX;
   tick.x2 = tick.x1;
   tick.y1 = kTickTopY;
   tick.y2 = static_cast<float>(tick.y1 + kTickLength);
-  CreateRestAtFirstPlace(chart.line4);
-  chart.line4.at(0).isVisible = false;
+  CreateRestAtFirstPlace(chart.boundaryTicks);
+  chart.boundaryTicks.at(0).isVisible = false;
 
-  LineObject& grid = chart.line5.at(0);
+  LineObject& grid = chart.gridLines.at(0);
   grid.x1 = kAxisLeftX;
   grid.x2 = kAxisRightX;
   grid.y1 = kAxisY;
   grid.y2 = grid.y1;
-  CreateRestAtFirstPlace(chart.line5);
-  chart.line5.at(0).isVisible = false;
+  CreateRestAtFirstPlace(chart.gridLines);
+  chart.gridLines.at(0).isVisible = false;
   chart.NotifyChanged();
 }
 
 void ResetPools(ChartModel& chart) {
   for (int s = 0; s < kSeriesCount; ++s) {
     for (int i = 0; i < kSegmentsPerSeries; ++i) {
-      LineObject& segment = chart.line3.at(SegmentIndex(s, i));
+      LineObject& segment = chart.polygonSegments.at(SegmentIndex(s, i));
       PlaceAtLegendSlot(segment, s);
       segment.isVisible = false;
     }
   }
-  HideAll(chart.line4);
-  HideAll(chart.line5);
+  HideAll(chart.boundaryTicks);
+  HideAll(chart.gridLines);
   chart.NotifyChanged();
 }
 

@@ -16,7 +16,7 @@ inline bool IsDrawableClassCount(int classCount) {
   return classCount >= kMinChartClassCount && classCount <= kMaxChartClassCount;
 }
 
-// The Line3 index of segment i of series s. An i outside 0..99 would reach into the next
+// The polygonSegments index of segment i of series s. An i outside 0..99 would reach into the next
 // series' block, so it throws std::out_of_range like a bad pool index.
 int SegmentIndex(int s, int i);
 

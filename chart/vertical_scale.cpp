@@ -51,26 +51,28 @@ void DrawVerticalScale(ChartModel& chart, const SeriesStore& store, const Analys
   int labels = 0;
   for (double i = 0; i <= top; i += step) {
     const double x = mode == FrequencyMode::Absolute
-                         ? 650 - 200 * static_cast<double>(ValueText(Value(i)).size())
-                         : 130;
-    const double y = ScaleY(top, i) - 200;
+                         ? kCountLabelRightX - kCountLabelCharTwips *
+                                                   static_cast<double>(ValueText(Value(i)).size())
+                         : kPercentLabelX;
+    const double y = ScaleY(top, i) - kScaleLabelRaise;
     chart.canvas.printX = static_cast<float>(x);
     chart.canvas.printY = static_cast<float>(y);
-    chart.canvas.Print(NumericText(mode == FrequencyMode::Absolute ? i : i / 100));
-    LineObject& grid = chart.line5.at(labels);
+    chart.canvas.Print(NumericText(mode == FrequencyMode::Absolute ? i : i / 100),
+                       TextRole::ScaleLabel);
+    LineObject& grid = chart.gridLines.at(labels);
     grid.y1 = static_cast<float>(ScaleY(top, i));
     grid.y2 = grid.y1;
     grid.isVisible = true;
     ++labels;
   }
 
-  chart.canvas.printX = 10;
-  chart.canvas.printY = 0;
-  chart.canvas.fontPoints = 14;
+  chart.canvas.printX = kVerticalUnitX;
+  chart.canvas.printY = kVerticalUnitY;
+  chart.canvas.fontPoints = kUnitFontPoints;
   if (mode == FrequencyMode::Absolute) {
-    chart.canvas.Print(u" (" + ValueText(store.verticalUnit) + u")");
+    chart.canvas.Print(u" (" + ValueText(store.verticalUnit) + u")", TextRole::VerticalUnit);
   }
-  chart.canvas.fontPoints = 20;
+  chart.canvas.fontPoints = kScaleFontPoints;
 }
 
 }  // namespace dosu

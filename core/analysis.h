@@ -8,6 +8,12 @@
 namespace dosu {
 
 inline constexpr int kTableClasses = 101;  // class indexes 0..100
+// A count clears the classes below the last index, 0..99.
+inline constexpr int kClearedClasses = kTableClasses - 1;
+// The suggested class widths, at indexes 1..kWidthCandidateCount; index 0 is unused.
+inline constexpr int kWidthCandidateCount = 15;
+// Relative frequencies are whole percentages of a series' values.
+inline constexpr int kPercent = 100;
 using FrequencyTable = std::array<std::array<double, kTableClasses>, kSeriesCount>;
 
 // The values that the window keeps between commands beside the SeriesStore. The window owns
@@ -16,7 +22,7 @@ struct Analysis {
   double minimum = 0;
   double maximum = 0;
   int largestCount = 0;
-  std::array<int, 16> widthCandidates{};  // indexes 1..15; 0 unused
+  std::array<int, kWidthCandidateCount + 1> widthCandidates{};
   double classStart = 0;
   double classWidth = 0;
   FrequencyTable table{};

@@ -27,8 +27,8 @@ std::optional<double> ExactPoint(double classStart, double classWidth, long long
 
 double ClassIndex(double v, double classStart, double classWidth) {
   // The shown forms differ from the doubles by at most 5E-15 of each magnitude, so the exact
-  // quotient can only be whole when the double one lies this close to a whole number; farther
-  // off, the decimals need not be formed at all.
+  // quotient lies this close to the double one; where no whole number lies in between, both
+  // have the same floor and the decimals need not be formed at all.
   const double quotient = (v - classStart) / classWidth;
   const double closeness = 1e-13 * ((std::fabs(v) + std::fabs(classStart)) / std::fabs(classWidth) +
                                     std::fabs(quotient) + 1);
@@ -39,7 +39,7 @@ double ClassIndex(double v, double classStart, double classWidth) {
   const auto width = ExactDecimal::FromDouble(classWidth);
   if (value && start && width) {
     if (const auto offset = Subtract(*value, *start)) {
-      if (const auto whole = WholeQuotient(*offset, *width)) return static_cast<double>(*whole);
+      if (const auto index = FloorQuotient(*offset, *width)) return static_cast<double>(*index);
     }
   }
   return std::floor(quotient);

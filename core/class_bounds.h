@@ -2,11 +2,13 @@
 
 namespace dosu {
 
-// The class index of v: floor((v − classStart) ÷ classWidth). When the exact quotient of the
-// three numbers as the program shows them (15 significant digits) is a whole number, that is the
-// index, so a value on a boundary starts its class (0.3 with start 0 and width 0.1 is class 3).
-// Otherwise the quotient is taken in doubles. The index stays a double so that an infinite or NaN
-// quotient can be range-checked before it becomes an integer.
+// The class index of v: the floor of (v − classStart) ÷ classWidth, taken exactly on the three
+// numbers as the program shows them (15 significant digits), on a boundary or not: a value on a
+// boundary starts its class (0.3 with start 0 and width 0.1 is class 3), and a double quotient
+// that rounded up onto a whole number moves no value into the next class (−1E-17 with start −1
+// and width 1 is class 0). Only where the exact quotient can't be formed in fixed-size integers
+// (magnitudes too far apart) is it taken in doubles. The index stays a double so that an
+// infinite or NaN quotient can be range-checked before it becomes an integer.
 double ClassIndex(double v, double classStart, double classWidth);
 
 // Boundary b, classStart + b × classWidth, computed exactly from the shown forms of start and

@@ -77,7 +77,7 @@ ClassTable BuildClassTable(const SeriesStore& store, const Analysis& counted, in
       n > 0 ? RoundedRatioText(n, n, table.relativeDecimals) : std::u16string(kNoRatio);
   if (n == 0) table.roundingNote = u"データがないため、相対度数と累積相対度数は求められません。";
 
-  const int classCount = std::clamp<int>(counted.classCount, 0, kTableClasses - 1);
+  const int classCount = std::clamp<int>(counted.classCount, 0, kClearedClasses);
   const double start = counted.classStart;
   const double width = counted.classWidth;
   int boundPlaces = 0;

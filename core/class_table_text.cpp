@@ -1,6 +1,7 @@
 #include "core/class_table_text.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/number_text.h"
 #include "core/utf.h"
@@ -9,71 +10,27 @@ namespace dosu {
 
 namespace {
 
-std::u16string Count(int n) { return Utf8ToUtf16(std::to_string(n)); }
+using TextGrid = std::vector<std::vector<std::u16string>>;
 
-void AddTable(std::span<const SeriesReport> reports, TextGrid& grid) {
-  const bool single = reports.size() == 1;
-  std::vector<std::u16string> header = {u"階級", u"階級値"};
-  for (const SeriesReport& r : reports) {
-    for (std::u16string_view column : {u"度数", u"相対度数", u"累積度数", u"累積相対度数"}) {
-      header.push_back(single ? std::u16string(column)
-                              : std::u16string(column) + u"（" + r.table.seriesName + u"）");
-    }
-  }
-  grid.push_back(header);
-
-  const std::vector<ClassRow>& classes = reports.front().table.rows;
-  for (std::size_t i = 0; i < classes.size(); ++i) {
-    std::vector<std::u16string> row = {classes[i].classText, classes[i].markText};
-    for (const SeriesReport& r : reports) {
-      if (i >= r.table.rows.size()) {
-        row.insert(row.end(), 4, std::u16string());
-        continue;
-      }
-      const ClassRow& c = r.table.rows[i];
-      row.push_back(Count(c.count));
-      row.push_back(c.relativeText);
-      row.push_back(Count(c.cumulativeCount));
-      row.push_back(c.cumulativeRelativeText);
-    }
-    grid.push_back(row);
-  }
-
-  std::vector<std::u16string> total = {u"合計", u""};
-  for (const SeriesReport& r : reports) {
-    total.push_back(Count(r.table.valueCount));
-    total.push_back(r.table.totalRelativeText);
-    total.push_back(u"");
-    total.push_back(u"");
-  }
-  grid.push_back(total);
-}
-
-void AddRepresentativeValues(std::span<const SeriesReport> reports, TextGrid& grid) {
-  std::vector<std::u16string> header = {u"代表値"};
-  for (const SeriesReport& r : reports) header.push_back(r.values.seriesName);
-  grid.push_back(header);
-  const std::vector<RepresentativeRow>& labels = reports.front().values.rows;
-  for (std::size_t i = 0; i < labels.size(); ++i) {
-    std::vector<std::u16string> row = {labels[i].label};
-    for (const SeriesReport& r : reports) {
-      row.push_back(i < r.values.rows.size() ? r.values.rows[i].text : std::u16string());
-    }
-    grid.push_back(row);
-  }
-}
-
-void AddNotes(std::span<const SeriesReport> reports, TextGrid& grid) {
-  const auto withValues = std::find_if(
-      reports.begin(), reports.end(), [](const SeriesReport& r) { return r.table.valueCount > 0; });
-  grid.push_back(
-      {(withValues != reports.end() ? *withValues : reports.front()).table.roundingNote});
-  grid.push_back({std::u16string(kQuartileMethodNote)});
-  for (const SeriesReport& r : reports) {
-    if (r.values.note.empty()) continue;
-    grid.push_back(
-        {reports.size() == 1 ? r.values.note : r.values.seriesName + u"：" + r.values.note});
-  }
+// The rows of cells of the text forms: the title, the table with its header and 合計 row, the
+// 代表値 with their header, and the notes, blocks parted by an empty row.
+TextGrid Rows(const ReportGrid& report) {
+  TextGrid rows = {{report.title}};
+  if (!report.hasTable()) return rows;
+  const auto headers = [](const std::vector<ReportHeader>& of) {
+    std::vector<std::u16string> line;
+    for (const ReportHeader& h : of) line.push_back(HeaderText(h));
+    return line;
+  };
+  rows.push_back(headers(report.classHeaders));
+  rows.insert(rows.end(), report.classRows.begin(), report.classRows.end());
+  rows.push_back(report.totalRow);
+  rows.emplace_back();
+  rows.push_back(headers(report.valueHeaders));
+  rows.insert(rows.end(), report.valueRows.begin(), report.valueRows.end());
+  rows.emplace_back();
+  for (const std::u16string& note : report.notes) rows.push_back({note});
+  return rows;
 }
 
 // A cell that holds one of the special characters goes in quotes, its quotes doubled.
@@ -103,33 +60,16 @@ std::u16string Joined(const TextGrid& grid, char16_t separator, std::u16string_v
 
 }  // namespace
 
-TextGrid ReportGrid(std::span<const SeriesReport> reports) {
-  if (reports.empty()) return {{u"表示できる系列がありません。"}};
-  TextGrid grid;
-  grid.push_back({reports.size() == 1 ? u"度数分布表（" + reports.front().table.seriesName + u"）"
-                                      : std::u16string(u"度数分布表")});
-  AddTable(reports, grid);
-  grid.emplace_back();
-  AddRepresentativeValues(reports, grid);
-  grid.emplace_back();
-  AddNotes(reports, grid);
-  return grid;
+std::u16string ReportTsv(const ReportGrid& report) { return Joined(Rows(report), u'\t', u"\n"); }
+
+std::u16string ReportCsv(const ReportGrid& report) { return Joined(Rows(report), u',', u"\r\n"); }
+
+std::string ReportCsvFileBytes(const ReportGrid& report) {
+  return "\xEF\xBB\xBF" + Utf16ToUtf8(ReportCsv(report));
 }
 
-std::u16string ReportTsv(std::span<const SeriesReport> reports) {
-  return Joined(ReportGrid(reports), u'\t', u"\n");
-}
-
-std::u16string ReportCsv(std::span<const SeriesReport> reports) {
-  return Joined(ReportGrid(reports), u',', u"\r\n");
-}
-
-std::string ReportCsvFileBytes(std::span<const SeriesReport> reports) {
-  return "\xEF\xBB\xBF" + Utf16ToUtf8(ReportCsv(reports));
-}
-
-std::u16string ReportPlainText(std::span<const SeriesReport> reports) {
-  const TextGrid grid = ReportGrid(reports);
+std::u16string ReportPlainText(const ReportGrid& report) {
+  const TextGrid grid = Rows(report);
   std::u16string out;
   // Each block of rows with several cells gets its own column widths; single cells (the title
   // and the notes) run free.

@@ -134,17 +134,21 @@ std::optional<ExactDecimal> Multiply(const ExactDecimal& a, const ExactDecimal& 
 
 std::optional<ExactDecimal> Half(const ExactDecimal& a) { return Multiply(a, ExactDecimal(5, -1)); }
 
-std::optional<std::int64_t> WholeQuotient(const ExactDecimal& a, const ExactDecimal& b) {
+std::optional<std::int64_t> FloorQuotient(const ExactDecimal& a, const ExactDecimal& b) {
   if (b.isZero()) return std::nullopt;
   if (a.isZero()) return 0;
+  const bool isNegative = a.isNegative() != b.isNegative();
   const long long shift = static_cast<long long>(a.exponent_) - b.exponent_;
-  // Bring both to one exponent; a denominator too large to scale means |a ÷ b| < 1, and a
-  // numerator too large to scale means a quotient beyond what can be decided here.
+  // Bring both to one exponent. A denominator too large to scale means 0 < |a ÷ b| < 1, whose
+  // floor the signs decide; a numerator too large to scale means a quotient beyond what can be
+  // decided here.
   const auto numerator = shift >= 0 ? ScaleUp(a.coefficient_, shift) : a.coefficient_;
   const auto denominator = shift >= 0 ? b.coefficient_ : ScaleUp(b.coefficient_, -shift);
-  if (!numerator || !denominator) return std::nullopt;
-  if (*numerator % *denominator != 0) return std::nullopt;
-  const Coefficient q = *numerator / *denominator;
+  if (!numerator) return std::nullopt;
+  if (!denominator) return isNegative ? -1 : 0;
+  // Division truncates toward zero; a negative quotient with a remainder lies one lower.
+  Coefficient q = *numerator / *denominator;
+  if (isNegative && *numerator % *denominator != 0) q -= 1;
   if (q > std::numeric_limits<std::int64_t>::max() ||
       q < std::numeric_limits<std::int64_t>::min()) {
     return std::nullopt;

@@ -30,9 +30,9 @@ class ExactDecimal {
   friend std::optional<ExactDecimal> Multiply(const ExactDecimal& a, const ExactDecimal& b);
   // a ÷ 2, which takes one more digit after the point at most; nullopt only at the limit.
   friend std::optional<ExactDecimal> Half(const ExactDecimal& a);
-  // a ÷ b when that is a whole number in the range of int64; nullopt when it is not whole, when b
-  // is 0, or when it can't be decided in fixed-size integers.
-  friend std::optional<std::int64_t> WholeQuotient(const ExactDecimal& a, const ExactDecimal& b);
+  // The floor of a ÷ b, exactly, when it lies in the range of int64; nullopt when b is 0 or when
+  // it can't be decided in fixed-size integers.
+  friend std::optional<std::int64_t> FloorQuotient(const ExactDecimal& a, const ExactDecimal& b);
 
   friend bool operator==(const ExactDecimal&, const ExactDecimal&) = default;
 

@@ -10,16 +10,17 @@
 
 namespace dosu {
 
-BoxErrors ReadClassBoxes(std::u16string_view text1, std::u16string_view text2, Analysis& a) {
-  a.classStart = NumericParse(ToNarrow(text1));
-  a.classWidth = NumericParse(ToNarrow(text2));
+BoxErrors ReadClassBoxes(std::u16string_view startText, std::u16string_view widthText,
+                         Analysis& a) {
+  a.classStart = NumericParse(ToNarrow(startText));
+  a.classWidth = NumericParse(ToNarrow(widthText));
   BoxErrors errors;
-  if (!(a.classWidth > 0) || !std::isfinite(a.classWidth)) errors.text2 = kWidthErrorWord;
+  if (!(a.classWidth > 0) || !std::isfinite(a.classWidth)) errors.width = kWidthErrorWord;
   return errors;
 }
 
 void ZeroFrequencyTable(FrequencyTable& table) {
-  for (auto& series : table) std::fill(series.begin(), series.begin() + 100, 0.0);
+  for (auto& series : table) std::fill(series.begin(), series.begin() + kClearedClasses, 0.0);
 }
 
 BoxErrors CountFrequencies(const SeriesStore& store, Analysis& a) {
@@ -29,7 +30,7 @@ BoxErrors CountFrequencies(const SeriesStore& store, Analysis& a) {
   // A start that is no number (a box holding 1E+400, say) has every value outside its classes,
   // however many there are: it is reported like a start above the values.
   if (!std::isfinite(a.classStart)) {
-    errors.text1 = kInputErrorWord;
+    errors.start = kInputErrorWord;
     a.classCount += 1;
     return errors;
   }
@@ -40,11 +41,11 @@ BoxErrors CountFrequencies(const SeriesStore& store, Analysis& a) {
       // quotient must never be converted to an integer.
       const double k = ClassIndex(store.values[s][i], a.classStart, a.classWidth);
       if (k < 0) {
-        errors.text1 = kInputErrorWord;
+        errors.start = kInputErrorWord;
         break;
       }
       if (!(k < kClassIndexLimit)) {
-        errors.text2 = kInputErrorWord;
+        errors.width = kInputErrorWord;
         break;
       }
       const int index = static_cast<int>(k);
@@ -57,7 +58,7 @@ BoxErrors CountFrequencies(const SeriesStore& store, Analysis& a) {
 }
 
 void ConvertToRelative(const SeriesStore& store, Analysis& a) {
-  const int last = std::min<int>(a.classCount, kTableClasses - 1);
+  const int last = std::min<int>(a.classCount, kClearedClasses);
   for (int s = 0; s < kSeriesCount; ++s) {
     if (!store.isPresent(s)) continue;
     const int n = SeriesLength(store, s);
@@ -69,9 +70,9 @@ void ConvertToRelative(const SeriesStore& store, Analysis& a) {
       if (n == 0) {
         a.table[s][c] = 0.0;
       } else if (cell >= 0 && cell <= kMaxValuesPerSeries && cell == std::floor(cell)) {
-        a.table[s][c] = static_cast<double>(100 * static_cast<std::int64_t>(cell) / n);
+        a.table[s][c] = static_cast<double>(kPercent * static_cast<std::int64_t>(cell) / n);
       } else {
-        a.table[s][c] = std::floor(100 * cell / n);
+        a.table[s][c] = std::floor(kPercent * cell / n);
       }
     }
   }

@@ -15,24 +15,24 @@ inline constexpr int kClassIndexLimit = 96;
 
 // Which entry box gets which error word; an empty word leaves that box as it is.
 struct BoxErrors {
-  std::u16string_view text1;  // class start box
-  std::u16string_view text2;  // class width box
-  bool any() const { return !text1.empty() || !text2.empty(); }
+  std::u16string_view start;  // the class start box
+  std::u16string_view width;  // the class width box
+  bool any() const { return !start.empty() || !width.empty(); }
 };
 
 // Parses both box texts into classStart and classWidth (stored whatever they are). A width that
-// is not a finite number above 0 gives "ERROR" for Text2, which ends the draw command before
-// anything is reset.
-BoxErrors ReadClassBoxes(std::u16string_view text1, std::u16string_view text2, Analysis& a);
+// is not a finite number above 0 gives "ERROR" for the width box, which ends the draw command
+// before anything is reset.
+BoxErrors ReadClassBoxes(std::u16string_view startText, std::u16string_view widthText, Analysis& a);
 
 // Sets classes 0..99 of every series to 0 before a count.
 void ZeroFrequencyTable(FrequencyTable& table);
 
 // Zeroes the table, then counts every value of every present series into its class and sets
 // classCount. A value on a class boundary, as the boundary labels show it, starts its class
-// (ClassIndex). A value below the start, or a start that is not finite, reports in Text1; a
-// class index of kClassIndexLimit or more in Text2. A bad value leaves the rest of its series
-// uncounted, and the other series are still counted.
+// (ClassIndex). A value below the start, or a start that is not finite, reports in the start box;
+// a class index of kClassIndexLimit or more in the width box. A bad value leaves the rest of its
+// series uncounted, and the other series are still counted.
 BoxErrors CountFrequencies(const SeriesStore& store, Analysis& a);
 
 // Turns the counts of every present series into whole percentages: floor(100 * count / n),

@@ -160,28 +160,36 @@ bool IsShortDecimal(double x) {
 
 }  // namespace
 
+double RoundToShownDigits(double x) {
+  if (!std::isfinite(x)) return x;
+  // Zero of either sign shows as "0".
+  if (x == 0) return 0.0;
+  const double magnitude = std::fabs(x);
+  // One scientific form with 14 decimals is the exact binary value rounded to 15 significant
+  // digits, the digits ValueText shows; reading it back is what reading the shown text gives.
+  char buf[32];
+  const auto printed = FloatToChars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
+                                    kSignificantDigits - 1);
+  double value = 0;
+  const auto read = FloatFromChars(buf, printed.ptr, value);
+  if (read.ec == std::errc::result_out_of_range) {
+    // Only rounding the largest doubles up gets here; NumericParse then decides by the exponent.
+    const char* e = std::find(buf, printed.ptr, 'e');
+    value = e + 1 < printed.ptr && e[1] == '+' ? HUGE_VAL : 0.0;
+  }
+  return x < 0 ? -value : value;
+}
+
 double NumericValue(const Value& v) {
   if (v.isText()) return NumericParse(v.text());
   const double x = v.number();
-  if (x == 0) return 0.0;
-  // A double that is the nearest to a decimal of at most 15 significant digits has a shortest
-  // round-trip form of at most 15 digits, so the test below would keep it as well.
+  // Zero of either sign shows as "0"; infinity and NaN show as ∞ and NaN, which hold no digits
+  // that NumericParse reads.
+  if (x == 0 || !std::isfinite(x)) return 0.0;
+  // A double that is the nearest to a decimal of at most 15 significant digits is its own
+  // 15-digit rounding, found here without printing it.
   if (IsShortDecimal(x)) return x;
-  if (std::isfinite(x)) {
-    // A double whose shortest round-trip form has at most 15 significant digits is the one
-    // 15-digit decimal within half an ulp of itself, so rounding it to 15 digits and reading it
-    // back gives it unchanged.
-    char buf[32];
-    const auto r = FloatToChars(buf, buf + sizeof buf, x);
-    int digits = 0;
-    bool significant = false;
-    for (const char* p = buf; p < r.ptr && *p != 'e'; ++p) {
-      if (*p >= '1' && *p <= '9') significant = true;
-      if (significant && *p >= '0' && *p <= '9') ++digits;
-    }
-    if (digits <= kSignificantDigits) return x;
-  }
-  return NumericParse(ValueText(v));
+  return RoundToShownDigits(x);
 }
 
 std::u16string ToWide(std::u16string_view t) {

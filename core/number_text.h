@@ -19,8 +19,12 @@ std::u16string ValueText(const Value& v);
 // at most one point, optional exponent), or 0 when the text does not begin with a number.
 double NumericParse(std::u16string_view t);
 
-// NumericParse(ValueText(v)): the number that a cell stands for. Same result, but a number
-// needs no text to be built when its shortest form already has at most 15 digits.
+// The double nearest to x rounded to 15 significant digits: NumericParse(ValueText(Value(x)))
+// for a finite x, reached without building a text. Infinity and NaN come back as they are.
+double RoundToShownDigits(double x);
+
+// NumericParse(ValueText(v)): the number that a cell stands for (0 for ∞ and NaN, whose shown
+// forms hold no digits), without building a text.
 double NumericValue(const Value& v);
 
 // Half-width U+0020..U+007E to full-width U+3000, U+FF01..U+FF5E, and back.

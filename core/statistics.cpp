@@ -71,13 +71,13 @@ void SuggestClassStart(Analysis& a) {
 
 void SuggestClassWidth(Analysis& a) {
   int k = 1;
-  for (; k <= 15; ++k) {
+  for (; k <= kWidthCandidateCount; ++k) {
     // Kept as a double: a range of infinity gives an infinite class count, which simply never
     // passes the test.
     const double n = std::floor((a.maximum - a.minimum) / a.widthCandidates[k] + 0.9);
     if (n <= 10) break;
   }
-  a.classWidth = a.widthCandidates[std::min(k, 15)];
+  a.classWidth = a.widthCandidates[std::min(k, kWidthCandidateCount)];
 }
 
 ClassBoxTexts FillClassBoxes(const SeriesStore& store, const Analysis& a) {

@@ -25,8 +25,8 @@ void SuggestClassStart(Analysis& a);
 void SuggestClassWidth(Analysis& a);
 
 struct ClassBoxTexts {
-  std::u16string start;  // for Text1
-  std::u16string width;  // for Text2
+  std::u16string start;  // for the class start box
+  std::u16string width;  // for the class width box
 };
 
 // The full-width texts for the two entry boxes: the suggestions, or the sheet's presets.

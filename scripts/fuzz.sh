@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the workbook reader's libFuzzer target with clang in build-fuzz and runs it for a
-# bounded time (default 60 s). A crash, leak or sanitizer report makes the script fail.
+# bounded time (default 60 s), then the number rounding target for a quarter of that. A crash, leak or sanitizer report makes the script fail.
 #   scripts/fuzz.sh [SECONDS]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -13,7 +13,7 @@ build=build-fuzz
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DDOSU_FUZZ=ON -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags"
-cmake --build "$build" --target xlsx_reader_fuzz
+cmake --build "$build" --target xlsx_reader_fuzz number_rounding_fuzz
 
 work="$build/fuzz-run"
 rm -rf "$work/seeds"
@@ -30,3 +30,9 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 "$build/bin/xlsx_reader_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 \
   -malloc_limit_mb=64 -max_len=262144 -dict=fuzz/xml.dict -artifact_prefix="$work/artifacts/" \
   "$work/corpus" "$work/seeds"
+
+# The 15-digit rounding of a cell's number against printing its shown form and reading it back:
+# any difference aborts, and libFuzzer keeps the input.
+mkdir -p "$work/rounding-corpus"
+"$build/bin/number_rounding_fuzz" -max_total_time="$(( (seconds + 3) / 4 ))" -timeout=10 \
+  -max_len=4096 -artifact_prefix="$work/artifacts/" "$work/rounding-corpus"

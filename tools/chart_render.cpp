@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "app/lesson.h"
-#include "core/frequency_table.h"
+#include "app/lesson_messages.h"
 #include "core/utf.h"
 #include "ui/chart_output.h"
 #include "ui/japanese_font.h"
@@ -20,20 +20,21 @@ void Tell(std::u16string_view message) {
   std::fprintf(stderr, "%s\n", Utf16ToUtf8(message).c_str());
 }
 
-// The box's words as the window would show them, with what they mean for a command line.
-std::u16string BoxMessage(std::u16string_view box, std::u16string_view option,
-                          std::u16string_view given, std::u16string_view word) {
-  std::u16string message = std::u16string(box) + u"（" + std::u16string(option) + u"）「" +
-                           std::u16string(given) + u"」: 欄に「" + std::u16string(word) +
-                           u"」と出て、図を描けません。";
-  if (word == kWidthErrorWord) {
-    message += u"階級の幅は 0 より大きい数にしてください。";
-  } else if (box == u"最初の値") {
-    message += u"最初の値より小さい値があります。最初の値を小さくしてください。";
-  } else {
-    message += u"階級が多すぎます。階級の幅を大きくしてください。";
+// The boxes' words as the window would show them, after the options that gave the boxes' texts.
+std::u16string BoxMessage(const Lesson& lesson, const ChartRequest& request,
+                          const LessonOutcome& draw) {
+  const std::u16string startError = draw.startText.value_or(u"");
+  const std::u16string widthError = draw.widthText.value_or(u"");
+  std::u16string given;
+  if (!startError.empty()) {
+    given += u"最初の値（--start）「" + request.start.value_or(lesson.proposals().start) + u"」";
   }
-  return message;
+  if (!widthError.empty()) {
+    if (!given.empty()) given += u"、";
+    given += u"階級の幅（--width）「" + request.width.value_or(lesson.proposals().width) + u"」";
+  }
+  return given + u": " + BoxErrorWords(startError, widthError) + u"と出て、図を描けません。" +
+         BoxErrorAdvice(startError, widthError);
 }
 
 }  // namespace
@@ -55,12 +56,11 @@ int RenderChartFile(const ChartRequest& request, int& argc, char** argv) {
     Tell(load.message);
     return 1;
   }
-  const std::u16string start = request.start.value_or(load.text1.value_or(u""));
-  const std::u16string width = request.width.value_or(load.text2.value_or(u""));
-  const LessonOutcome draw = lesson.Draw(start, width, request.mode);
-  if (draw.text1) Tell(BoxMessage(u"最初の値", u"--start", start, *draw.text1));
-  if (draw.text2) Tell(BoxMessage(u"階級の幅", u"--width", width, *draw.text2));
-  if (draw.text1 || draw.text2) return 1;
+  const LessonOutcome draw = lesson.DrawProposals(request.mode, request.start, request.width);
+  if (draw.startText || draw.widthText) {
+    Tell(BoxMessage(lesson, request, draw));
+    return 1;
+  }
   if (!draw.message.empty()) {
     Tell(draw.message);
     return 1;

@@ -26,8 +26,9 @@ int main(int argc, char** argv) {
     }
     sheets.push_back(std::move(result.value()));
   }
-  if (const auto error = dosu::WriteDataWorkbook(dosu::PathFromUtf8(argv[1]), sheets)) {
-    std::fprintf(stderr, "%s\n", error->c_str());
+  if (const auto written = dosu::WriteDataWorkbook(dosu::PathFromUtf8(argv[1]), sheets);
+      !written.ok()) {
+    std::fprintf(stderr, "%s\n", written.error().c_str());
     return 1;
   }
   return 0;

@@ -1,5 +1,6 @@
 #include "tools/sheet_report.h"
 
+#include "app/lesson_messages.h"
 #include "core/number_text.h"
 #include "core/series_length.h"
 #include "core/utf.h"
@@ -124,13 +125,11 @@ std::string DrawCheckReport(const Lesson& lesson, const LessonOutcome& load,
   std::string out = "最小値 minimum: " + Utf8(ValueText(Value(a.minimum))) +
                     "  最大値 maximum: " + Utf8(ValueText(Value(a.maximum))) +
                     "  最大の個数 largest count: " + std::to_string(a.largestCount) + "\n";
-  out += "入力欄 boxes: 最初の値 class start「" + Utf8(load.text1.value_or(u"")) +
-         "」  階級の幅 class width「" + Utf8(load.text2.value_or(u"")) + "」\n";
-  if (draw.text1 || draw.text2) {
-    out += "グラフ chart: 描けません cannot be drawn:";
-    if (draw.text1) out += " 最初の値の欄に「" + Utf8(*draw.text1) + "」";
-    if (draw.text2) out += " 階級の幅の欄に「" + Utf8(*draw.text2) + "」";
-    return out + "\n";
+  out += "入力欄 boxes: 最初の値 class start「" + Utf8(load.startText.value_or(u"")) +
+         "」  階級の幅 class width「" + Utf8(load.widthText.value_or(u"")) + "」\n";
+  if (draw.startText || draw.widthText) {
+    return out + "グラフ chart: 描けません cannot be drawn: " +
+           Utf8(BoxErrorWords(draw.startText.value_or(u""), draw.widthText.value_or(u""))) + "\n";
   }
   if (!draw.message.empty()) return out + "グラフ chart: " + Utf8(draw.message) + "\n";
   return out + "グラフ chart: " + std::to_string(a.classCount) + " 階級 classes\n";

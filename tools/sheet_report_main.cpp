@@ -6,11 +6,13 @@
 //                WORKBOOK SHEET
 // On a failure the message goes to stderr and the exit status is 1; bad usage gives 2.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/lesson.h"
+#include "app/lesson_messages.h"
 #include "core/class_table_text.h"
 #include "core/series_report.h"
 #include "core/utf.h"
@@ -46,10 +48,8 @@ int Fail(std::u16string_view message) {
 
 // Which box a draw stopped at, in the words the boxes show.
 std::u16string BoxErrorMessage(const dosu::LessonOutcome& draw) {
-  std::u16string message = u"度数分布表を作れません:";
-  if (draw.text1) message += u" 最初の値の欄に「" + *draw.text1 + u"」";
-  if (draw.text2) message += u" 階級の幅の欄に「" + *draw.text2 + u"」";
-  return message;
+  return u"度数分布表を作れません: " +
+         dosu::BoxErrorWords(draw.startText.value_or(u""), draw.widthText.value_or(u""));
 }
 
 int Write(const std::string& report) {
@@ -91,14 +91,14 @@ int main(int argc, char** argv) {
   const dosu::LessonOutcome load = lesson.Load();
   if (!load.message.empty()) return Fail(load.message);
 
-  const std::u16string start =
-      options->start ? dosu::Utf8ToUtf16(*options->start) : load.text1.value_or(u"");
-  const std::u16string width =
-      options->width ? dosu::Utf8ToUtf16(*options->width) : load.text2.value_or(u"");
+  std::optional<std::u16string> start, width;
+  if (options->start) start = dosu::Utf8ToUtf16(*options->start);
+  if (options->width) width = dosu::Utf8ToUtf16(*options->width);
 
   if (options->isTable) {
-    const dosu::LessonOutcome draw = lesson.Draw(start, width, dosu::FrequencyMode::Absolute);
-    if (draw.text1 || draw.text2) return Fail(BoxErrorMessage(draw));
+    const dosu::LessonOutcome draw =
+        lesson.DrawProposals(dosu::FrequencyMode::Absolute, start, width);
+    if (draw.startText || draw.widthText) return Fail(BoxErrorMessage(draw));
     if (!draw.message.empty()) return Fail(draw.message);
     const dosu::DrawnTable& drawn = lesson.drawnTable();
     const auto reports =
@@ -108,13 +108,14 @@ int main(int argc, char** argv) {
           dosu::TableJsonReport(reports, drawn.counted.classStart, drawn.counted.classWidth));
     }
     if (reports.empty()) return Fail(u"シート「" + sheet + u"」には系列がありません。");
-    return Write(dosu::Utf16ToUtf8(dosu::ReportPlainText(reports)));
+    return Write(dosu::Utf16ToUtf8(dosu::ReportPlainText(dosu::BuildReportGrid(reports))));
   }
 
   if (options->isJson) return Write(dosu::JsonReport(lesson.store()));
   std::string report = dosu::PlainReport(lesson.store(), workbook, sheet);
   if (dosu::HasPresentSeries(lesson.store())) {
-    const dosu::LessonOutcome draw = lesson.Draw(start, width, dosu::FrequencyMode::Absolute);
+    const dosu::LessonOutcome draw =
+        lesson.DrawProposals(dosu::FrequencyMode::Absolute, start, width);
     report += dosu::DrawCheckReport(lesson, load, draw);
   }
   return Write(report);

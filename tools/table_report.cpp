@@ -1,6 +1,6 @@
 #include "tools/table_report.h"
 
-#include "core/representative_values.h"
+#include "core/report_grid.h"
 #include "tools/json_text.h"
 
 namespace dosu {
@@ -86,12 +86,13 @@ std::string TableJsonReport(std::span<const SeriesReport> reports, double classS
     AppendSeries(out, reports[i]);
     out += i + 1 < reports.size() ? ",\n" : "\n";
   }
+  // The notes are the ones the window and the copied table show for the same series.
   out += "  ],\n  \"notes\": [";
-  if (!reports.empty()) {
-    AppendJsonString(out, reports.front().table.roundingNote);
-    out += ", ";
+  const std::vector<std::u16string> notes = BuildReportGrid(reports).notes;
+  for (std::size_t i = 0; i < notes.size(); ++i) {
+    if (i > 0) out += ", ";
+    AppendJsonString(out, notes[i]);
   }
-  AppendJsonString(out, kQuartileMethodNote);
   out += "]\n}\n";
   return out;
 }

@@ -40,7 +40,7 @@ class SheetWriter {
   SheetWriter(lxw_worksheet* ws, lxw_format* bold, const SheetData& sheet)
       : ws_(ws), bold_(bold), sheet_(sheet) {}
 
-  std::optional<std::string> Write() {
+  Result<void, std::string> Write() {
     lxw_error e = WriteFixedCells();
     if (e == LXW_NO_ERROR) e = WriteSeries();
     if (e == LXW_NO_ERROR) e = WriteNotes();
@@ -49,7 +49,7 @@ class SheetWriter {
     if (e != LXW_NO_ERROR) return Describe(sheet_.sheetName, "書き込み", e);
     // Row 1 and column A stay in view while scrolling through up to 500 values.
     worksheet_freeze_panes(ws_, 1, 1);
-    return std::nullopt;
+    return {};
   }
 
  private:
@@ -131,7 +131,7 @@ class SheetWriter {
   const SheetData& sheet_;
 };
 
-std::optional<std::string> AddSheets(lxw_workbook* wb, const std::vector<SheetData>& sheets) {
+Result<void, std::string> AddSheets(lxw_workbook* wb, const std::vector<SheetData>& sheets) {
   lxw_format* bold = workbook_add_format(wb);
   format_set_bold(bold);
 
@@ -144,17 +144,17 @@ std::optional<std::string> AddSheets(lxw_workbook* wb, const std::vector<SheetDa
     lxw_worksheet* ws = workbook_add_worksheet(wb, sheet.sheetName.c_str());
     if (ws == nullptr) return "シート「" + sheet.sheetName + "」を作れません";
     if (first == nullptr) first = ws;
-    if (auto error = SheetWriter(ws, bold, sheet).Write()) return error;
+    if (auto written = SheetWriter(ws, bold, sheet).Write(); !written.ok()) return written;
   }
   if (first == nullptr) return std::string("シートが1つもありません");
   worksheet_activate(first);
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace
 
-std::optional<std::string> WriteDataWorkbook(const std::filesystem::path& output,
-                                             const std::vector<SheetData>& sheets) {
+Result<void, std::string> WriteDataWorkbook(const std::filesystem::path& output,
+                                            const std::vector<SheetData>& sheets) {
   // Written under a neighbouring name and renamed at the end, so that neither a failed run nor
   // a reader looking at the same moment ever sees half a workbook.
   std::filesystem::path partial = output;
@@ -170,7 +170,9 @@ std::optional<std::string> WriteDataWorkbook(const std::filesystem::path& output
   properties.created = kWorkbookCreated;
   workbook_set_properties(wb, &properties);
 
-  std::optional<std::string> error = AddSheets(wb, sheets);
+  const Result<void, std::string> added = AddSheets(wb, sheets);
+  std::optional<std::string> error;
+  if (!added.ok()) error = added.error();
   // Closing also frees the workbook, so it happens on every path.
   const lxw_error closeError = workbook_close(wb);
   std::error_code ec;
@@ -185,7 +187,7 @@ std::optional<std::string> WriteDataWorkbook(const std::filesystem::path& output
     std::filesystem::remove(partial, ec);
     return PathToUtf8(output) + ": " + *error;
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace dosu

@@ -2,10 +2,10 @@
 
 #include <ctime>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/result.h"
 #include "tools/sheet_file.h"
 
 namespace dosu {
@@ -15,9 +15,9 @@ namespace dosu {
 inline constexpr std::time_t kWorkbookCreated = 1711929600;
 
 // Writes the sheets, in this order and the first one active, into an .xlsx file. The file
-// appears only when it is complete: a failure leaves whatever was at `output` before. Returns a
-// Japanese UTF-8 message naming the file or sheet on a failure.
-std::optional<std::string> WriteDataWorkbook(const std::filesystem::path& output,
-                                             const std::vector<SheetData>& sheets);
+// appears only when it is complete: a failure leaves whatever was at `output` before, and its
+// error is a Japanese UTF-8 message naming the file or sheet.
+Result<void, std::string> WriteDataWorkbook(const std::filesystem::path& output,
+                                            const std::vector<SheetData>& sheets);
 
 }  // namespace dosu

@@ -10,10 +10,10 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPrinter>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include "core/number_text.h"
+#include "ui/app_settings.h"
 #include "ui/chart_view.h"
 #include "ui/form1.h"
 #include "ui/qt_text.h"
@@ -26,8 +26,6 @@ namespace dosu {
 namespace {
 
 const QString kFolderKey = QStringLiteral("chart/folder");
-
-QSettings Settings() { return QSettings(QStringLiteral("dosu"), QStringLiteral("dosu")); }
 
 QString PlainNumber(double value) { return QString::fromStdU16String(ValueText(Value(value))); }
 

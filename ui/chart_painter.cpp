@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QLineF>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -23,6 +22,7 @@
 #include "chart/palette.h"
 #include "core/series_store.h"
 #include "ui/japanese_font.h"
+#include "ui/printed_texts.h"
 #include "ui/series_marks.h"
 #include "ui/window_colours.h"
 
@@ -172,72 +172,16 @@ void PaintSeriesLines(Surface& surface, const LinePool& pool) {
   }
 }
 
-// Where the place of a text ends, in twips, for the texts that must keep inside it: a legend
-// name before the next legend column, a boundary label before the next label, the unit of the
-// variable before the inner area's right edge. Other texts are left as they are.
-std::optional<double> PlaceEnd(const std::vector<PrintedText>& texts, std::size_t k,
-                               double innerRightTwips) {
-  const PrintedText& t = texts[k];
-  if (t.yTwips == static_cast<float>(kLegendNameY[0]) ||
-      t.yTwips == static_cast<float>(kLegendNameY[1])) {
-    const double nextColumn = t.xTwips - (kLegendNameX - kLegendSampleX) + kLegendColumnStep;
-    return std::min(nextColumn, innerRightTwips);
-  }
-  if (t.yTwips == static_cast<float>(kBoundaryLabelY)) {
-    for (std::size_t j = k + 1; j < texts.size(); ++j) {
-      if (texts[j].yTwips == t.yTwips) return std::min<double>(texts[j].xTwips, innerRightTwips);
-    }
-    return innerRightTwips;
-  }
-  if (t.yTwips == static_cast<float>(kHorizontalUnitY)) return innerRightTwips;
-  return std::nullopt;
-}
-
-// How much a text must be narrowed to end where its place ends: 1 for a text that fits, or
-// one whose place ends before it begins, where no narrowing could help.
-double Narrowing(const QPainter& painter, const std::vector<PrintedText>& texts, std::size_t k,
-                 const QString& text, double twipsPerPixel, double innerRightTwips) {
-  const std::optional<double> end = PlaceEnd(texts, k, innerRightTwips);
-  if (!end) return 1;
-  const double available = (*end - texts[k].xTwips) / twipsPerPixel;
-  const double advance = QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(text);
-  if (advance <= available || available <= 0) return 1;
-  return available / advance;
-}
-
 void PaintTexts(Surface& surface, const ChartModel& model, const QRectF& inner) {
   QPainter& painter = surface.painter;
-  const double twipsPerPixel = surface.twipsPerPixel;
   painter.setPen(surface.ink);
   // Point sizes are for a surface of 1440 / twipsPerPixel dots per inch; a device of another
   // resolution gets them in proportion, so that texts keep their size against the lines.
   const double deviceDpi = painter.device()->logicalDpiY();
-  const double pointScale = (1440.0 / twipsPerPixel) / deviceDpi;
-  const double innerRightTwips = inner.width() * twipsPerPixel;
-  const std::vector<PrintedText>& texts = model.canvas.texts();
-  QFont font(kJapaneseFace);
-  for (std::size_t k = 0; k < texts.size(); ++k) {
-    const PrintedText& t = texts[k];
-    font.setPointSizeF(t.points * pointScale);
-    painter.setFont(font);
-    const QString text = QString::fromStdU16String(t.text);
-    // The transform places a text; the font sizes it, unscaled.
-    const QPointF topLeft = surface.twips.map(QPointF(t.xTwips, t.yTwips));
-    const QRectF box(QPointF(0, 0), QSizeF(inner.width() * 2, inner.height() * 2));
-    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
-    const double narrowing = Narrowing(painter, texts, k, text, twipsPerPixel, innerRightTwips);
-    if (narrowing == 1) {
-      painter.drawText(box.translated(topLeft), flags, text);
-      continue;
-    }
-    // A horizontal scale rather than a stretched font: SVG keeps no font stretch, and every
-    // surface must show the same narrowed text.
-    painter.save();
-    painter.translate(topLeft);
-    painter.scale(narrowing, 1);
-    painter.drawText(box, flags, text);
-    painter.restore();
-  }
+  const TextPlacement place{surface.twips, surface.twipsPerPixel,
+                            inner.width() * surface.twipsPerPixel,
+                            (1440.0 / surface.twipsPerPixel) / deviceDpi};
+  PaintPrintedTexts(painter, model.canvas.texts(), QFont(kJapaneseFace), place);
 }
 
 void PaintFrame(Surface& surface, const QPalette& palette, const QRectF& outer,
@@ -289,11 +233,11 @@ void PaintChartModel(QPainter& painter, const ChartModel& model, const QPalette&
   painter.setClipRect(inner);
   PaintTexts(surface, model, inner);
   // Grid under ticks under axes under polygons, so the polygons are never hidden by the scale.
-  PaintPool(surface, model.line5);
-  PaintPool(surface, model.line4);
-  PaintLine(surface, model.line1);
-  PaintLine(surface, model.line2);
-  PaintSeriesLines(surface, model.line3);
+  PaintPool(surface, model.gridLines);
+  PaintPool(surface, model.boundaryTicks);
+  PaintLine(surface, model.verticalAxis);
+  PaintLine(surface, model.horizontalAxis);
+  PaintSeriesLines(surface, model.polygonSegments);
   painter.restore();
 }
 

@@ -92,10 +92,12 @@ void Form1::OnSheetChoice(int index) { Apply(lesson_->ChooseSheet(index)); }
 
 void Form1::OnLoad() { Apply(lesson_->Load()); }
 
+FrequencyMode Form1::ChosenMode() const {
+  return Option2[1]->isChecked() ? FrequencyMode::Relative : FrequencyMode::Absolute;
+}
+
 void Form1::OnDraw() {
-  const FrequencyMode mode =
-      Option2[1]->isChecked() ? FrequencyMode::Relative : FrequencyMode::Absolute;
-  Apply(lesson_->Draw(Text1->text().toStdU16String(), Text2->text().toStdU16String(), mode,
+  Apply(lesson_->Draw(Text1->text().toStdU16String(), Text2->text().toStdU16String(), ChosenMode(),
                       Picture2->InnerWidthTwips()));
 }
 
@@ -108,9 +110,11 @@ void Form1::OnHint() {
   Apply(outcome);
   if (!outcome.workbookToShow) return;
   const QString path = PathText(*outcome.workbookToShow);
+  // Without a spreadsheet program the layout is shown inside the program instead.
   if (!opener_(QUrl::fromLocalFile(path))) {
-    Report(
-        QStringLiteral("データのファイルを開くプログラムが見つかりませんでした。\n%1").arg(path));
+    ShowDataLayout(QStringLiteral("データのファイル「%1」を開くプログラムが見つからないため、"
+                                  "シートの作り方をここに示します。")
+                       .arg(path));
   }
 }
 
@@ -118,8 +122,8 @@ void Form1::OnExit() { exiter_(); }
 
 void Form1::Apply(const LessonOutcome& outcome) {
   ShowScreen(lesson_->screen());
-  if (outcome.text1) Text1->setText(ToQString(*outcome.text1));
-  if (outcome.text2) Text2->setText(ToQString(*outcome.text2));
+  if (outcome.startText) Text1->setText(ToQString(*outcome.startText));
+  if (outcome.widthText) Text2->setText(ToQString(*outcome.widthText));
   if (!outcome.message.empty()) Report(ToQString(outcome.message));
   emit lessonChanged();
 }

@@ -95,8 +95,12 @@ class Form1 : public QMainWindow {
   void ChooseAndOpenWorkbook();
   void ShowProjector();
   void ShowHelp();
-  // Up and Down in a class box; a chart on screen is drawn again as by the draw button.
-  bool StepClassBox(QLineEdit& box, StepDirection direction);
+  // 「データの作り方」, with a line above it that says why it shows, if any.
+  void ShowDataLayout(const QString& notice);
+  // Up and Down in a class box, as the lesson steps it.
+  void StepClassBox(QLineEdit& box, StepDirection direction);
+  // The frequency mode of the option buttons.
+  FrequencyMode ChosenMode() const;
   void ShowCaption();
 
   // Shows the lesson's screen, writes the outcome's box texts and reports its message.

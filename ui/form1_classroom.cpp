@@ -16,9 +16,11 @@
 
 #include "ui/chart_projector.h"
 #include "ui/chart_view.h"
+#include "ui/data_layout_page.h"
 #include "ui/event_hook.h"
 #include "ui/focus_ring.h"
 #include "ui/form1.h"
+#include "ui/frequency_table_window.h"
 #include "ui/help_window.h"
 #include "ui/qt_text.h"
 #include "ui/window_zoom.h"
@@ -165,23 +167,32 @@ void Form1::ShowHelp() {
   for (QAction* action : windowCommands_) commands << action;
   auto* help = findChild<HelpWindow*>();
   if (help == nullptr) {
-    help = new HelpWindow(commands, this);
+    help = new HelpWindow(
+        commands, tableWindow_->actions(), [this] { ShowDataLayout(QString()); }, this);
     help->setAttribute(Qt::WA_DeleteOnClose);
   }
   help->show();
   help->raise();
 }
 
-bool Form1::StepClassBox(QLineEdit& box, StepDirection direction) {
-  const Analysis& read = lesson_->analysis();
-  const std::u16string start = StepFromText(Text1->text().toStdU16String(), read.classStart);
-  const std::u16string width = StepFromText(Text2->text().toStdU16String(), read.classWidth);
-  const std::optional<std::u16string> stepped =
-      &box == Text2 ? StepClassWidth(width, direction) : StepClassStart(start, width, direction);
-  if (!stepped) return false;
-  box.setText(ToQString(*stepped));
-  if (lesson_->chart().canvas.isVisible) OnDraw();
-  return true;
+void Form1::ShowDataLayout(const QString& notice) {
+  // The sample sheet of the workbook beside the program: an opened workbook of one's own need
+  // not be laid out well.
+  auto* page = findChild<DataLayoutPage*>();
+  if (page == nullptr) {
+    page = new DataLayoutPage(homeWorkbook_, this);
+    page->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  page->setNotice(notice);
+  page->show();
+  page->raise();
+  page->activateWindow();
+}
+
+void Form1::StepClassBox(QLineEdit& box, StepDirection direction) {
+  Apply(lesson_->StepClassBox(&box == Text2 ? ClassBox::Width : ClassBox::Start, direction,
+                              Text1->text().toStdU16String(), Text2->text().toStdU16String(),
+                              ChosenMode(), Picture2->InnerWidthTwips()));
 }
 
 void Form1::ShowCaption() {

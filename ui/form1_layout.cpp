@@ -1,4 +1,5 @@
-// The controls of Form1 with their places, sizes, texts, fonts and colours, and the tab order.
+// The controls of Form1, made from the window's layout data with its places, sizes, texts, fonts,
+// colours and tab order.
 #include <QButtonGroup>
 #include <QFrame>
 #include <QLabel>
@@ -7,10 +8,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/sheet_names.h"
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "app/window_layout.h"
 #include "ui/chart_view.h"
 #include "ui/control_fonts.h"
 #include "ui/form1.h"
+#include "ui/qt_text.h"
 #include "ui/scaled_chart.h"
 #include "ui/summary_panel.h"
 #include "ui/twips.h"
@@ -31,39 +37,18 @@ class WindowSurface : public QWidget {
   void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), kWindowGreen); }
 };
 
-constexpr double kInnerWidthTwips = 20265;
-constexpr double kInnerHeightTwips = 10410;
+QColor ToQColor(const Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
-void Describe(QWidget& control, const QString& name, const QString& description) {
-  control.setAccessibleName(name);
-  control.setAccessibleDescription(description);
-}
-
-void SetColours(QWidget& control, const QColor& background, const QColor& text) {
-  QPalette palette = control.palette();
-  palette.setColor(QPalette::Window, background);
-  palette.setColor(QPalette::WindowText, text);
-  control.setPalette(palette);
-  control.setAutoFillBackground(true);
-}
+const ControlLayout& Layout(std::u16string_view name) { return *FindControl(name); }
 
 template <class Control>
-Control* Make(QWidget* parent, const QString& name, const QString& text = {}) {
-  auto* control = new Control(text, parent);
-  control->setObjectName(name);
-  return control;
-}
-
-QString Indexed(const char* group, int index) {
-  return QStringLiteral("%1(%2)").arg(QLatin1String(group)).arg(index);
+Control* Make(QWidget* parent, const ControlLayout& layout) {
+  return new Control(ToQString(layout.text), parent);
 }
 
 }  // namespace
 
-QString Form1::Caption() {
-  return QStringLiteral("度数分布多角形") + QStringLiteral("\u3000\u3000\u3000") +
-         QStringLiteral("制作：dosu プロジェクト");
-}
+QString Form1::Caption() { return ToQString(WindowCaption()); }
 
 void Form1::BuildControls() {
   setObjectName(QStringLiteral("Form1"));
@@ -71,148 +56,122 @@ void Form1::BuildControls() {
   surface_ = new WindowSurface(this);
   surface_->setObjectName(QStringLiteral("Form1Surface"));
   setCentralWidget(surface_);
-  resize(qRound(TwipsToPx(*this, kInnerWidthTwips)), qRound(TwipsToPx(*this, kInnerHeightTwips)));
-  zoom_ = new WindowZoom(*this, *surface_, QSizeF(kInnerWidthTwips, kInnerHeightTwips));
+  resize(qRound(TwipsToPx(*this, kWindowInnerWidthTwips)),
+         qRound(TwipsToPx(*this, kWindowInnerHeightTwips)));
+  zoom_ = new WindowZoom(*this, *surface_, QSizeF(kWindowInnerWidthTwips, kWindowInnerHeightTwips));
+  std::vector<std::pair<int, QWidget*>> focusable;
   // Every control takes its font first, then its place: the zoom keeps both as designed.
-  const auto Place = [this](QWidget& control, double left, double top, double width,
-                            double height) {
-    zoom_->Place(control, QRectF(left, top, width, height));
+  const auto SetUp = [&](QWidget& control, const ControlLayout& layout) {
+    control.setObjectName(ToQString(layout.name));
+    if (layout.fontPoints > 0) control.setFont(JapaneseFont(layout.fontPoints, layout.isBold));
+    const TwipsBox& box = layout.place;
+    zoom_->Place(control, QRectF(box.left, box.top, box.width, box.height), layout.sizesToText);
+    if (layout.background) {
+      QPalette palette = control.palette();
+      palette.setColor(QPalette::Window, ToQColor(*layout.background));
+      if (layout.foreground) palette.setColor(QPalette::WindowText, ToQColor(*layout.foreground));
+      control.setPalette(palette);
+      control.setAutoFillBackground(true);
+    }
+    if (auto* label = qobject_cast<QLabel*>(&control)) {
+      if (layout.align == TextAlign::Centre) label->setAlignment(Qt::AlignCenter);
+    }
+    if (auto* box = qobject_cast<QLineEdit*>(&control)) {
+      if (layout.align == TextAlign::Right) box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (TakesFocus(layout.kind)) {
+      focusable.emplace_back(layout.tabIndex, &control);
+    } else {
+      control.setFocusPolicy(Qt::NoFocus);
+    }
+    control.setAccessibleName(ToQString(layout.accessibleName));
+    control.setAccessibleDescription(ToQString(layout.accessibleDescription));
   };
 
-  Command2 = Make<QPushButton>(surface_, QStringLiteral("Command2"),
-                               QStringLiteral("\u2460 データの読み込み"));
-  Command2->setFont(JapaneseFont(14.25));
-  Place(*Command2, 360, 1200, 3615, 615);
+  const ControlLayout& command2 = Layout(u"Command2");
+  Command2 = Make<QPushButton>(surface_, command2);
+  SetUp(*Command2, command2);
 
-  Label1 = Make<QLabel>(surface_, QStringLiteral("Label1"));
-  Label1->setFont(JapaneseFont(20.25));
-  Place(*Label1, 6720, 360, 10575, 405);
-  Label1->setAlignment(Qt::AlignCenter);
-  SetColours(*Label1, kStripWhite, Label1->palette().color(QPalette::WindowText));
+  const ControlLayout& label1 = Layout(u"Label1");
+  Label1 = Make<QLabel>(surface_, label1);
+  SetUp(*Label1, label1);
 
-  Command1 = Make<QPushButton>(surface_, QStringLiteral("Command1"), QStringLiteral("終了"));
-  Place(*Command1, 18720, 240, 1335, 495);
+  const ControlLayout& command1 = Layout(u"Command1");
+  Command1 = Make<QPushButton>(surface_, command1);
+  SetUp(*Command1, command1);
 
   Picture1 = new SummaryPanel(surface_);
-  Picture1->setObjectName(QStringLiteral("Picture1"));
-  Picture1->setFont(JapaneseFont(20.25));
-  Place(*Picture1, 600, 3600, 3255, 2055);
+  SetUp(*Picture1, Layout(u"Picture1"));
 
-  Command3 = Make<QPushButton>(surface_, QStringLiteral("Command3"),
-                               QStringLiteral("\u2461 度数分布多角形を表示"));
-  Command3->setFont(JapaneseFont(14.25));
-  Place(*Command3, 360, 8040, 3615, 615);
+  const ControlLayout& command3 = Layout(u"Command3");
+  Command3 = Make<QPushButton>(surface_, command3);
+  SetUp(*Command3, command3);
 
   Picture2 = new ScaledChartView(lesson_->chartForView(), surface_);
-  Picture2->setObjectName(QStringLiteral("Picture2"));
-  Picture2->setFont(JapaneseFont(20.25));
-  Place(*Picture2, 4200, 1200, 15855, 9015);
+  SetUp(*Picture2, Layout(u"Picture2"));
   // Both picture boxes take the colours of a document area, white with black text by default.
   QPalette canvasColours = Picture2->palette();
   canvasColours.setColor(QPalette::Window, canvasColours.color(QPalette::Base));
   canvasColours.setColor(QPalette::WindowText, canvasColours.color(QPalette::Text));
   Picture2->setPalette(canvasColours);
 
-  Label2 = Make<QLabel>(surface_, QStringLiteral("Label2"), QStringLiteral("度数分布多角形"));
-  Label2->setFont(JapaneseFont(27.75));
-  Place(*Label2, 120, 120, 4815, 615);
-  Label2->setAlignment(Qt::AlignCenter);
-  SetColours(*Label2, kHeadingYellow, kHeadingOlive);
+  const ControlLayout& label2 = Layout(u"Label2");
+  Label2 = Make<QLabel>(surface_, label2);
+  SetUp(*Label2, label2);
 
-  Command6 =
-      Make<QPushButton>(surface_, QStringLiteral("Command6"), QStringLiteral("データ作成のヒント"));
-  Place(*Command6, 1560, 2640, 1935, 375);
+  const ControlLayout& command6 = Layout(u"Command6");
+  Command6 = Make<QPushButton>(surface_, command6);
+  SetUp(*Command6, command6);
 
+  const std::array<std::u16string_view, 6> option1Names = {
+      u"Option1(0)", u"Option1(1)", u"Option1(2)", u"Option1(3)", u"Option1(4)", u"Option1(5)"};
   option1Group_ = new QButtonGroup(this);
   for (int i = 0; i < 6; ++i) {
-    Option1[i] = Make<QRadioButton>(
-        surface_, Indexed("Option1", i),
-        QString::fromUtf16(kSheetNames[i].data(), static_cast<qsizetype>(kSheetNames[i].size())));
-    Place(*Option1[i], 720 + 1080 * (i % 3), 1920 + 360 * (i / 3), 975, 255);
+    const ControlLayout& layout = Layout(option1Names[static_cast<std::size_t>(i)]);
+    Option1[i] = Make<QRadioButton>(surface_, layout);
+    SetUp(*Option1[i], layout);
     option1Group_->addButton(Option1[i], i);
   }
   Option1[0]->setChecked(true);
 
-  const std::array<QString, 2> captions = {QStringLiteral("最初の値"), QStringLiteral("階級の幅")};
+  const std::array<std::u16string_view, 2> captionNames = {u"Label3(0)", u"Label3(1)"};
   for (int i = 0; i < 2; ++i) {
-    Label3[i] = Make<QLabel>(surface_, Indexed("Label3", i), captions[i]);
-    Label3[i]->setFont(JapaneseFont(12, true));
-    SetColours(*Label3[i], kWindowGreen, kCaptionWhite);
-    // The caption sizes itself to its text, keeping its top-left corner.
-    zoom_->Place(*Label3[i], QRectF(840, 6240 + 720 * i, 1020, 240), true);
+    const ControlLayout& layout = Layout(captionNames[static_cast<std::size_t>(i)]);
+    Label3[i] = Make<QLabel>(surface_, layout);
+    SetUp(*Label3[i], layout);
   }
 
-  Text1 = Make<QLineEdit>(surface_, QStringLiteral("Text1"), QStringLiteral("0"));
-  Text2 = Make<QLineEdit>(surface_, QStringLiteral("Text2"), QStringLiteral("10"));
-  for (QLineEdit* box : {Text1, Text2}) {
-    box->setFont(JapaneseFont(21.75));
-    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  }
-  Place(*Text1, 2160, 6120, 1575, 495);
-  Place(*Text2, 2160, 6840, 1575, 495);
+  const ControlLayout& text1 = Layout(u"Text1");
+  Text1 = Make<QLineEdit>(surface_, text1);
+  SetUp(*Text1, text1);
+  const ControlLayout& text2 = Layout(u"Text2");
+  Text2 = Make<QLineEdit>(surface_, text2);
+  SetUp(*Text2, text2);
 
+  const ControlLayout& frame1 = Layout(u"Frame1");
   Frame1 = new QFrame(surface_);
-  Frame1->setObjectName(QStringLiteral("Frame1"));
   Frame1->setFrameShape(QFrame::NoFrame);
-  Place(*Frame1, 840, 8760, 3015, 855);
-  SetColours(*Frame1, kWindowGreen, Frame1->palette().color(QPalette::WindowText));
+  SetUp(*Frame1, frame1);
 
+  const std::array<std::u16string_view, 2> option2Names = {u"Option2(0)", u"Option2(1)"};
   option2Group_ = new QButtonGroup(this);
-  const std::array<QString, 2> modes = {QStringLiteral("(絶対)度数"), QStringLiteral("相対度数")};
   for (int i = 0; i < 2; ++i) {
-    Option2[i] = Make<QRadioButton>(Frame1, Indexed("Option2", i), modes[i]);
-    Place(*Option2[i], 120 + 1560 * i, 120, 1215, 375);
+    const ControlLayout& layout = Layout(option2Names[static_cast<std::size_t>(i)]);
+    Option2[i] = Make<QRadioButton>(Frame1, layout);
+    SetUp(*Option2[i], layout);
     option2Group_->addButton(Option2[i], i);
   }
   Option2[0]->setChecked(true);
 
-  for (QWidget* passive : std::initializer_list<QWidget*>{Label1, Label2, Label3[0], Label3[1],
-                                                          Picture1, Picture2, Frame1}) {
-    passive->setFocusPolicy(Qt::NoFocus);
-  }
-  const std::initializer_list<QWidget*> tabOrder = {
-      Command2,   Command1,   Command3,   Command6, Option1[0], Option1[1], Option1[2],
-      Option1[3], Option1[4], Option1[5], Text1,    Text2,      Option2[0], Option2[1]};
-  QWidget* previous = nullptr;
-  for (QWidget* next : tabOrder) {
-    if (previous != nullptr) setTabOrder(previous, next);
-    previous = next;
+  std::ranges::sort(focusable, {}, &std::pair<int, QWidget*>::first);
+  for (std::size_t i = 1; i < focusable.size(); ++i) {
+    setTabOrder(focusable[i - 1].second, focusable[i].second);
   }
   Command2->setFocus();
 
-  Describe(
-      *Command2, QStringLiteral("データの読み込み"),
-      QStringLiteral("選んだシートのデータを読み込み、最小値、最大値、最大のデータ数と、最初の値、"
-                     "階級の幅の案を表示します"));
-  Describe(*Command1, QStringLiteral("終了"), QStringLiteral("プログラムを終わります"));
-  Describe(*Command3, QStringLiteral("度数分布多角形を表示"),
-           QStringLiteral("最初の値と階級の幅で度数を数え、度数分布多角形を描きます"));
-  Describe(*Command6, QStringLiteral("データ作成のヒント"),
-           QStringLiteral("データのブックをサンプルのシートで開き、データの作り方を見せます"));
-  Describe(*Label1, QStringLiteral("シートの題名"),
-           QStringLiteral("読み込んだシートの題名を表示します"));
-  Describe(*Label2, QStringLiteral("度数分布多角形"), QStringLiteral("プログラムの名前です"));
-  Describe(*Picture1, QStringLiteral("データのまとめ"),
-           QStringLiteral("読み込んだデータの最小値、最大値、最大のデータ数を表示します"));
-  Describe(*Picture2, QStringLiteral("度数分布多角形の図"),
-           QStringLiteral("系列ごとの度数分布多角形と目盛り、凡例を表示します"));
-  Describe(*Label3[0], QStringLiteral("最初の値"), QStringLiteral("最初の階級の下の端の値です"));
-  Describe(*Label3[1], QStringLiteral("階級の幅"), QStringLiteral("一つの階級の幅です"));
-  Describe(
-      *Text1, QStringLiteral("最初の値"),
-      QStringLiteral("最初の階級の下の端の値を入力します。上下の矢印キーで階級の幅だけ動かせます"));
-  Describe(*Text2, QStringLiteral("階級の幅"),
-           QStringLiteral("階級の幅を入力します。上下の矢印キーで 1、2、5 の刻みで変えられます"));
-  Describe(*Frame1, QStringLiteral("度数の種類"), QStringLiteral("度数か相対度数かを選びます"));
-  for (int i = 0; i < 6; ++i) {
-    Describe(*Option1[i], Option1[i]->text(),
-             QStringLiteral("読み込むシートとして「%1」を選びます").arg(Option1[i]->text()));
-  }
-  Describe(*Option2[0], QStringLiteral("度数"), QStringLiteral("度数（人数や回数）で描きます"));
-  Describe(*Option2[1], QStringLiteral("相対度数"),
-           QStringLiteral("相対度数（全体に対する割合）で描きます"));
-  Describe(*surface_, QStringLiteral("度数分布多角形の画面"),
-           QStringLiteral("右クリックでコマンドのメニューを出します。F1 で使い方を表示します"));
+  surface_->setAccessibleName(QStringLiteral("度数分布多角形の画面"));
+  surface_->setAccessibleDescription(
+      QStringLiteral("右クリックでコマンドのメニューを出します。F1 で使い方を表示します"));
 }
 
 }  // namespace dosu

@@ -14,15 +14,16 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 
+#include "app/lesson_messages.h"
 #include "core/class_table_text.h"
 #include "core/number_text.h"
-#include "core/representative_values.h"
+#include "core/report_grid.h"
+#include "ui/app_settings.h"
 #include "ui/qt_text.h"
 #include "ui/saved_file.h"
 
@@ -40,15 +41,6 @@ QTableWidgetItem* Cell(const QString& text, bool isNumber) {
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
   item->setTextAlignment(Qt::AlignVCenter | (isNumber ? Qt::AlignRight : Qt::AlignLeft));
   return item;
-}
-
-QString ErrorWordsText(const DrawnTable& drawn) {
-  QStringList words;
-  if (!drawn.text1.empty())
-    words << QStringLiteral("最初の値の欄に「%1」").arg(ToQString(drawn.text1));
-  if (!drawn.text2.empty())
-    words << QStringLiteral("階級の幅の欄に「%1」").arg(ToQString(drawn.text2));
-  return words.join(QStringLiteral("、"));
 }
 
 }  // namespace
@@ -144,22 +136,24 @@ void FrequencyTableWindow::BuildControls() {
   connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
   // The window's own shortcuts, whichever of its controls has the focus.
-  const auto addShortcut = [this](const QKeySequence& keys, auto slot) {
-    auto* action = new QAction(this);
+  // Each has the text that 「使い方」 lists it under.
+  const auto addShortcut = [this](const QString& text, const QKeySequence& keys, auto slot) {
+    auto* action = new QAction(text, this);
     action->setShortcut(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this, slot);
     addAction(action);
   };
-  addShortcut(QKeySequence::Copy, [this] { CopyTable(); });
-  addShortcut(QKeySequence::Save, [this] { SaveCsv(); });
+  addShortcut(QStringLiteral("表をコピー"), QKeySequence::Copy, [this] { CopyTable(); });
+  addShortcut(QStringLiteral("CSVで保存"), QKeySequence::Save, [this] { SaveCsv(); });
   for (const QKeySequence& keys :
        {QKeySequence(QKeySequence::ZoomIn), QKeySequence(QStringLiteral("Ctrl+=")),
         QKeySequence(QStringLiteral("Ctrl+;"))}) {
-    addShortcut(keys, [this] { ZoomText(1); });
+    addShortcut(QStringLiteral("文字を大きくする"), keys, [this] { ZoomText(1); });
   }
-  addShortcut(QKeySequence::ZoomOut, [this] { ZoomText(-1); });
-  addShortcut(QKeySequence(QStringLiteral("Ctrl+0")), [this] { ActualTextSize(); });
+  addShortcut(QStringLiteral("文字を小さくする"), QKeySequence::ZoomOut, [this] { ZoomText(-1); });
+  addShortcut(QStringLiteral("文字を元の大きさに戻す"), QKeySequence(QStringLiteral("Ctrl+0")),
+              [this] { ActualTextSize(); });
   resize(980, 600);
 }
 
@@ -251,7 +245,7 @@ void FrequencyTableWindow::Refresh() {
     ShowNoTable(QStringLiteral("入力欄に誤りがあるため、度数分布表を作れません（%1）。"
                                "メインの画面で直して、もう一度「② 度数分布多角形を表示」を押して"
                                "ください。")
-                    .arg(ErrorWordsText(drawn)));
+                    .arg(ToQString(BoxErrorWords(drawn.startError, drawn.widthError))));
     return;
   }
   if (drawn.state != TableState::Drawn) {
@@ -302,6 +296,7 @@ void FrequencyTableWindow::Refresh() {
 void FrequencyTableWindow::ShowNoTable(const QString& why) {
   status_->setText(why);
   shown_.clear();
+  grid_ = {};
   seriesChoice_->clear();
   seriesChoice_->setEnabled(false);
   classes_->clear();
@@ -322,78 +317,52 @@ void FrequencyTableWindow::ShowReports() {
     if (chosen == kAllSeries || r.table.series == chosen) shown_.push_back(r);
   }
   if (shown_.empty()) return;
-  const bool isSingle = shown_.size() == 1;
+  grid_ = BuildReportGrid(shown_);
 
-  QStringList headers = {QStringLiteral("階級"), QStringLiteral("階級値")};
-  for (const SeriesReport& r : shown_) {
-    for (const char* column : {"度数", "相対度数", "累積度数", "累積相対度数"}) {
-      headers << (isSingle ? QString::fromUtf8(column)
-                           : QStringLiteral("%1\n%2").arg(QString::fromUtf8(column),
-                                                          ToQString(r.table.seriesName)));
+  // The window shows the grid's headers on two lines, the series under its column.
+  const auto headerLabels = [](const std::vector<ReportHeader>& headers) {
+    QStringList labels;
+    for (const ReportHeader& h : headers) {
+      labels << (h.series.empty()
+                     ? ToQString(h.column)
+                     : QStringLiteral("%1\n%2").arg(ToQString(h.column), ToQString(h.series)));
     }
-  }
-  const std::vector<ClassRow>& rows = shown_.front().table.rows;
+    return labels;
+  };
+  // The first column names a row; the others hold numbers.
+  const auto fill = [](QTableWidget* table, int row, const std::vector<std::u16string>& cells) {
+    for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
+      table->setItem(row, c, Cell(ToQString(cells[static_cast<std::size_t>(c)]), c > 0));
+    }
+  };
+
   classes_->clear();
-  classes_->setColumnCount(static_cast<int>(headers.size()));
-  classes_->setHorizontalHeaderLabels(headers);
-  classes_->setRowCount(static_cast<int>(rows.size()) + 1);
-  for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-    classes_->setItem(i, 0, Cell(ToQString(rows[static_cast<std::size_t>(i)].classText), false));
-    classes_->setItem(i, 1, Cell(ToQString(rows[static_cast<std::size_t>(i)].markText), true));
-    int column = 2;
-    for (const SeriesReport& r : shown_) {
-      const ClassRow& c = r.table.rows[static_cast<std::size_t>(i)];
-      classes_->setItem(i, column++, Cell(QString::number(c.count), true));
-      classes_->setItem(i, column++, Cell(ToQString(c.relativeText), true));
-      classes_->setItem(i, column++, Cell(QString::number(c.cumulativeCount), true));
-      classes_->setItem(i, column++, Cell(ToQString(c.cumulativeRelativeText), true));
-    }
-  }
-  const int total = static_cast<int>(rows.size());
-  classes_->setItem(total, 0, Cell(QStringLiteral("合計"), false));
-  classes_->setItem(total, 1, Cell(QString(), true));
-  int column = 2;
-  for (const SeriesReport& r : shown_) {
-    classes_->setItem(total, column++, Cell(QString::number(r.table.valueCount), true));
-    classes_->setItem(total, column++, Cell(ToQString(r.table.totalRelativeText), true));
-    classes_->setItem(total, column++, Cell(QString(), true));
-    classes_->setItem(total, column++, Cell(QString(), true));
-  }
+  classes_->setColumnCount(static_cast<int>(grid_.classHeaders.size()));
+  classes_->setHorizontalHeaderLabels(headerLabels(grid_.classHeaders));
+  const int total = static_cast<int>(grid_.classRows.size());
+  classes_->setRowCount(total + 1);
+  for (int i = 0; i < total; ++i) fill(classes_, i, grid_.classRows[static_cast<std::size_t>(i)]);
+  fill(classes_, total, grid_.totalRow);
   QFont bold = classes_->font();
   bold.setBold(true);
-  for (int c = 0; c < classes_->columnCount(); ++c) classes_->item(total, c)->setFont(bold);
+  for (int c = 0; c < classes_->columnCount(); ++c) {
+    if (QTableWidgetItem* item = classes_->item(total, c)) item->setFont(bold);
+  }
   classes_->resizeColumnsToContents();
   classes_->resizeRowsToContents();
 
-  QStringList valueHeaders = {QStringLiteral("代表値")};
-  for (const SeriesReport& r : shown_) valueHeaders << ToQString(r.values.seriesName);
-  const std::vector<RepresentativeRow>& labels = shown_.front().values.rows;
   values_->clear();
-  values_->setColumnCount(static_cast<int>(valueHeaders.size()));
-  values_->setHorizontalHeaderLabels(valueHeaders);
-  values_->setRowCount(static_cast<int>(labels.size()));
-  for (int i = 0; i < static_cast<int>(labels.size()); ++i) {
-    values_->setItem(i, 0, Cell(ToQString(labels[static_cast<std::size_t>(i)].label), false));
-    for (int k = 0; k < static_cast<int>(shown_.size()); ++k) {
-      const auto& own = shown_[static_cast<std::size_t>(k)].values.rows;
-      const QString text = static_cast<std::size_t>(i) < own.size()
-                               ? ToQString(own[static_cast<std::size_t>(i)].text)
-                               : QString();
-      values_->setItem(i, k + 1, Cell(text, true));
-    }
+  values_->setColumnCount(static_cast<int>(grid_.valueHeaders.size()));
+  values_->setHorizontalHeaderLabels(headerLabels(grid_.valueHeaders));
+  values_->setRowCount(static_cast<int>(grid_.valueRows.size()));
+  for (int i = 0; i < static_cast<int>(grid_.valueRows.size()); ++i) {
+    fill(values_, i, grid_.valueRows[static_cast<std::size_t>(i)]);
   }
   values_->resizeColumnsToContents();
   values_->resizeRowsToContents();
 
-  QStringList notes = {ToQString(shown_.front().table.roundingNote),
-                       ToQString(kQuartileMethodNote)};
-  for (const SeriesReport& r : shown_) {
-    if (!r.values.note.empty()) {
-      notes << (isSingle ? ToQString(r.values.note)
-                         : QStringLiteral("%1：%2").arg(ToQString(r.values.seriesName),
-                                                        ToQString(r.values.note)));
-    }
-  }
+  QStringList notes;
+  for (const std::u16string& note : grid_.notes) notes << ToQString(note);
   notes_->setText(notes.join(QLatin1Char('\n')));
   copyButton_->setEnabled(true);
   saveButton_->setEnabled(true);
@@ -401,12 +370,12 @@ void FrequencyTableWindow::ShowReports() {
 
 void FrequencyTableWindow::CopyTable() {
   if (shown_.empty()) return;
-  QGuiApplication::clipboard()->setText(ToQString(ReportTsv(shown_)));
+  QGuiApplication::clipboard()->setText(ToQString(ReportTsv(grid_)));
 }
 
 void FrequencyTableWindow::SaveCsv() {
   if (shown_.empty()) return;
-  QSettings settings;
+  QSettings settings = Settings();
   const QString folder = settings.value(kFolderKey, QDir::homePath()).toString();
   const QString stem =
       ProposedFileStem(ToQString(lesson_.screen().title), QStringLiteral("_度数分布表"),
@@ -417,7 +386,7 @@ void FrequencyTableWindow::SaveCsv() {
       QFileInfo(typed).suffix().isEmpty() ? WithSuffix(typed, QStringLiteral("csv")) : typed;
   if (!MayWrite(askReplace_, this, typed, path)) return;
 
-  const std::string bytes = ReportCsvFileBytes(shown_);
+  const std::string bytes = ReportCsvFileBytes(grid_);
   const QString message = SaveThroughTemporaryFile(path, [&bytes](QIODevice& file) {
     return file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
            static_cast<qint64>(bytes.size());

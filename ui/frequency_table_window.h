@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/lesson.h"
+#include "core/report_grid.h"
 #include "core/series_report.h"
 #include "ui/replace_question.h"
 
@@ -53,6 +54,7 @@ class FrequencyTableWindow : public QWidget {
 
   // What is shown, for the commands and the tests: empty while no table is shown.
   const std::vector<SeriesReport>& shownReports() const { return shown_; }
+  const ReportGrid& shownGrid() const { return grid_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -68,6 +70,7 @@ class FrequencyTableWindow : public QWidget {
   const Lesson& lesson_;
   std::vector<SeriesReport> reports_;  // every present series of the last draw
   std::vector<SeriesReport> shown_;    // the one chosen, or all of them side by side
+  ReportGrid grid_;                    // what is shown, copied and saved, of shown_
   SaveFileChooser chooseSaveFile_;
   Reporter reporter_;
   ReplaceQuestion askReplace_ = &AskToReplace;

@@ -2,6 +2,7 @@
 
 #include "platform/program_folder.h"
 #include "platform/workbook_place.h"
+#include "ui/app_settings.h"
 #include "ui/form1.h"
 #include "ui/japanese_font.h"
 #include "ui/japanese_texts.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  dosu::InstallApplicationNames(app);
   // Fonts made before this would miss the substitution, so it comes before any widget.
   dosu::InstallJapaneseFontSubstitution();
   dosu::InstallJapaneseQtTexts(app);

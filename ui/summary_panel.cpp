@@ -2,8 +2,8 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <algorithm>
 
+#include "app/summary_text.h"
 #include "ui/twips.h"
 
 namespace dosu {
@@ -11,21 +11,28 @@ namespace dosu {
 SummaryPanel::SummaryPanel(QWidget* parent) : QWidget(parent) {}
 
 void SummaryPanel::Clear() {
-  lines_.clear();
-  printX_ = 0;
-  printY_ = 0;
+  surface_.Clear();
   update();
 }
 
 void SummaryPanel::SetPrintPosition(double xTwips, double yTwips) {
-  printX_ = static_cast<float>(xTwips);
-  printY_ = static_cast<float>(yTwips);
+  surface_.printX = static_cast<float>(xTwips);
+  surface_.printY = static_cast<float>(yTwips);
 }
 
-void SummaryPanel::Print(std::u16string_view text) {
-  lines_.push_back({std::u16string(text), printX_, printY_, fontPoints()});
-  printX_ = 0;
-  printY_ += static_cast<float>(PxToTwips(*this, QFontMetricsF(font(), this).height()));
+double SummaryPanel::LineHeightTwips() const {
+  return PxToTwips(*this, QFontMetricsF(font(), this).height());
+}
+
+void SummaryPanel::Print(std::u16string_view text, TextRole role, double roomEndTwips) {
+  surface_.fontPoints = fontPoints();
+  surface_.Print(text, LineHeightTwips(), role, roomEndTwips);
+  update();
+}
+
+void SummaryPanel::PrintRightAligned(std::u16string_view text, TextRole role, double roomEndTwips) {
+  surface_.fontPoints = fontPoints();
+  surface_.PrintRightAligned(text, LineHeightTwips(), role, roomEndTwips);
   update();
 }
 
@@ -33,19 +40,21 @@ double SummaryPanel::innerWidthTwips() const { return PxToTwips(*this, width() -
 
 double SummaryPanel::innerHeightTwips() const { return PxToTwips(*this, height() - 2 * kBorderPx); }
 
-QFont SummaryPanel::LineFont(const PrintedText& line) const {
-  QFont lineFont = font();
-  lineFont.setPointSizeF(line.points * ZoomOf(*this));
-  // The fields are padded with ideographic blanks for a font whose digits are narrower than
-  // those of the gothic faces found here; squeezing the line keeps its last digits in view
-  // instead of cutting them off at the border.
-  const double availablePx = width() - 2 * kBorderPx - TwipsToPx(*this, line.xTwips);
-  const double advancePx =
-      QFontMetricsF(lineFont, this).horizontalAdvance(QString::fromStdU16String(line.text));
-  if (advancePx > availablePx && availablePx > 0) {
-    lineFont.setStretch(std::max(1, static_cast<int>(100 * availablePx / advancePx)));
-  }
-  return lineFont;
+double SummaryPanel::AdvanceTwips(std::u16string_view text) const {
+  const QString s = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+  return PxToTwips(*this, QFontMetricsF(font(), this).horizontalAdvance(s));
+}
+
+TextPlacement SummaryPanel::Placement() const {
+  QTransform twips;
+  twips.translate(kBorderPx, kBorderPx);
+  twips.scale(1 / TwipsPerPixel(*this), 1 / TwipsPerPixel(*this));
+  // The panel's font sizes are as designed; on the panel they grow with the window's zoom.
+  return TextPlacement{twips, TwipsPerPixel(*this), innerWidthTwips(), ZoomOf(*this)};
+}
+
+std::vector<FittedText> SummaryPanel::FittedTexts() const {
+  return FitTexts(surface_.texts(), font(), Placement(), this);
 }
 
 void SummaryPanel::paintEvent(QPaintEvent*) {
@@ -58,15 +67,17 @@ void SummaryPanel::paintEvent(QPaintEvent*) {
 
   const QRect inner = rect().adjusted(kBorderPx, kBorderPx, -kBorderPx, -kBorderPx);
   painter.setClipRect(inner);
-  for (const PrintedText& line : lines_) {
-    const QFont lineFont = LineFont(line);
-    painter.setFont(lineFont);
-    const QFontMetricsF metrics(lineFont, this);
-    const QPointF baseline(inner.left() + TwipsToPx(*this, line.xTwips),
-                           inner.top() + TwipsToPx(*this, line.yTwips) + metrics.ascent());
-    painter.drawText(baseline, QString::fromStdU16String(line.text));
-  }
+  PaintPrintedTexts(painter, surface_.texts(), font(), Placement());
 }
+
+namespace {
+
+std::u16string_view WithoutLeadingBlanks(std::u16string_view field) {
+  const std::size_t first = field.find_first_not_of(u" \u3000");
+  return first == std::u16string_view::npos ? std::u16string_view() : field.substr(first);
+}
+
+}  // namespace
 
 void ShowSummary(SummaryPanel& panel, const std::array<std::u16string, 3>& lines) {
   panel.show();
@@ -74,8 +85,18 @@ void ShowSummary(SummaryPanel& panel, const std::array<std::u16string, 3>& lines
   for (int k = 1; k <= 3; ++k) {
     const double f = panel.fontPoints();
     const double h = panel.innerHeightTwips();
-    panel.SetPrintPosition(150, k * (h / 3) - 25 * f);
-    panel.Print(lines[static_cast<std::size_t>(k - 1)]);
+    const double y = k * (h / 3) - 25 * f;
+    const std::u16string_view line = lines[static_cast<std::size_t>(k - 1)];
+    const std::u16string_view label = kSummaryLabels[static_cast<std::size_t>(k - 1)];
+    panel.SetPrintPosition(kSummaryLeftTwips, y);
+    if (!line.starts_with(label)) {
+      panel.Print(line, TextRole::SummaryLabel);
+      continue;
+    }
+    panel.Print(label, TextRole::SummaryLabel);
+    panel.SetPrintPosition(kSummaryLeftTwips + panel.AdvanceTwips(label) + kSummaryGapTwips, y);
+    panel.PrintRightAligned(WithoutLeadingBlanks(line.substr(label.size())), TextRole::SummaryValue,
+                            panel.innerWidthTwips() - kSummaryMarginTwips);
   }
 }
 

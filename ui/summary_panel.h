@@ -4,36 +4,43 @@
 #include <QWidget>
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "core/printed_text.h"
+#include "chart/text_surface.h"
+#include "ui/printed_texts.h"
 #include "ui/twips.h"
 
 namespace dosu {
 
 // Picture1: a surface that keeps what is printed on it until it is cleared. Positions are in
-// twips of the inner area, the area inside the one-pixel border.
+// twips of the inner area, the area inside the one-pixel border. Its texts are fitted and
+// painted as the chart canvas's are.
 class SummaryPanel : public QWidget {
   Q_OBJECT
  public:
   explicit SummaryPanel(QWidget* parent = nullptr);
 
-  // Erases every printed line and puts the print position back at the top-left corner.
+  // Erases every printed text and puts the print position back at the top-left corner.
   void Clear();
   void SetPrintPosition(double xTwips, double yTwips);
   // Prints at the print position in the current font size, then moves to the next line.
-  void Print(std::u16string_view text);
+  void Print(std::u16string_view text, TextRole role = TextRole::Plain,
+             double roomEndTwips = kUnboundedTwips);
+  // Prints a text that ends at roomEndTwips and may reach left to the print position.
+  void PrintRightAligned(std::u16string_view text, TextRole role, double roomEndTwips);
 
   // The font size as designed: the window's zoom enlarges the font, not the numbers it prints by.
   double fontPoints() const { return font().pointSizeF() / ZoomOf(*this); }
   double innerWidthTwips() const;
   double innerHeightTwips() const;
-  double printX() const { return printX_; }
-  double printY() const { return printY_; }
-  const std::vector<PrintedText>& lines() const { return lines_; }
-  // The font a printed line is painted in: its size, narrowed where the line would run past
-  // the inner area's right edge.
-  QFont LineFont(const PrintedText& line) const;
+  double printX() const { return surface_.printX; }
+  double printY() const { return surface_.printY; }
+  const std::vector<PrintedText>& texts() const { return surface_.texts(); }
+  // How wide a text comes out in the panel's font, in twips as designed.
+  double AdvanceTwips(std::u16string_view text) const;
+  // The texts as they are painted: each one's font, left edge and narrowing.
+  std::vector<FittedText> FittedTexts() const;
 
   static constexpr int kBorderPx = 1;
 
@@ -41,14 +48,23 @@ class SummaryPanel : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  std::vector<PrintedText> lines_;
-  float printX_ = 0;
-  float printY_ = 0;
+  TextPlacement Placement() const;
+  double LineHeightTwips() const;
+
+  TextSurface surface_{0};
 };
+
+// Where the summary's texts stand: the words kSummaryLeftTwips inside the left edge, each
+// number right-aligned kSummaryMarginTwips inside the right edge and kept at least
+// kSummaryGapTwips clear of its words, narrowed where it would otherwise touch either.
+inline constexpr double kSummaryLeftTwips = 150;
+inline constexpr double kSummaryMarginTwips = 120;
+inline constexpr double kSummaryGapTwips = 100;
 
 // Shows the panel, clears it and prints the three summary lines (the smallest value, the
 // largest value and the largest series size), line k at the k-th third of the inner height
-// less 25 times the font size.
+// less 25 times the font size: the words of a line, then its number without the blanks that
+// padded it to the right.
 void ShowSummary(SummaryPanel& panel, const std::array<std::u16string, 3>& lines);
 
 }  // namespace dosu

@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QRadioButton>
-#include <QSettings>
 #include <QString>
 #include <QStyle>
 #include <QWidget>
@@ -12,6 +11,7 @@
 #include <array>
 #include <cmath>
 
+#include "ui/app_settings.h"
 #include "ui/twips.h"
 
 namespace dosu {
@@ -25,8 +25,6 @@ constexpr double kSame = 1e-6;
 
 const QString kSettingsKey = QStringLiteral("window/zoom");
 const QString kFitSetting = QStringLiteral("fit");
-
-QSettings Settings() { return QSettings(QStringLiteral("dosu"), QStringLiteral("dosu")); }
 
 // The style draws a radio button's round mark at one size whatever the font; at another zoom
 // the mark is sized with the text beside it, and the label, whose font need not shrink in

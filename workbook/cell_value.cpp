@@ -1,8 +1,10 @@
 #include "workbook/cell_value.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "core/float_text.h"
 
@@ -44,42 +46,140 @@ int DaysInMonth(int y, int m) {
   return m == 2 && IsLeapYear(y) ? 29 : kDays[m - 1];
 }
 
-// The number of a text of the form digits, or digits.digits, optionally after a minus sign,
-// with at most 15 digits in all: nearly every value a writer stores. Its digits as a whole number
-// m and its count f of digits after the point are exact doubles (m < 2^53, 10^f exact), so the
-// one division m / 10^f is correctly rounded, the very double that from_chars gives. Nothing
-// for any other text, which goes to from_chars.
-std::optional<double> ShortDecimal(std::string_view t) {
-  constexpr std::size_t kMaxDigits = 15;
-  std::size_t i = t.starts_with('-') ? 1 : 0;
-  const bool isNegative = i == 1;
-  std::int64_t whole = 0;
-  std::size_t digits = 0;
-  std::size_t pointAt = 0;
+// A decimal text split into its digits as a whole number and a power of ten: "-143.71E+1"
+// gives 14371, -2 + 1 and negative. Nothing for another form, for more than 19 significant
+// digits or an exponent of more than 4 digits.
+struct DecimalParts {
+  std::uint64_t digits = 0;
+  int significant = 0;  // digits from the first that is not 0
+  int exponent = 0;
+  bool isNegative = false;
+};
+
+std::optional<DecimalParts> SplitDecimal(std::string_view t) {
+  constexpr int kMaxSignificant = 19;
+  DecimalParts parts;
+  std::size_t i = 0;
+  if (t.starts_with('-')) {
+    parts.isNegative = true;
+    i = 1;
+  }
+  int before = 0;
+  int after = 0;
+  bool seenPoint = false;
   for (; i < t.size(); ++i) {
     const char ch = t[i];
     if (ch >= '0' && ch <= '9') {
-      whole = whole * 10 + (ch - '0');
-      if (++digits > kMaxDigits) return std::nullopt;
-    } else if (ch == '.' && pointAt == 0 && digits > 0) {
-      pointAt = i + 1;
+      (seenPoint ? after : before) += 1;
+      if (parts.significant > 0 || ch != '0') {
+        if (++parts.significant > kMaxSignificant) return std::nullopt;
+        parts.digits = parts.digits * 10 + static_cast<std::uint64_t>(ch - '0');
+      }
+      if (seenPoint) --parts.exponent;
+    } else if (ch == '.' && !seenPoint) {
+      seenPoint = true;
     } else {
-      return std::nullopt;
+      break;
     }
   }
-  if (digits == 0 || pointAt == t.size()) return std::nullopt;
-  static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  const double value = static_cast<double>(whole) / kPowers[pointAt == 0 ? 0 : t.size() - pointAt];
-  return isNegative ? -value : value;
+  if (before + after == 0) return std::nullopt;
+  if (i < t.size()) {
+    if (t[i] != 'E' && t[i] != 'e') return std::nullopt;
+    ++i;
+    bool isNegativeExponent = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) isNegativeExponent = t[i++] == '-';
+    const std::size_t from = i;
+    int written = 0;
+    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) written = written * 10 + (t[i] - '0');
+    if (i == from || i - from > 4 || i != t.size()) return std::nullopt;
+    parts.exponent += isNegativeExponent ? -written : written;
+  }
+  return parts;
+}
+
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The double nearest to digits / 10^k for 16 to 19 digits, when one division can be shown to
+// give it: the quotient is within an ulp or so of the decimal, and exact integer arithmetic
+// checks that the decimal lies strictly between the midpoints around it. Nothing when it
+// cannot be shown (ties, a quotient one off, the edge of a binade, magnitudes out of reach),
+// which from_chars then decides.
+std::optional<double> CheckedQuotient(std::uint64_t digits, int k) {
+  constexpr int kMaxPower = 19;  // 10^19 < 2^64
+  static constexpr auto kExactPowers = [] {
+    std::array<std::uint64_t, kMaxPower + 1> powers{};
+    powers[0] = 1;
+    for (int i = 1; i <= kMaxPower; ++i) powers[i] = powers[i - 1] * 10;
+    return powers;
+  }();
+  if (k < 1 || k > kMaxPower) return std::nullopt;
+  const std::uint64_t power = kExactPowers[static_cast<std::size_t>(k)];
+  const double candidate = static_cast<double>(digits) / kPowersOfTen[k];
+  std::uint64_t bits;
+  std::memcpy(&bits, &candidate, sizeof bits);
+  const int biased = static_cast<int>(bits >> 52);
+  constexpr std::uint64_t kHidden = std::uint64_t{1} << 52;
+  std::uint64_t m = (bits & (kHidden - 1)) | kHidden;
+  // candidate = m * 2^e; the midpoints around m * 2^e are (2m -+ 1) * 2^(e-1).
+  const int e = biased - 1075;
+  if (biased == 0 || e > 0 || 1 - e > 63) return std::nullopt;
+  __extension__ typedef unsigned __int128 Wide;
+  const Wide scaled = static_cast<Wide>(digits) << (1 - e);
+  // Two roundings put the quotient at most one double away from the nearest.
+  for (int step = 0; step < 2; ++step) {
+    if (m <= kHidden || m >= 2 * kHidden - 1) return std::nullopt;
+    const Wide above = static_cast<Wide>(2 * m + 1) * power;
+    const Wide below = static_cast<Wide>(2 * m - 1) * power;
+    if (scaled > above) {
+      ++m;
+    } else if (scaled < below) {
+      --m;
+    } else if (scaled == above || scaled == below) {
+      return std::nullopt;
+    } else {
+      const std::uint64_t out = (bits & ~(kHidden - 1)) | (m & (kHidden - 1));
+      double value;
+      std::memcpy(&value, &out, sizeof value);
+      return value;
+    }
+  }
+  return std::nullopt;
+}
+
+// The number of a decimal text without from_chars where that can be done exactly: up to 15
+// digits (below 2^53) and a power of ten up to 22 are exact doubles, so one division or
+// multiplication is correctly rounded, the very double from_chars gives; the 16 to 19 digits
+// that spreadsheets write for most doubles ("143.71000000000001") go through CheckedQuotient.
+std::optional<double> ExactDecimal(std::string_view t) {
+  const auto parts = SplitDecimal(t);
+  if (!parts) return std::nullopt;
+  std::optional<double> value;
+  constexpr std::uint64_t kExact = std::uint64_t{1} << 53;
+  if (parts->digits == 0) {
+    value = 0.0;
+  } else if (parts->digits < kExact && parts->exponent >= -22 && parts->exponent <= 22) {
+    const double whole = static_cast<double>(parts->digits);
+    value = parts->exponent < 0 ? whole / kPowersOfTen[-parts->exponent]
+                                : whole * kPowersOfTen[parts->exponent];
+  } else if (parts->digits >= kExact) {
+    value = CheckedQuotient(parts->digits, -parts->exponent);
+  }
+  if (!value) return std::nullopt;
+  return parts->isNegative ? -*value : *value;
 }
 
 }  // namespace
 
 std::optional<double> ParseCellNumber(std::string_view text) {
   text = TrimBlanks(text);
+  // A number may carry a plus sign, which from_chars does not take; one sign only.
+  if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+') {
+    text.remove_prefix(1);
+  }
   if (text.empty()) return std::nullopt;
-  if (const auto value = ShortDecimal(text)) return value;
+  if (const auto value = ExactDecimal(text)) return value;
   double value = 0;
   const auto [end, ec] = FloatFromChars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {

@@ -9,7 +9,8 @@ namespace dosu::xlsx {
 
 // The number of a <v> element: the shortest decimal that writers produce
 // ("158.30000000000001", "5.0000000000000003E-2") read to the nearest double, whatever the
-// locale. Blanks around it are allowed; anything else, or a value that is not finite, is not.
+// locale, with or without a plus sign. Blanks around it are allowed; anything else, or a value
+// that is not finite, is not.
 std::optional<double> ParseCellNumber(std::string_view text);
 
 // A shared string index: decimal digits only, blanks around allowed.

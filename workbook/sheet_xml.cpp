@@ -14,23 +14,27 @@ std::string Quoted(std::string_view text) {
   return "「" + std::string(text.substr(0, kShown)) + (text.size() > kShown ? "…」" : "」");
 }
 
-const std::string& TooMuchText() {
-  static const std::string text =
-      "セルの文字が多すぎます（1 枚のシートで " + std::to_string(kMaxKeptTextUnits) + " 文字まで）";
-  return text;
-}
-
 }  // namespace
 
 void SheetXmlParser::Fail(ReadProblem problem, std::string detail, std::string cell) {
   if (!problem_) problem_ = ReadError{problem, "", std::move(detail), std::move(cell)};
 }
 
+bool IsSheetNamespace(std::string_view ns) {
+  return ns.empty() || ns == "http://schemas.openxmlformats.org/spreadsheetml/2006/main" ||
+         ns == "http://purl.oclc.org/ooxml/spreadsheetml/main";
+}
+
 void SheetXmlParser::startElement(std::string_view localName, const XmlAttributes& attributes) {
+  const bool isForeign = !IsSheetNamespace(attributes.elementNamespace());
   if (!sawRoot_) {
     sawRoot_ = true;
     // A relationship may name any part as the sheet; only a worksheet has cells to read.
-    if (localName != "worksheet") return Fail(ReadProblem::NotAWorksheet, "");
+    if (localName != "worksheet" || isForeign) return Fail(ReadProblem::NotAWorksheet, "");
+  }
+  if (isForeign) {
+    isPassingForeign_ = true;
+    return;
   }
   if (localName == "sheetData") {
     inSheetData_ = true;
@@ -56,7 +60,9 @@ void SheetXmlParser::startElement(std::string_view localName, const XmlAttribute
 }
 
 void SheetXmlParser::endElement(std::string_view localName) {
-  if (localName == "sheetData") {
+  if (isPassingForeign_) {
+    isPassingForeign_ = false;
+  } else if (localName == "sheetData") {
     inSheetData_ = false;
   } else if (localName == "row") {
     inRow_ = false;
@@ -88,17 +94,31 @@ void SheetXmlParser::StartRow(const XmlAttributes& attributes) {
   } else if (row > kMaxSheetRow) {
     return Fail(ReadProblem::BadContent, "シートの最後の行より後の行");
   }
+  // Writers store rows from the top down; a sheet read up to its kept rows would otherwise
+  // miss the rows that come later.
+  if (row < row_) {
+    return Fail(ReadProblem::BadContent, std::to_string(row) + " 行目が " + std::to_string(row_) +
+                                             " 行目の後にあります（行の順番が正しくありません）");
+  }
   row_ = row;
   lastColumn_ = 0;
   cellsInRow_ = 0;
   inRow_ = true;
-  if (row_ > kKeptRows) isPastKeptRows_ = true;
+  if (sawRowPastKept_) {
+    isPastKeptRows_ = true;
+  } else if (row_ > kKeptRows) {
+    sawRowPastKept_ = true;
+  }
 }
 
-std::size_t SheetXmlParser::ReadPlainRun(std::string_view buffer, std::size_t at,
-                                         std::size_t depth) {
-  // A cell and its <v> open two levels below the row.
-  if (!inRow_ || !inSheetData_ || inCell_ || isDone() || depth + 2 > kMaxXmlDepth) return at;
+std::size_t SheetXmlParser::ReadPlainRun(std::string_view buffer, std::size_t at, std::size_t depth,
+                                         std::string_view defaultNs) {
+  // A cell and its <v> open two levels below the row. An unprefixed cell is one of the sheet's
+  // only where the sheet's namespace is the default one.
+  if (!inRow_ || !inSheetData_ || inCell_ || isDone() || depth + 2 > kMaxXmlDepth ||
+      !IsSheetNamespace(defaultNs)) {
+    return at;
+  }
   for (;;) {
     const auto cell = ReadPlainCell(buffer, at);
     if (!cell) return at;
@@ -167,7 +187,7 @@ void SheetXmlParser::StartCell(std::optional<std::string_view> r,
 
 void SheetXmlParser::KeepText(std::u16string text) {
   if (!budget_.Take(text.size())) {
-    return Fail(ReadProblem::TooMuchText, TooMuchText(), FormatCellRef(ref_));
+    return Fail(ReadProblem::TooMuchText, "", FormatCellRef(ref_));
   }
   cells_.at(static_cast<int>(ref_.row), ref_.column) = Value(std::move(text));
 }
@@ -177,7 +197,7 @@ void SheetXmlParser::FinishCell(std::string_view v) {
   if (!isKept_) return;
   isKept_ = false;
   if (value_.isTooLong() || inline_.text().isTooLong()) {
-    return Fail(ReadProblem::TooMuchText, TooMuchText(), FormatCellRef(ref_));
+    return Fail(ReadProblem::TooMuchText, "", FormatCellRef(ref_));
   }
   Value& cell = cells_.at(static_cast<int>(ref_.row), ref_.column);
 

@@ -26,8 +26,13 @@ inline constexpr std::size_t kMaxCellsPerPart = std::size_t{kKeptRows} * kMaxShe
 
 // Reads the <sheetData> of a worksheet into SheetCells. Cells are placed by their r reference,
 // or, where a writer leaves it out, after the previous cell of the row (rows likewise after
-// the previous row). Reading stops at the first row below the kept rows. The text kept from the
+// the previous row). Rows must come in order; reading stops at the second row below the kept
+// rows, where the first has shown that no kept row comes after it. The text kept from the
 // cells is counted in the sheet's budget, which the shared strings use as well.
+// Whether ns is the namespace of a worksheet's elements, transitional or strict; an element
+// without any namespace counts as one too, as hand-written sheets often leave it out.
+bool IsSheetNamespace(std::string_view ns);
+
 class SheetXmlParser : public XmlHandler {
  public:
   SheetXmlParser(SheetCells& cells, KeptTextBudget& budget)
@@ -39,8 +44,11 @@ class SheetXmlParser : public XmlHandler {
   void endElement(std::string_view localName) override;
   void characters(std::string_view text) override;
   bool isDone() const override { return isPastKeptRows_ || problem_.has_value(); }
+  // Elements of other namespaces (a writer's extensions) are passed over with their content.
+  bool isSkipping() const override { return isPassingForeign_ || (inRow_ && row_ > kKeptRows); }
   // The plain cells of a row, which are nearly all of a sheet, are read here without events.
-  std::size_t ReadPlainRun(std::string_view buffer, std::size_t at, std::size_t depth) override;
+  std::size_t ReadPlainRun(std::string_view buffer, std::size_t at, std::size_t depth,
+                           std::string_view defaultNs) override;
 
   const std::vector<SharedCell>& sharedCells() const { return sharedCells_; }
   // Content that the reader cannot use (BadContent or PartTooLarge), without the part name.
@@ -65,6 +73,8 @@ class SheetXmlParser : public XmlHandler {
   std::vector<int> sharedAt_;
   std::optional<ReadError> problem_;
   bool isPastKeptRows_ = false;
+  bool sawRowPastKept_ = false;    // whose content is passed over, to see the next row's number
+  bool isPassingForeign_ = false;  // from the start of such an element to its end
 
   bool sawRoot_ = false;
   bool inSheetData_ = false;

@@ -92,7 +92,8 @@ WorkbookError DescribeReadError(const xlsx::ReadError& error, std::u16string_vie
     case ReadProblem::DamagedZip:
       text = file +
              u" は途中で切れているか壊れているため読めません。保存し直すか、コピーし直してくだ"
-             u"さい。";
+             u"さい。" +
+             Note(error);
       break;
     case ReadProblem::RepeatedEntry:
       text = file + u" は壊れているため読めません（同じ名前の部品" +

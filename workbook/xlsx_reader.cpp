@@ -39,11 +39,34 @@ std::optional<ReadError> ResolveSharedStrings(const ZipPackage& package,
                                               const std::optional<std::string>& sstPart,
                                               const std::vector<SharedCell>& shared,
                                               KeptTextBudget& budget, SheetCells& cells) {
+  // Each wanted index once, in ascending order, and for each cell where its text will be. Where
+  // the indexes are few and close together, as in every real sheet, one slot per index finds
+  // them without sorting; otherwise they are sorted and looked up.
+  std::uint64_t largest = 0;
+  for (const auto& cell : shared) largest = std::max(largest, cell.index);
+  const bool isDense = largest < 16 * shared.size() + 1024;
   std::vector<std::uint64_t> wanted;
-  wanted.reserve(shared.size());
-  for (const auto& cell : shared) wanted.push_back(cell.index);
-  std::sort(wanted.begin(), wanted.end());
-  wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+  std::vector<std::uint32_t> slot;
+  if (isDense) {
+    constexpr std::uint32_t kNone = ~std::uint32_t{0};
+    slot.assign(static_cast<std::size_t>(largest) + 1, kNone);
+    for (const auto& cell : shared) slot[static_cast<std::size_t>(cell.index)] = 0;
+    for (std::size_t index = 0; index < slot.size(); ++index) {
+      if (slot[index] == kNone) continue;
+      slot[index] = static_cast<std::uint32_t>(wanted.size());
+      wanted.push_back(index);
+    }
+  } else {
+    wanted.reserve(shared.size());
+    for (const auto& cell : shared) wanted.push_back(cell.index);
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+  }
+  const auto positionOf = [&](std::uint64_t index) -> std::size_t {
+    if (isDense) return slot[static_cast<std::size_t>(index)];
+    return static_cast<std::size_t>(std::lower_bound(wanted.begin(), wanted.end(), index) -
+                                    wanted.begin());
+  };
 
   const std::string partName = sstPart.value_or("");
   SharedStringsParser parser(wanted, budget.remaining());
@@ -61,8 +84,7 @@ std::optional<ReadError> ResolveSharedStrings(const ZipPackage& package,
   }
 
   for (const auto& cell : shared) {
-    const auto at = std::lower_bound(wanted.begin(), wanted.end(), cell.index) - wanted.begin();
-    const std::u16string& text = parser.strings()[static_cast<std::size_t>(at)];
+    const std::u16string& text = parser.strings()[positionOf(cell.index)];
     if (!budget.Take(text.size())) {
       return ReadError{ReadProblem::TooMuchText, partName, "", FormatCellRef(cell.ref)};
     }

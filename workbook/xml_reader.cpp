@@ -37,6 +37,13 @@ std::size_t FindByte(std::string_view s, std::size_t from, char ch) {
   return at ? static_cast<std::size_t>(static_cast<const char*>(at) - s.data()) : s.size();
 }
 
+// FNV-1a: enough to tell prefixes apart without comparing their bytes each time.
+std::uint64_t PrefixHash(std::string_view prefix) {
+  std::uint64_t hash = 0xCBF29CE484222325;
+  for (char ch : prefix) hash = (hash ^ static_cast<unsigned char>(ch)) * 0x100000001B3;
+  return hash;
+}
+
 std::string_view LocalPart(std::string_view name) {
   const auto colon = FindByte(name, 0, ':');
   return colon == name.size() ? name : name.substr(colon + 1);
@@ -88,6 +95,25 @@ std::optional<std::uint32_t> ReferencedChar(std::string_view name) {
   }
   if (!IsXmlChar(cp)) return std::nullopt;
   return cp;
+}
+
+bool IsHexDigit(char ch) {
+  return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f') || (ch >= 'A' && ch <= 'F');
+}
+
+// How far the reference that starts with the '&' at s[0] may reach before its ';': a character
+// reference over all its digits, as any number of leading zeros is allowed, a named one over a
+// few bytes. Each byte is looked at once.
+std::size_t ReferenceLength(std::string_view s) {
+  std::size_t end = 1;
+  if (end < s.size() && s[end] == '#') {
+    ++end;
+    if (end < s.size() && s[end] == 'x') ++end;
+    while (end < s.size() && IsHexDigit(s[end])) ++end;
+    return end;
+  }
+  while (end < s.size() && end <= kMaxReferenceBytes && s[end] != ';') ++end;
+  return end;
 }
 
 // Where the first character that needs resolving is, or the end: '&' and CR, in an attribute
@@ -252,6 +278,16 @@ std::optional<std::string_view> XmlAttributes::namespaced(std::string_view nsSuf
   return std::nullopt;
 }
 
+std::optional<std::string_view> XmlReader::NamespaceOf(std::string_view prefix) const {
+  if (prefix == "xml") return kXmlNamespace;
+  const std::uint64_t hash = PrefixHash(prefix);
+  for (auto b = bindings_.rbegin(); b != bindings_.rend(); ++b) {
+    if (b->hash == hash && b->prefix == prefix) return std::string_view(b->uri);
+  }
+  if (prefix.empty()) return std::string_view();
+  return std::nullopt;
+}
+
 void XmlReader::Fail(std::string why, std::size_t at) {
   if (status_ == XmlStatus::Failed) return;
   status_ = XmlStatus::Failed;
@@ -281,12 +317,12 @@ std::optional<std::size_t> XmlReader::Resolve(std::string_view raw, std::string&
     } else if (isAttribute && (ch == '\t' || ch == '\n')) {
       out += ' ';
     } else if (ch == '&') {
-      const auto semicolon = raw.substr(i + 1, kMaxReferenceBytes).find(';');
-      if (semicolon == std::string_view::npos) return i;
-      const auto cp = ReferencedChar(raw.substr(i + 1, semicolon));
+      const std::size_t end = i + ReferenceLength(raw.substr(i));
+      if (end == raw.size() || raw[end] != ';') return i;
+      const auto cp = ReferencedChar(raw.substr(i + 1, end - i - 1));
       if (!cp) return i;
       AppendUtf8(out, *cp);
-      i += semicolon + 1;
+      i = end;
     }
   }
   return std::nullopt;
@@ -327,9 +363,13 @@ std::size_t XmlReader::ScanText(std::string_view buffer, std::size_t at, bool is
     // A reference cut by the end of the chunk waits for the rest of it.
     const auto amp = run.rfind('&');
     if (amp != std::string_view::npos && run.find(';', amp) == std::string_view::npos &&
-        run.size() - amp <= kMaxReferenceBytes) {
+        amp + ReferenceLength(run.substr(amp)) == run.size()) {
       run = run.substr(0, amp);
       next = at + amp;
+    } else if (!run.empty() && run.back() == '\r') {
+      // So does a CR at the end, which with an LF at the start of the next chunk is one line end.
+      run.remove_suffix(1);
+      next = end - 1;
     }
   }
   EmitText(run);
@@ -503,20 +543,26 @@ XmlReader::Step XmlReader::ReadStartTag(std::string_view buffer, std::size_t& at
   const std::size_t depth = open_.size() + 1;
   for (const auto& a : raw_) {
     if (!hasDeclarations_) break;
-    if (!a.name.starts_with("xmlns:")) continue;
+    const bool isDefault = a.name == "xmlns";
+    if (!isDefault && !a.name.starts_with("xmlns:")) continue;
     const std::string_view uri = valueOf(a);
-    if (a.name.size() == 6 || uri.empty() || uri.size() > kMaxXmlNameBytes) return bad(at);
-    bindings_.push_back(Binding{std::string(a.name.substr(6)), std::string(uri), depth});
-  }
-  const auto uriOf = [&](std::string_view prefix) -> std::optional<std::string_view> {
-    if (prefix == "xml") return kXmlNamespace;
-    for (auto b = bindings_.rbegin(); b != bindings_.rend(); ++b) {
-      if (b->prefix == prefix) return std::string_view(b->uri);
+    const std::string_view prefix = isDefault ? std::string_view() : a.name.substr(6);
+    // A prefix may not be undeclared; the default namespace may be, by an empty URI.
+    if ((!isDefault && (prefix.empty() || uri.empty())) || uri.size() > kMaxXmlNameBytes) {
+      return bad(at);
     }
-    return std::nullopt;
-  };
+    if (bindings_.size() == kMaxXmlNamespaceBindings) {
+      Fail("名前空間の宣言が多すぎます。同時に " + std::to_string(kMaxXmlNamespaceBindings) +
+               " 個までです",
+           at);
+      return Step::Failed;
+    }
+    bindings_.push_back(Binding{std::string(prefix), std::string(uri), depth, PrefixHash(prefix)});
+  }
+  const auto uriOf = [&](std::string_view prefix) { return NamespaceOf(prefix); };
   const auto colon = FindByte(name, 0, ':');
-  if (colon != name.size() && !uriOf(name.substr(0, colon))) {
+  const auto elementNs = uriOf(colon == name.size() ? std::string_view() : name.substr(0, colon));
+  if (colon != name.size() && !elementNs) {
     Fail("名前空間の接頭辞が宣言されていません", at);
     return Step::Failed;
   }
@@ -541,7 +587,7 @@ XmlReader::Step XmlReader::ReadStartTag(std::string_view buffer, std::size_t& at
   sawRoot_ = true;
   at = i;
   const std::string_view local = LocalPart(name);
-  handler_.startElement(local, XmlAttributes(attributes_));
+  handler_.startElement(local, XmlAttributes(attributes_, elementNs.value_or("")));
   if (!AfterEvent()) return Step::Done;
   if (isEmptyElement) {
     open_.Pop();
@@ -732,7 +778,9 @@ void XmlReader::Parse(std::string_view buffer, bool isLast) {
       if (next == at) break;
       at = next;
     } else if (const std::size_t next =
-                   open_.empty() ? at : handler_.ReadPlainRun(buffer, at, open_.size());
+                   open_.empty()
+                       ? at
+                       : handler_.ReadPlainRun(buffer, at, open_.size(), *NamespaceOf({}));
                next != at) {
       at = next;
       AfterEvent();
@@ -746,6 +794,7 @@ void XmlReader::Parse(std::string_view buffer, bool isLast) {
     if (isLast) return Fail("文書が途中で終わっています", at);
     if (buffer.size() - at > kMaxXmlTokenBytes) return Fail(TokenTooLong(), at);
     pending_.assign(buffer.substr(at));
+    pendingSize_ = pending_.size();
   }
   line_ += CountLines(buffer.substr(0, at));
   buffer_ = {};
@@ -755,6 +804,14 @@ void XmlReader::Parse(std::string_view buffer, bool isLast) {
 
 XmlStatus XmlReader::Feed(std::string_view chunk, bool isLast) {
   if (status_ != XmlStatus::Continue) return status_;
+  // An unfinished token waits until the bytes after it are as many as it holds (or until it
+  // could pass the longest a token may be): a long token cut into many chunks is then looked at
+  // a few times, not once for every chunk.
+  if (!isLast && !pending_.empty() &&
+      pending_.size() + chunk.size() < std::min(2 * pendingSize_, kMaxXmlTokenBytes + 1)) {
+    pending_.append(chunk);
+    return status_;
+  }
   if (pending_.empty()) {
     Parse(chunk, isLast);
   } else {

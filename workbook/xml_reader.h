@@ -18,6 +18,9 @@ inline constexpr std::size_t kMaxXmlTokenBytes = std::size_t{1} << 20;
 inline constexpr std::size_t kMaxXmlAttributes = 64;
 // Element and attribute names, namespace prefixes and namespace URIs.
 inline constexpr std::size_t kMaxXmlNameBytes = 1024;
+// Namespace declarations in scope at once: a workbook's parts declare a dozen at their root.
+// Each name is looked up among them, so their number bounds the work of every tag.
+inline constexpr std::size_t kMaxXmlNamespaceBindings = kMaxXmlAttributes;
 
 // One attribute of a start tag: its namespace URI (empty without a prefix), its local name and
 // its value with references resolved.
@@ -27,10 +30,15 @@ struct XmlAttribute {
   std::string_view value;
 };
 
-// The attributes of one start tag, valid while the handler looks at the tag.
+// The attributes of one start tag and the namespace of its element, valid while the handler
+// looks at the tag.
 class XmlAttributes {
  public:
-  explicit XmlAttributes(std::span<const XmlAttribute> list) : list_(list) {}
+  explicit XmlAttributes(std::span<const XmlAttribute> list, std::string_view elementNs = {})
+      : list_(list), elementNs_(elementNs) {}
+
+  // The namespace URI of the element itself (empty when none is in scope for it).
+  std::string_view elementNamespace() const { return elementNs_; }
 
   // The value of the attribute without a namespace called localName, if there is one.
   std::optional<std::string_view> plain(std::string_view localName) const;
@@ -41,6 +49,7 @@ class XmlAttributes {
 
  private:
   std::span<const XmlAttribute> list_;
+  std::string_view elementNs_;
 };
 
 // What a part parser does with the events of a document. Element names arrive as local names,
@@ -66,15 +75,16 @@ class XmlHandler {
   // fraction of the cost of reading each.
   virtual std::uint64_t siblingsToPass() const { return 0; }
   virtual void passedSiblings(std::uint64_t /*count*/) {}
-  // Asked at the start of each tag inside the root, where buffer[at] is '<' and depth elements
-  // are open: a handler may read a run of whole elements from there itself, at a fraction of the
-  // cost of their events, and returns where the reader goes on (at when it read none). It takes
-  // only elements that it has checked to be complete in the buffer and in the plainest form the
-  // reader accepts (no prefixes, namespace declarations, references, CR, comments or CDATA,
-  // within every limit), and does with them what their events would have done; anything else,
-  // and whatever it found wrong, it leaves to the reader. isDone is asked after the run.
+  // Asked at the start of each tag inside the root, where buffer[at] is '<', depth elements
+  // are open and defaultNs is the namespace of an unprefixed element there: a handler may read a
+  // run of whole elements from there itself, at a fraction of the cost of their events, and returns
+  // where the reader goes on (at when it read none). It takes only elements that it has checked to
+  // be complete in the buffer and in the plainest form the reader accepts (no prefixes, namespace
+  // declarations, references, CR, comments or CDATA, within every limit), and does with them what
+  // their events would have done; anything else, and whatever it found wrong, it leaves to the
+  // reader. isDone is asked after the run.
   virtual std::size_t ReadPlainRun(std::string_view /*buffer*/, std::size_t at,
-                                   std::size_t /*depth*/) {
+                                   std::size_t /*depth*/, std::string_view /*defaultNs*/) {
     return at;
   }
 };
@@ -104,10 +114,13 @@ class XmlReader {
 
  private:
   struct Binding {
-    std::string prefix;
-    std::string uri;
+    std::string prefix;  // empty for the default namespace of unprefixed elements
+    std::string uri;     // empty where a default namespace is undeclared
     std::size_t depth;
+    std::uint64_t hash;  // of the prefix, compared before the prefix itself
   };
+  // The URI bound to a prefix in scope ("" for no prefix: the default namespace, or none).
+  std::optional<std::string_view> NamespaceOf(std::string_view prefix) const;
   bool hasDeclarations_ = false;  // whether the tag being read declares namespaces
   struct RawAttribute {
     std::string_view name;
@@ -138,6 +151,7 @@ class XmlReader {
   XmlStatus status_ = XmlStatus::Continue;
   std::string failure_;
   std::string pending_;  // an unfinished token from the previous chunk
+  std::size_t pendingSize_ = 0;  // what pending_ held when it was last left unfinished
   std::string current_;  // the buffer being parsed, when pending_ had to be joined with a chunk
   std::string_view buffer_;
   std::size_t line_ = 1;  // of the start of the buffer

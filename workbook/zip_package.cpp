@@ -64,6 +64,48 @@ std::string ReadFailureDetail(zip_file_t* file) {
   return "展開できません";
 }
 
+std::uint64_t LittleEndian(std::string_view bytes, std::size_t at, std::size_t size) {
+  std::uint64_t value = 0;
+  for (std::size_t i = size; i-- > 0;)
+    value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+// The number of entries that the end record at the end of `tail` (the last bytes of an archive)
+// declares, from its 64-bit form when there is one; nothing when there is no end record, which
+// libzip then reports in its own way.
+std::optional<std::uint64_t> DeclaredEntries(std::string_view tail) {
+  constexpr std::size_t kEndRecordBytes = 22;
+  constexpr std::size_t kLocatorBytes = 20;
+  constexpr std::size_t kEnd64Bytes = 56;
+  if (tail.size() < kEndRecordBytes) return std::nullopt;
+  for (std::size_t at = tail.size() - kEndRecordBytes + 1; at-- > 0;) {
+    if (tail.compare(at, 4, "PK\x05\x06") != 0) continue;
+    std::uint64_t entries = LittleEndian(tail, at + 10, 2);
+    if (entries == 0xFFFF && at >= kLocatorBytes + kEnd64Bytes &&
+        tail.compare(at - kLocatorBytes, 4, "PK\x06\x07") == 0 &&
+        tail.compare(at - kLocatorBytes - kEnd64Bytes, 4, "PK\x06\x06") == 0) {
+      entries = LittleEndian(tail, at - kLocatorBytes - kEnd64Bytes + 32, 8);
+    }
+    return entries;
+  }
+  return std::nullopt;
+}
+
+// The end record lies within the last 64 KiB (its comment) and 22 bytes of the archive, its
+// 64-bit form just before it.
+constexpr std::size_t kTailBytes = 65535 + 22 + 20 + 56;
+
+std::optional<ReadError> RefuseTooManyEntries(std::string_view tail) {
+  const auto entries = DeclaredEntries(tail);
+  if (entries && *entries > kMaxZipEntries) {
+    return ReadError{ReadProblem::DamagedZip, "",
+                     "部品が " + std::to_string(*entries) + " 個あります（" +
+                         std::to_string(kMaxZipEntries) + " 個まで）"};
+  }
+  return std::nullopt;
+}
+
 bool IsInflatedWhole(const zip_stat_t& st, std::uint64_t parseLimitBytes) {
   constexpr auto kNeeded = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD |
                            ZIP_STAT_CRC | ZIP_STAT_ENCRYPTION_METHOD;
@@ -98,6 +140,14 @@ Result<std::unique_ptr<ZipPackage>> ZipPackage::Open(zip_source_t* source) {
 }
 
 Result<std::unique_ptr<ZipPackage>> ZipPackage::OpenFile(ReadOnlyFile file) {
+  {
+    std::string tail(static_cast<std::size_t>(std::min<std::uint64_t>(kTailBytes, file.size())),
+                     '\0');
+    const auto read = file.ReadAt(file.size() - tail.size(), tail);
+    if (!read.ok()) return ReadError{ReadProblem::FileUnreadable};
+    tail.resize(read.value());
+    if (auto refusal = RefuseTooManyEntries(tail)) return *refusal;
+  }
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* source = MakeFileZipSource(std::move(file), &error);
@@ -107,6 +157,10 @@ Result<std::unique_ptr<ZipPackage>> ZipPackage::OpenFile(ReadOnlyFile file) {
 }
 
 Result<std::unique_ptr<ZipPackage>> ZipPackage::OpenBuffer(std::string_view bytes) {
+  if (auto refusal =
+          RefuseTooManyEntries(bytes.substr(bytes.size() - std::min(bytes.size(), kTailBytes)))) {
+    return *refusal;
+  }
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
@@ -138,10 +192,12 @@ std::optional<ReadError> ZipPackage::StreamPart(std::string_view part, const Par
 
   zip_stat_t st;
   zip_stat_init(&st);
-  if (zip_stat_index(archive_, static_cast<zip_uint64_t>(*index), 0, &st) == 0 &&
-      IsInflatedWhole(st, parseLimitBytes)) {
+  const bool isKnown = zip_stat_index(archive_, static_cast<zip_uint64_t>(*index), 0, &st) == 0;
+  if (isKnown && IsInflatedWhole(st, parseLimitBytes)) {
     return InflateWhole(static_cast<zip_uint64_t>(*index), st, name, sink);
   }
+  const bool isCompressed = isKnown && (st.valid & ZIP_STAT_COMP_SIZE) &&
+                            (st.valid & ZIP_STAT_COMP_METHOD) && st.comp_method != ZIP_CM_STORE;
 
   zip_file_t* file = zip_fopen_index(archive_, static_cast<zip_uint64_t>(*index), 0);
   if (!file) return ReadError{ReadProblem::PartUnreadable, name, "展開できません"};
@@ -162,6 +218,13 @@ std::optional<ReadError> ZipPackage::StreamPart(std::string_view part, const Par
     if (total > limit) {
       failure = ReadError{ReadProblem::PartTooLarge, name,
                           "展開すると " + std::to_string(limit >> 20) + " MiB を超えます"};
+      break;
+    }
+    if (isCompressed && total > kInflateRatioGraceBytes &&
+        total / kMaxInflateRatio > st.comp_size) {
+      failure = ReadError{
+          ReadProblem::PartUnreadable, name,
+          "展開すると圧縮された大きさの " + std::to_string(kMaxInflateRatio) + " 倍を超えます"};
       break;
     }
     if (!isParsing) continue;

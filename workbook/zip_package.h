@@ -20,9 +20,19 @@ namespace dosu::xlsx {
 // near it; the reader stops long before in a large sheet, whose rows past the kept ones are
 // only inflated.
 inline constexpr std::uint64_t kMaxParsedPartBytes = std::uint64_t{256} << 20;
-// The most inflated bytes of one part at all, parsed or only checked: what a zip entry without
-// the 64-bit extension can hold. Counted as it is inflated, whatever the archive claims.
-inline constexpr std::uint64_t kMaxInflatedPartBytes = std::uint64_t{4} << 30;
+// The most inflated bytes of one part at all, parsed or only checked, counted as it is
+// inflated, whatever the archive claims: a sheet of a million rows of thirteen columns holds
+// about half of it, and inflating it all stays within a couple of seconds.
+inline constexpr std::uint64_t kMaxInflatedPartBytes = std::uint64_t{1} << 30;
+// A part that inflates to more than this many times its compressed size, once it has passed
+// kInflateRatioGraceBytes, is refused as damaged before it is inflated to the end: real sheets
+// compress about 7 : 1, a crafted run of one byte over 1000 : 1 (Apache POI refuses past 100 : 1
+// as well). The grace spares the large, plain but real parts that compress well.
+inline constexpr std::uint64_t kMaxInflateRatio = 100;
+inline constexpr std::uint64_t kInflateRatioGraceBytes = std::uint64_t{512} << 20;
+// The most entries an archive may declare: a workbook of many sheets, charts and pictures has
+// a few thousand. Checked before the archive's directory is read, which costs memory by entry.
+inline constexpr std::uint64_t kMaxZipEntries = 16384;
 
 // What a receiver of a part's bytes wants next.
 enum class SinkStep {

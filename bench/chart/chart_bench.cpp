@@ -48,7 +48,7 @@ void BM_DrawChartModel(benchmark::State& state) {
   FullChart full;
   for (auto _ : state) {
     DrawChart(full.chart, full.store, full.a, FrequencyMode::Absolute, kDesignInnerWidthTwips);
-    benchmark::DoNotOptimize(full.chart.line3.at(1199));
+    benchmark::DoNotOptimize(full.chart.polygonSegments.at(1199));
   }
 }
 BENCHMARK(BM_DrawChartModel)->Unit(benchmark::kMicrosecond);
@@ -59,7 +59,7 @@ void BM_ResetAndDrawChartModel(benchmark::State& state) {
   for (auto _ : state) {
     ResetPools(full.chart);
     DrawChart(full.chart, full.store, full.a, FrequencyMode::Absolute, kDesignInnerWidthTwips);
-    benchmark::DoNotOptimize(full.chart.line3.at(1199));
+    benchmark::DoNotOptimize(full.chart.polygonSegments.at(1199));
   }
 }
 BENCHMARK(BM_ResetAndDrawChartModel)->Unit(benchmark::kMicrosecond);

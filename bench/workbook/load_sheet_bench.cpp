@@ -1,9 +1,10 @@
-// One full-sheet load (12 series of 500 values) of a workbook the benchmark writes itself, its
-// steps on their own (inflating the parts alone, the floor of any reader; scanning the sheet's
-// XML; reading its cells; filling the store), and loads of hostile workbooks.
-//   load_sheet_bench [--keep-workbook=PATH] [--hostile-folder=DIR] [benchmark flags]
-// With --keep-workbook the workbook is written to PATH and left there, and with --hostile-folder
-// the hostile workbooks are left in DIR, so that run.sh can time another reader on the same file
+// Full-sheet loads (12 series of 500 values) of the workbooks the benchmark writes itself, one
+// per kind of value, each beside its steps on their own (inflating the sheet's part alone, the
+// floor of any reader; inflating every part read; scanning the sheet's XML; reading its cells;
+// filling the store), and loads of hostile workbooks.
+//   load_sheet_bench [--book-folder=DIR] [--hostile-folder=DIR] [benchmark flags]
+// With --book-folder the workbooks are written to DIR and left there, and with --hostile-folder
+// the hostile workbooks are left in DIR, so that run.sh can time another reader on the same files
 // and measure the memory of single loads.
 #include <benchmark/benchmark.h>
 
@@ -27,23 +28,22 @@ namespace {
 namespace fs = std::filesystem;
 using namespace dosu;
 
-fs::path g_workbook;
-
-// The parts LoadSheet reads for the sheet "サンプル" of the full workbook.
+// The parts LoadSheet reads for the sheet "サンプル" of a benchmark workbook.
 const char* const kPartsRead[] = {"_rels/.rels", "xl/workbook.xml", "xl/_rels/workbook.xml.rels",
                                   "xl/worksheets/sheet1.xml", "xl/sharedStrings.xml"};
+const char* const kSheetPart = kPartsRead[3];
 
-std::unique_ptr<xlsx::ZipPackage> OpenPackage() {
-  auto file = ReadOnlyFile::Open(g_workbook);
+std::unique_ptr<xlsx::ZipPackage> OpenPackage(const fs::path& path) {
+  auto file = ReadOnlyFile::Open(path);
   if (!file.ok()) return nullptr;
   auto package = xlsx::ZipPackage::OpenFile(std::move(file.value()));
   if (!package.ok()) return nullptr;
   return std::move(package.value());
 }
 
-std::string SheetPartBytes() {
+std::string SheetPartBytes(const fs::path& path) {
   std::string bytes;
-  OpenPackage()->StreamPart(kPartsRead[3], [&](std::string_view chunk) {
+  (void)OpenPackage(path)->StreamPart(kSheetPart, [&](std::string_view chunk) {
     bytes += chunk;
     return xlsx::SinkStep::More;
   });
@@ -57,24 +57,37 @@ class NoHandler : public xlsx::XmlHandler {
   void characters(std::string_view) override {}
 };
 
-void BM_LoadFullSheet(benchmark::State& state) {
+void LoadFullSheet(benchmark::State& state, const fs::path& path) {
   auto store = std::make_unique<SeriesStore>();
   for (auto _ : state) {
-    auto error = LoadSheet(g_workbook, u"サンプル", *store);
+    auto error = LoadSheet(path, bench::kBenchSheet, *store);
     if (error) state.SkipWithError("load failed");
     benchmark::DoNotOptimize(store->values[11][500]);
   }
   if (store->counts[11] != 500) state.SkipWithError("the sheet did not load in full");
 }
-BENCHMARK(BM_LoadFullSheet)->Unit(benchmark::kMillisecond);
 
-// Opening the file and inflating every part the load reads, whole, with nothing else done.
-void BM_InflatePartsOnly(benchmark::State& state) {
+// Opening the file and inflating the sheet's part whole with libdeflate, nothing else: the
+// floor of any reader of the sheet.
+void InflateSheetPart(benchmark::State& state, const fs::path& path) {
   std::size_t bytes = 0;
   for (auto _ : state) {
-    auto package = OpenPackage();
+    auto package = OpenPackage(path);
+    (void)package->StreamPart(kSheetPart, [&](std::string_view chunk) {
+      bytes += chunk.size();
+      return xlsx::SinkStep::More;
+    });
+  }
+  benchmark::DoNotOptimize(bytes);
+}
+
+// The same for every part the load reads.
+void InflatePartsRead(benchmark::State& state, const fs::path& path) {
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    auto package = OpenPackage(path);
     for (const char* part : kPartsRead) {
-      package->StreamPart(part, [&](std::string_view chunk) {
+      (void)package->StreamPart(part, [&](std::string_view chunk) {
         bytes += chunk.size();
         return xlsx::SinkStep::More;
       });
@@ -82,20 +95,18 @@ void BM_InflatePartsOnly(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(bytes);
 }
-BENCHMARK(BM_InflatePartsOnly)->Unit(benchmark::kMillisecond);
 
-void BM_ScanSheetXml(benchmark::State& state) {
-  const std::string xml = SheetPartBytes();
+void ScanSheetXml(benchmark::State& state, const fs::path& path) {
+  const std::string xml = SheetPartBytes(path);
   for (auto _ : state) {
     NoHandler handler;
     benchmark::DoNotOptimize(xlsx::ParseXml(handler, xml));
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * xml.size()));
 }
-BENCHMARK(BM_ScanSheetXml)->Unit(benchmark::kMillisecond);
 
-void BM_ReadSheetCells(benchmark::State& state) {
-  const std::string xml = SheetPartBytes();
+void ReadSheetCells(benchmark::State& state, const fs::path& path) {
+  const std::string xml = SheetPartBytes(path);
   for (auto _ : state) {
     xlsx::SheetCells cells;
     xlsx::KeptTextBudget budget;
@@ -103,23 +114,25 @@ void BM_ReadSheetCells(benchmark::State& state) {
     benchmark::DoNotOptimize(xlsx::ParseXml(parser, xml));
   }
 }
-BENCHMARK(BM_ReadSheetCells)->Unit(benchmark::kMillisecond);
 
-void BM_FillStore(benchmark::State& state) {
-  const std::string xml = SheetPartBytes();
+void FillStoreFromCells(benchmark::State& state, const fs::path& path) {
+  const std::string xml = SheetPartBytes(path);
   xlsx::SheetCells cells;
   xlsx::KeptTextBudget budget;
   xlsx::SheetXmlParser parser(cells, budget);
-  xlsx::ParseXml(parser, xml);
-  // The names are shared strings, which the sheet part alone does not resolve.
-  for (int s = 0; s < kSeriesCount; ++s) cells.at(1, s + 2) = Value(u"組");
+  (void)xlsx::ParseXml(parser, xml);
+  // Shared strings, which the sheet part alone does not resolve, stand in as one text.
+  for (int row = 1; row <= xlsx::kKeptRows; ++row) {
+    for (int column = 1; column <= xlsx::kKeptColumns; ++column) {
+      if (cells.at(row, column).isEmptyCell()) cells.at(row, column) = Value(u"組");
+    }
+  }
   auto store = std::make_unique<SeriesStore>();
   for (auto _ : state) {
     FillStore(cells, *store);
     benchmark::DoNotOptimize(store->values[0][500]);
   }
 }
-BENCHMARK(BM_FillStore)->Unit(benchmark::kMillisecond);
 
 void LoadHostile(benchmark::State& state, const bench::HostileBook& book) {
   auto store = std::make_unique<SeriesStore>();
@@ -135,25 +148,36 @@ void LoadHostile(benchmark::State& state, const bench::HostileBook& book) {
 
 int main(int argc, char** argv) {
   std::vector<char*> args;
-  bool keep = false;
+  fs::path bookFolder;
   fs::path hostileFolder;
   for (int i = 0; i < argc; ++i) {
-    constexpr std::string_view kKeep = "--keep-workbook=";
+    constexpr std::string_view kBooks = "--book-folder=";
     constexpr std::string_view kHostile = "--hostile-folder=";
     const std::string_view arg = argv[i];
-    if (arg.starts_with(kKeep)) {
-      g_workbook = arg.substr(kKeep.size());
-      keep = true;
+    if (arg.starts_with(kBooks)) {
+      bookFolder = arg.substr(kBooks.size());
     } else if (arg.starts_with(kHostile)) {
       hostileFolder = arg.substr(kHostile.size());
     } else {
       args.push_back(argv[i]);
     }
   }
-  if (!keep) {
-    g_workbook = fs::temp_directory_path() / ("dosu-bench-" + std::to_string(getpid()) + ".xlsx");
+  const bool keep = !bookFolder.empty();
+  if (!keep) bookFolder = fs::temp_directory_path() / ("dosu-bench-" + std::to_string(getpid()));
+  fs::create_directories(bookFolder);
+  const auto books = bench::WriteBenchBooks(bookFolder);
+  // Each step on each workbook, the steps of one workbook next to each other, so that the ratios
+  // of one workbook come from one stretch of the run.
+  const std::pair<const char*, void (*)(benchmark::State&, const fs::path&)> steps[] = {
+      {"BM_LoadFullSheet", LoadFullSheet},       {"BM_InflateSheetPart", InflateSheetPart},
+      {"BM_InflatePartsRead", InflatePartsRead}, {"BM_ScanSheetXml", ScanSheetXml},
+      {"BM_ReadSheetCells", ReadSheetCells},     {"BM_FillStore", FillStoreFromCells}};
+  for (const auto& book : books) {
+    for (const auto& [name, step] : steps) {
+      benchmark::RegisterBenchmark((std::string(name) + "/" + book.name).c_str(), step, book.path)
+          ->Unit(benchmark::kMillisecond);
+    }
   }
-  bench::WriteFullWorkbook(g_workbook);
   std::vector<bench::HostileBook> hostile;
   if (!hostileFolder.empty()) {
     fs::create_directories(hostileFolder);
@@ -169,6 +193,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&count, args.data());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  if (!keep) fs::remove(g_workbook);
+  if (!keep) fs::remove_all(bookFolder);
   return 0;
 }

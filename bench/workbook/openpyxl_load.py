@@ -1,6 +1,7 @@
 """Times loading the sheet "サンプル" with openpyxl the way LoadSheet reads it: A1..A5, B1..M1
 and each named column from row 2 down to its first empty cell, at most 500 values.
-Prints the mean milliseconds of one load for each openpyxl mode."""
+Prints the mean milliseconds of one load for each openpyxl mode asked for (True,False).
+    openpyxl_load.py WORKBOOK [REPEATS] [MODES]"""
 import sys
 import time
 
@@ -36,8 +37,9 @@ def time_load(path, read_only, repeats):
 def main():
     path = sys.argv[1]
     repeats = int(sys.argv[2]) if len(sys.argv) > 2 else 5
-    print(f"openpyxl read_only=True  {time_load(path, True, repeats):.2f} ms")
-    print(f"openpyxl read_only=False {time_load(path, False, repeats):.2f} ms")
+    modes = sys.argv[3].split(",") if len(sys.argv) > 3 else ["True", "False"]
+    for mode in modes:
+        print(f"openpyxl read_only={mode:5s} {time_load(path, mode == 'True', repeats):.2f} ms")
 
 
 if __name__ == "__main__":

@@ -89,7 +89,7 @@ TEST_P(LessonOpenRefusals, ChangeNothingAndSayWhy) {
   const LessonOutcome refused = lesson.OpenWorkbook(path);
   EXPECT_NE(Utf16ToUtf8(refused.message).find(row.named), std::string::npos)
       << Utf16ToUtf8(refused.message);
-  EXPECT_FALSE(refused.text1 || refused.text2);
+  EXPECT_FALSE(refused.startText || refused.widthText);
   EXPECT_EQ(lesson.workbook(), Home());
   EXPECT_EQ(lesson.screen(), loaded) << "the loaded sheet stays on screen";
 }

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "chart/geometry.h"
 #include "chart/pools.h"
+#include "core/frequency_table.h"
 #include "core/utf.h"
 #include "tests/common/temp_folder.h"
 #include "tests/common/test_workbook.h"
@@ -82,7 +84,7 @@ struct Transition {
   Picture picture;
   bool isChartShown;
   bool arePolygonsShown;
-  std::u16string text1, text2;  // what the last step writes into the boxes ("" for nothing)
+  std::u16string startText, widthText;  // what the last step writes into the boxes ("" for nothing)
 };
 
 TEST_F(LessonTest, EveryCommandLeavesItsPicture) {
@@ -172,9 +174,9 @@ TEST_F(LessonTest, EveryCommandLeavesItsPicture) {
     EXPECT_EQ(screen.isDrawEnabled, !isStart);
     EXPECT_EQ(screen.title.empty(), isStart);
     EXPECT_EQ(lesson.chart().canvas.isVisible, c.isChartShown);
-    EXPECT_EQ(AnyVisible(lesson.chart().line3), c.arePolygonsShown);
-    EXPECT_EQ(Utf16ToUtf8(last.text1.value_or(u"")), Utf16ToUtf8(c.text1));
-    EXPECT_EQ(Utf16ToUtf8(last.text2.value_or(u"")), Utf16ToUtf8(c.text2));
+    EXPECT_EQ(AnyVisible(lesson.chart().polygonSegments), c.arePolygonsShown);
+    EXPECT_EQ(Utf16ToUtf8(last.startText.value_or(u"")), Utf16ToUtf8(c.startText));
+    EXPECT_EQ(Utf16ToUtf8(last.widthText.value_or(u"")), Utf16ToUtf8(c.widthText));
   }
 }
 
@@ -199,7 +201,7 @@ TEST_F(LessonTest, DrawCountsAndLaysOutForTheCanvasWidth) {
   const auto unit = std::find_if(texts.begin(), texts.end(),
                                  [](const PrintedText& t) { return t.text == u"(cm)"; });
   ASSERT_NE(unit, texts.end());
-  EXPECT_FLOAT_EQ(unit->xTwips, 12000 - 140 * 4);
+  EXPECT_FLOAT_EQ(unit->xTwips, 12000 - kUnitMarginTwips - 140 * 4);
 }
 
 TEST_F(LessonTest, TheDrawnTableBelongsToTheChartOnScreen) {
@@ -217,7 +219,7 @@ TEST_F(LessonTest, TheDrawnTableBelongsToTheChartOnScreen) {
     const char* name;
     Step step;
     TableState state;
-    std::u16string text1, text2;
+    std::u16string startError, widthError;
   } cases[] = {
       {"a width of 0", kDrawWidthZero, TableState::InputError, u"", u"ERROR"},
       {"a start above a value", kDrawStartAbove, TableState::InputError, u"エラー", u""},
@@ -232,8 +234,8 @@ TEST_F(LessonTest, TheDrawnTableBelongsToTheChartOnScreen) {
     ASSERT_EQ(lesson.drawnTable().state, TableState::Drawn);
     c.step.run(lesson);
     EXPECT_EQ(lesson.drawnTable().state, c.state);
-    EXPECT_EQ(lesson.drawnTable().text1, c.text1);
-    EXPECT_EQ(lesson.drawnTable().text2, c.text2);
+    EXPECT_EQ(lesson.drawnTable().startError, c.startError);
+    EXPECT_EQ(lesson.drawnTable().widthError, c.widthError);
   }
 }
 
@@ -248,7 +250,8 @@ TEST_F(LessonTest, ARedrawStartsFromAnEmptyTable) {
 
 TEST_F(LessonTest, TheChartIsMadeOnceAndWatched) {
   Lesson lesson(Workbook());
-  EXPECT_EQ(lesson.chart().line3.size(), kSegmentPoolSize) << "the pools exist from the start";
+  EXPECT_EQ(lesson.chart().polygonSegments.size(), kSegmentPoolSize)
+      << "the pools exist from the start";
   int changes = 0;
   lesson.chartForView().SetChangeListener([&changes] { ++changes; });
   lesson.Load();
@@ -268,7 +271,7 @@ TEST_F(LessonTest, FailuresLeaveEverythingAsItWas) {
   const LessonScreen before = lesson.screen();
   const LessonOutcome missing = lesson.Load();
   EXPECT_NE(Utf16ToUtf8(missing.message).find("データ９"), std::string::npos);
-  EXPECT_FALSE(missing.text1.has_value());
+  EXPECT_FALSE(missing.startText.has_value());
   EXPECT_EQ(lesson.screen(), before);
   EXPECT_EQ(lesson.store().counts[0], 4) << "the store keeps the last sheet read";
 }
@@ -297,6 +300,78 @@ TEST_F(LessonTest, TheHintShowsTheWorkbookOnlyWhenItHoldsTheSampleSheet) {
   const LessonOutcome refused = Lesson(noSample).CheckHint();
   EXPECT_NE(Utf16ToUtf8(refused.message).find("サンプル"), std::string::npos);
   EXPECT_FALSE(refused.workbookToShow.has_value());
+}
+
+// A front end without boxes draws with what the load proposed, or with the text given in place
+// of a proposal, and sees the error words a draw with those texts writes.
+TEST_F(LessonTest, DrawsWithTheProposalsOrTheTextsGivenInTheirPlace) {
+  Lesson lesson(Workbook());
+  EXPECT_EQ(lesson.DrawProposals(FrequencyMode::Absolute).message, u"");
+  EXPECT_EQ(lesson.drawnTable().state, TableState::NotDrawn) << "no draw before a load";
+  lesson.ChooseSheet(1);
+  ASSERT_EQ(lesson.Load().message, u"");
+  EXPECT_EQ(Utf16ToUtf8(lesson.proposals().start), "３０") << "the sheet's preset";
+  EXPECT_EQ(Utf16ToUtf8(lesson.proposals().width), "５");
+
+  const LessonOutcome proposed = lesson.DrawProposals(FrequencyMode::Relative);
+  EXPECT_FALSE(proposed.startText || proposed.widthText);
+  EXPECT_EQ(lesson.drawnTable().state, TableState::Drawn);
+  EXPECT_EQ(lesson.drawnTable().counted.classStart, 30);
+  EXPECT_EQ(lesson.drawnTable().counted.classWidth, 5);
+  EXPECT_EQ(lesson.mode(), FrequencyMode::Relative);
+
+  ASSERT_FALSE(lesson.DrawProposals(FrequencyMode::Absolute, std::nullopt, u"10").widthText);
+  EXPECT_EQ(lesson.drawnTable().counted.classStart, 30) << "the proposed start";
+  EXPECT_EQ(lesson.drawnTable().counted.classWidth, 10) << "the width given";
+
+  const LessonOutcome above = lesson.DrawProposals(FrequencyMode::Absolute, u"35");
+  EXPECT_EQ(above.startText, std::u16string(u"エラー"));
+  EXPECT_FALSE(above.widthText);
+  EXPECT_EQ(lesson.drawnTable().state, TableState::InputError);
+}
+
+// The lesson decides how a class box steps and whether the chart follows: no draw while no chart
+// is on screen, a redraw at once while one is, and a box that shows a draw's error word steps
+// from the number that draw read.
+TEST_F(LessonTest, StepsAClassBoxAndRedrawsAChartOnScreen) {
+  Lesson lesson(Workbook());
+  ASSERT_EQ(lesson.Load().message, u"");
+  const LessonOutcome beforeDraw = lesson.StepClassBox(ClassBox::Width, StepDirection::Up, u"140",
+                                                       u"10", FrequencyMode::Absolute);
+  ASSERT_TRUE(beforeDraw.widthText);
+  EXPECT_EQ(Utf16ToUtf8(*beforeDraw.widthText),
+            Utf16ToUtf8(*StepClassWidth(u"10", StepDirection::Up)));
+  EXPECT_FALSE(beforeDraw.startText);
+  EXPECT_EQ(lesson.drawnTable().state, TableState::NotDrawn) << "no chart on screen, no draw";
+
+  ASSERT_EQ(lesson.Draw(u"140", u"10", FrequencyMode::Absolute).message, u"");
+  const LessonOutcome wider = lesson.StepClassBox(ClassBox::Width, StepDirection::Up, u"140", u"10",
+                                                  FrequencyMode::Relative);
+  EXPECT_EQ(lesson.drawnTable().state, TableState::Drawn);
+  EXPECT_EQ(lesson.drawnTable().counted.classWidth, 20) << "drawn again with the stepped width";
+  EXPECT_EQ(lesson.mode(), FrequencyMode::Relative);
+  EXPECT_TRUE(wider.widthText);
+
+  // 150 is above 149: the draw writes エラー into the start box and keeps the chart's canvas.
+  ASSERT_EQ(lesson.Draw(u"150", u"10", FrequencyMode::Absolute).startText,
+            std::u16string(kInputErrorWord));
+  const LessonOutcome back = lesson.StepClassBox(ClassBox::Start, StepDirection::Down,
+                                                 kInputErrorWord, u"10", FrequencyMode::Absolute);
+  ASSERT_TRUE(back.startText);
+  EXPECT_EQ(Utf16ToUtf8(*back.startText),
+            Utf16ToUtf8(*StepClassStart(u"150", u"10", StepDirection::Down)));
+  EXPECT_EQ(lesson.drawnTable().state, TableState::Drawn) << "stepped back from 150 to 140";
+  EXPECT_EQ(lesson.drawnTable().counted.classStart, 140);
+
+  // Stepping up again goes above 149 once more: the draw's error word is the box's new text.
+  const LessonOutcome again = lesson.StepClassBox(ClassBox::Start, StepDirection::Up,
+                                                  *back.startText, u"10", FrequencyMode::Absolute);
+  EXPECT_EQ(again.startText, std::u16string(kInputErrorWord));
+  EXPECT_EQ(lesson.drawnTable().state, TableState::InputError);
+
+  const LessonOutcome stuck = lesson.StepClassBox(ClassBox::Width, StepDirection::Up, u"140", u"ー",
+                                                  FrequencyMode::Absolute);
+  EXPECT_FALSE(stuck.startText || stuck.widthText) << "no number to step from";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "chart/drawing.h"
+#include "chart/geometry.h"
 #include "chart/horizontal_scale.h"
 #include "chart_fixture.h"
 
@@ -41,14 +42,14 @@ TEST(HorizontalScale, LaysTheClassesOutOver12000Twips) {
     ASSERT_TRUE(DrawChart(chart, store, a, FrequencyMode::Absolute, kDesignInnerWidthTwips));
     EXPECT_EQ(chart.columnWidth, c.columnWidth);
     EXPECT_EQ(chart.originX, c.originX);
-    EXPECT_EQ(chart.line3.at(0).x1, c.firstX);
+    EXPECT_EQ(chart.polygonSegments.at(0).x1, c.firstX);
 
     // A tick at every boundary 0 .. class count + 1, the others hidden.
-    const std::vector<int> ticks = testing::VisibleIndexes(chart.line4);
+    const std::vector<int> ticks = testing::VisibleIndexes(chart.boundaryTicks);
     ASSERT_EQ(ticks.size(), static_cast<std::size_t>(c.classCount + 2));
     for (int b = 0; b <= c.classCount + 1; ++b) {
       SCOPED_TRACE("boundary " + std::to_string(b));
-      const LineObject& tick = chart.line4.at(b);
+      const LineObject& tick = chart.boundaryTicks.at(b);
       EXPECT_EQ(tick.x1, static_cast<float>(c.originX + b * c.columnWidth));
       EXPECT_EQ(tick.x2, tick.x1);
       EXPECT_EQ(tick.y1, 7450);
@@ -62,7 +63,8 @@ TEST(HorizontalScale, BoundariesOfTwoClassesStandAt3200To15200) {
   DrawChart(chart, SeriesStore{}, CountedAnalysis(2), FrequencyMode::Absolute,
             kDesignInnerWidthTwips);
   const float expected[] = {3200, 7200, 11200, 15200};
-  for (int b = 0; b < 4; ++b) EXPECT_EQ(chart.line4.at(b).x1, expected[b]) << "boundary " << b;
+  for (int b = 0; b < 4; ++b)
+    EXPECT_EQ(chart.boundaryTicks.at(b).x1, expected[b]) << "boundary " << b;
 }
 
 TEST(HorizontalScale, BoundaryLabelsShiftLeftBy150PerCharacterOfThePlainForm) {
@@ -92,7 +94,7 @@ TEST(HorizontalScale, BoundaryLabelsShiftLeftBy150PerCharacterOfThePlainForm) {
     ChartModel chart = ReadyModel();
     DrawChart(chart, SeriesStore{}, CountedAnalysis(c.classCount, c.start, c.width),
               FrequencyMode::Absolute, kDesignInnerWidthTwips);
-    const float tickX = chart.line4.at(c.boundary).x1;
+    const float tickX = chart.boundaryTicks.at(c.boundary).x1;
     const auto label =
         TextAt(chart.canvas,
                static_cast<float>(chart.originX + c.boundary * chart.columnWidth - c.shift), 7600);
@@ -124,8 +126,13 @@ TEST(HorizontalScale, UnitLabelEndsNearTheRightEdge) {
     SeriesStore store;
     store.horizontalUnit = c.unit;
     DrawChart(chart, store, CountedAnalysis(2), FrequencyMode::Absolute, c.innerWidth);
-    const auto label = TextAt(chart.canvas, static_cast<float>(c.innerWidth - c.fromRight), 7950);
+    // Placed from its byte count to end a margin inside the right edge, narrowed by the painter
+    // only if its face is wider than that.
+    const double end = c.innerWidth - kUnitMarginTwips;
+    const auto label = TextAt(chart.canvas, static_cast<float>(end - c.fromRight), 7950);
     ASSERT_TRUE(label);
+    EXPECT_EQ(label->role, TextRole::HorizontalUnit);
+    EXPECT_DOUBLE_EQ(label->roomEndTwips, end);
     EXPECT_EQ(label->text, c.text);
     EXPECT_EQ(label->points, 14);
   }
@@ -141,13 +148,111 @@ TEST(HorizontalScale, RelativeModeLaysOutTheSameScale) {
   DrawChart(relative, store, a, FrequencyMode::Relative, kDesignInnerWidthTwips);
   for (int b = 0; b < 100; ++b) {
     SCOPED_TRACE("tick " + std::to_string(b));
-    EXPECT_EQ(absolute.line4.at(b), relative.line4.at(b));
+    EXPECT_EQ(absolute.boundaryTicks.at(b), relative.boundaryTicks.at(b));
   }
   for (const PrintedText& t : absolute.canvas.texts()) {
     if (t.yTwips == 7600) {
       EXPECT_TRUE(TextAt(relative.canvas, t.xTwips, 7600)) << Narrow(t.text);
     }
   }
+}
+
+}  // namespace
+}  // namespace dosu
+
+namespace dosu {
+namespace {
+
+std::vector<PrintedText> BoundaryLabelsOf(const ChartModel& chart) {
+  std::vector<PrintedText> out;
+  for (const PrintedText& t : chart.canvas.texts()) {
+    if (t.role == TextRole::BoundaryLabel) out.push_back(t);
+  }
+  return out;
+}
+
+TEST(HorizontalScale, CrowdedBoundaryLabelsStandAtEveryStepthBoundaryFromTheClassStart) {
+  struct Case {
+    const char* name;
+    int classCount;
+    double start, width;
+    std::vector<std::u16string> labels;  // shown, in order
+  };
+  const Case cases[] = {
+      // 12000 / 44 twips a column: labels of four characters would overlap even every second.
+      {"width 0.1 from 4",
+       42,
+       4,
+       0.1,
+       {u" 4", u" 4.5", u" 5", u" 5.5", u" 6", u" 6.5", u" 7", u" 7.5", u" 8"}},
+      {"width 0.2 from 4",
+       21,
+       4,
+       0.2,
+       {u" 4", u" 4.4", u" 4.8", u" 5.2", u" 5.6", u" 6", u" 6.4", u" 6.8", u" 7.2", u" 7.6", u" 8",
+        u" 8.4"}},
+      {"scores at width 5",
+       21,
+       0,
+       5,
+       {u" 0", u" 10", u" 20", u" 30", u" 40", u" 50", u" 60", u" 70", u" 80", u" 90", u" 100",
+        u" 110"}},
+      {"three classes: all fit", 3, 0, 10, {u" 0", u" 10", u" 20", u" 30", u" 40"}},
+      {"negative start",
+       40,
+       -20,
+       1,
+       {u"-20", u"-15", u"-10", u"-5", u" 0", u" 5", u" 10", u" 15", u" 20"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChartModel chart = ReadyModel();
+    ASSERT_TRUE(DrawChart(chart, SeriesStore{}, CountedAnalysis(c.classCount, c.start, c.width),
+                          FrequencyMode::Absolute, kDesignInnerWidthTwips));
+    const std::vector<PrintedText> labels = BoundaryLabelsOf(chart);
+    std::vector<std::u16string> texts;
+    for (const PrintedText& t : labels) texts.push_back(t.text);
+    EXPECT_EQ(texts, c.labels);
+    EXPECT_EQ(testing::VisibleIndexes(chart.boundaryTicks).size(),
+              static_cast<std::size_t>(c.classCount + 2))
+        << "a tick at every boundary";
+    for (std::size_t j = 0; j < labels.size(); ++j) {
+      EXPECT_EQ(labels[j].points, kScaleFontPoints) << "one size for all";
+      EXPECT_EQ(labels[j].yTwips, static_cast<float>(kBoundaryLabelY));
+      const double roomEnd = j + 1 < labels.size() ? labels[j + 1].xTwips : kUnboundedTwips;
+      EXPECT_EQ(labels[j].roomEndTwips, roomEnd) << "each may reach to the next one shown";
+    }
+  }
+}
+
+TEST(HorizontalScale, TheLabelStepGrowsThroughTwoFiveAndTheirDecades) {
+  // Labels each ink wide and a column apart: the least step whose columns hold a label.
+  const auto step = [](int count, double columns, const std::u16string& text) {
+    std::vector<BoundaryLabelPlace> labels;
+    for (int b = 0; b < count; ++b) labels.push_back({text, static_cast<float>(b * columns)});
+    return BoundaryLabelStep(labels, kScaleFontPoints);
+  };
+  const double ink = EstimatedLabelInk(u"00", kScaleFontPoints).end;
+  const double gap = kBoundaryLabelGapEms * kScaleFontPoints * kTwipsPerPoint;
+  EXPECT_EQ(step(98, ink + gap, u"00"), 1) << "labels that just fit";
+  EXPECT_EQ(step(98, (ink + gap) * 0.99, u"00"), 2);
+  EXPECT_EQ(step(98, (ink + gap) / 2.5, u"00"), 5) << "3 is no step";
+  EXPECT_EQ(step(98, (ink + gap) / 6, u"00"), 10);
+  EXPECT_EQ(step(98, (ink + gap) / 19, u"00"), 20);
+  EXPECT_EQ(step(98, (ink + gap) / 21, u"00"), 50);
+  EXPECT_EQ(step(98, (ink + gap) / 60, u"00"), 100) << "boundary 0 alone";
+  EXPECT_EQ(step(1, 0, u"00"), 1) << "one label alone fits";
+}
+
+TEST(HorizontalScale, ALabelsInkBeginsAfterItsBlankAndIsNeverGuessedNarrowerThanItsFaces) {
+  const LabelInk blank = EstimatedLabelInk(u" 4.95", 20);
+  const LabelInk negative = EstimatedLabelInk(u"-4.95", 20);
+  EXPECT_GT(blank.begin, 0);
+  EXPECT_EQ(negative.begin, 0);
+  // Measured at 20 points in the faces the program uses: 4.95 takes 872 twips (IPA P Gothic)
+  // and 901 (DejaVu Sans).
+  EXPECT_GE(blank.end - blank.begin, 901);
+  EXPECT_LE(blank.end - blank.begin, 1100) << "nor much wider";
 }
 
 }  // namespace

@@ -25,9 +25,10 @@ struct Vertex {
 // The polygon of series s as the segments describe it: the start of segment 0, then the end of
 // every segment 0 .. classCount.
 std::vector<Vertex> Polygon(const ChartModel& chart, int s, int classCount) {
-  std::vector<Vertex> out{{chart.line3.at(100 * s).x1, chart.line3.at(100 * s).y1}};
+  std::vector<Vertex> out{
+      {chart.polygonSegments.at(100 * s).x1, chart.polygonSegments.at(100 * s).y1}};
   for (int c = 0; c <= classCount; ++c) {
-    const LineObject& seg = chart.line3.at(100 * s + c);
+    const LineObject& seg = chart.polygonSegments.at(100 * s + c);
     out.push_back({seg.x2, seg.y2});
   }
   return out;
@@ -51,20 +52,20 @@ TEST(Polygons, TwoClassesRunFromTheAxisThroughTheClassMiddles) {
   }
   // Each segment begins where the one before ends.
   for (int c = 1; c <= 2; ++c) {
-    EXPECT_EQ(chart.line3.at(c).x1, chart.line3.at(c - 1).x2);
-    EXPECT_EQ(chart.line3.at(c).y1, chart.line3.at(c - 1).y2);
+    EXPECT_EQ(chart.polygonSegments.at(c).x1, chart.polygonSegments.at(c - 1).x2);
+    EXPECT_EQ(chart.polygonSegments.at(c).y1, chart.polygonSegments.at(c - 1).y2);
   }
   // Segments 3, 4 and 5 are the legend sample; the rest of the block stays hidden.
   for (int i = 3; i <= 5; ++i) {
     SCOPED_TRACE("legend segment " + std::to_string(i));
-    const LineObject& seg = chart.line3.at(i);
+    const LineObject& seg = chart.polygonSegments.at(i);
     EXPECT_TRUE(seg.isVisible);
     EXPECT_EQ(seg.x1, 1000);
     EXPECT_EQ(seg.x2, 1800);
     EXPECT_EQ(seg.y1, 8350);
     EXPECT_EQ(seg.y2, 8350);
   }
-  EXPECT_EQ(testing::VisibleIndexes(chart.line3), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(testing::VisibleIndexes(chart.polygonSegments), (std::vector<int>{0, 1, 2, 3, 4, 5}));
 }
 
 TEST(Polygons, VertexXAddsTheColumnWidthInSinglePrecision) {
@@ -93,9 +94,9 @@ TEST(Polygons, HeightsFollowTheScaleOfTheDrawing) {
   for (int c = 0; c <= 4; ++c) {
     SCOPED_TRACE("class " + std::to_string(c));
     const double cell = c < 4 ? cells[c] : 0;
-    EXPECT_EQ(chart.line3.at(100 + c).y2, static_cast<float>(7500 - cell * (7000.0 / 7)));
+    EXPECT_EQ(chart.polygonSegments.at(100 + c).y2, static_cast<float>(7500 - cell * (7000.0 / 7)));
   }
-  EXPECT_EQ(chart.line3.at(100 + 4).y2, 7500);  // the last vertex lies on the axis
+  EXPECT_EQ(chart.polygonSegments.at(100 + 4).y2, 7500);  // the last vertex lies on the axis
 }
 
 TEST(Legend, OnlySeriesZeroAndSevenShowTheirSampleAndName) {
@@ -124,20 +125,20 @@ TEST(Legend, OnlySeriesZeroAndSevenShowTheirSampleAndName) {
   for (const Sample& sample : samples) {
     SCOPED_TRACE("series " + std::to_string(sample.s));
     for (int i = 4; i <= 6; ++i) {
-      const LineObject& seg = chart.line3.at(100 * sample.s + i);
+      const LineObject& seg = chart.polygonSegments.at(100 * sample.s + i);
       EXPECT_TRUE(seg.isVisible);
       EXPECT_EQ(seg.x1, sample.x1);
       EXPECT_EQ(seg.x2, sample.x2);
       EXPECT_EQ(seg.y1, sample.y);
       EXPECT_EQ(seg.colour, sample.colour);
     }
-    EXPECT_EQ(chart.line3.at(100 * sample.s).colour, sample.colour);
-    EXPECT_FALSE(chart.line3.at(100 * sample.s + 7).isVisible);
+    EXPECT_EQ(chart.polygonSegments.at(100 * sample.s).colour, sample.colour);
+    EXPECT_FALSE(chart.polygonSegments.at(100 * sample.s + 7).isVisible);
   }
   for (int s = 0; s < kSeriesCount; ++s) {
     if (s == 0 || s == 7) continue;
     SCOPED_TRACE("absent series " + std::to_string(s));
-    for (int i = 0; i < 100; ++i) ASSERT_FALSE(chart.line3.at(100 * s + i).isVisible);
+    for (int i = 0; i < 100; ++i) ASSERT_FALSE(chart.polygonSegments.at(100 * s + i).isVisible);
     const float x = static_cast<float>(2000 + 2500 * (s <= 5 ? s : s - 6));
     EXPECT_FALSE(TextAt(chart.canvas, x, s <= 5 ? 8200.0f : 8600.0f));
   }
@@ -163,11 +164,11 @@ TEST(DrawChart, NoPresentSeriesDrawsScalesButNoPolygonOrLegend) {
   ASSERT_TRUE(
       DrawChart(chart, store, CountedAnalysis(5), FrequencyMode::Absolute, kDesignInnerWidthTwips));
   EXPECT_TRUE(chart.canvas.isVisible);
-  EXPECT_TRUE(chart.line1.isVisible);
-  EXPECT_TRUE(chart.line2.isVisible);
-  EXPECT_TRUE(testing::VisibleIndexes(chart.line3).empty());
-  EXPECT_EQ(testing::VisibleIndexes(chart.line4).size(), 7u);
-  EXPECT_EQ(testing::VisibleIndexes(chart.line5).size(), 2u);  // scale top 1: labels 0 and 1
+  EXPECT_TRUE(chart.verticalAxis.isVisible);
+  EXPECT_TRUE(chart.horizontalAxis.isVisible);
+  EXPECT_TRUE(testing::VisibleIndexes(chart.polygonSegments).empty());
+  EXPECT_EQ(testing::VisibleIndexes(chart.boundaryTicks).size(), 7u);
+  EXPECT_EQ(testing::VisibleIndexes(chart.gridLines).size(), 2u);  // scale top 1: labels 0 and 1
   EXPECT_TRUE(TextAt(chart.canvas, 10, 0));
   EXPECT_TRUE(testing::TextOf(chart.canvas, u"(cm)"));
   for (const PrintedText& t : chart.canvas.texts()) {
@@ -224,12 +225,12 @@ TEST(DrawChart, ClassCountOutside2To96DrawsNothingAndLeavesThePoolsHidden) {
     Analysis bad = CountedAnalysis(c.classCount);
     bad.table[11][90] = 2;
     EXPECT_FALSE(DrawChart(chart, store, bad, FrequencyMode::Absolute, kDesignInnerWidthTwips));
-    EXPECT_TRUE(testing::VisibleIndexes(chart.line3).empty());
-    EXPECT_TRUE(testing::VisibleIndexes(chart.line4).empty());
-    EXPECT_TRUE(testing::VisibleIndexes(chart.line5).empty());
+    EXPECT_TRUE(testing::VisibleIndexes(chart.polygonSegments).empty());
+    EXPECT_TRUE(testing::VisibleIndexes(chart.boundaryTicks).empty());
+    EXPECT_TRUE(testing::VisibleIndexes(chart.gridLines).empty());
     EXPECT_EQ(chart.canvas.texts(), earlier);
     EXPECT_TRUE(chart.canvas.isVisible);
-    EXPECT_EQ(chart.line3.at(1199).x1, 13500);  // no segment left its legend slot
+    EXPECT_EQ(chart.polygonSegments.at(1199).x1, 13500);  // no segment left its legend slot
   }
 }
 
@@ -239,11 +240,11 @@ TEST(DrawChart, ClassCount96UsesSegmentsUpTo99OfEveryBlock) {
   for (int s = 0; s < kSeriesCount; ++s) store.names[s] = Value(u"S");
   Analysis a = CountedAnalysis(96);
   ASSERT_TRUE(DrawChart(chart, store, a, FrequencyMode::Absolute, kDesignInnerWidthTwips));
-  EXPECT_EQ(testing::VisibleIndexes(chart.line3).size(), 1200u);
-  EXPECT_EQ(testing::VisibleIndexes(chart.line4).size(), 98u);
+  EXPECT_EQ(testing::VisibleIndexes(chart.polygonSegments).size(), 1200u);
+  EXPECT_EQ(testing::VisibleIndexes(chart.boundaryTicks).size(), 98u);
   // Segment 96, the last of the polygon, ends on the axis; 97..99 stay at the legend slot.
-  EXPECT_EQ(chart.line3.at(1196).y2, 7500);
-  EXPECT_EQ(chart.line3.at(1199).x1, 13500);
+  EXPECT_EQ(chart.polygonSegments.at(1196).y2, 7500);
+  EXPECT_EQ(chart.polygonSegments.at(1199).x1, 13500);
 }
 
 TEST(DrawChart, NonFiniteCellDrawsNothing) {

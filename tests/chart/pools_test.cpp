@@ -26,34 +26,36 @@ TEST(DesignState, HoldsTheAxesAndElementZeroOfEachGroupAtTheirDesignPlaces) {
     LineObject expected;
   };
   const Case cases[] = {
-      {"Line1", chart.line1, {1000, 300, 1000, 7500, 3, LineStyle::Solid, kWindowTextColour, true}},
-      {"Line2",
-       chart.line2,
+      {"verticalAxis",
+       chart.verticalAxis,
+       {1000, 300, 1000, 7500, 3, LineStyle::Solid, kWindowTextColour, true}},
+      {"horizontalAxis",
+       chart.horizontalAxis,
        {1000, 7500, 15500, 7500, 3, LineStyle::Solid, kWindowTextColour, true}},
-      {"Line3(0)",
-       chart.line3.at(0),
+      {"polygonSegments(0)",
+       chart.polygonSegments.at(0),
        {1920, 8350, 2640, 8350, 3, LineStyle::Solid, kWindowTextColour, true}},
-      {"Line4(0)",
-       chart.line4.at(0),
+      {"boundaryTicks(0)",
+       chart.boundaryTicks.at(0),
        {840, 7440, 840, 7680, 1, LineStyle::Solid, kWindowTextColour, true}},
-      {"Line5(0)",
-       chart.line5.at(0),
+      {"gridLines(0)",
+       chart.gridLines.at(0),
        {1560, 7800, 1920, 7800, 1, LineStyle::Dotted, kWindowTextColour, true}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(c.line, c.expected);
   }
-  EXPECT_EQ(chart.line3.size(), 1);
-  EXPECT_EQ(chart.line4.size(), 1);
-  EXPECT_EQ(chart.line5.size(), 1);
+  EXPECT_EQ(chart.polygonSegments.size(), 1);
+  EXPECT_EQ(chart.boundaryTicks.size(), 1);
+  EXPECT_EQ(chart.gridLines.size(), 1);
   EXPECT_FALSE(chart.canvas.isVisible);
 }
 
 TEST(CreatePools, PlacesEverySegmentAtItsSeriesLegendSlotInItsColour) {
   ChartModel chart;
   CreatePools(chart);
-  ASSERT_EQ(chart.line3.size(), 1200);
+  ASSERT_EQ(chart.polygonSegments.size(), 1200);
   struct Case {
     int index;
     float x1, x2, y;
@@ -71,8 +73,8 @@ TEST(CreatePools, PlacesEverySegmentAtItsSeriesLegendSlotInItsColour) {
       {1199, 13500, 14300, 8750, 14},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("Line3(" + std::to_string(c.index) + ")");
-    const LineObject& line = chart.line3.at(c.index);
+    SCOPED_TRACE("polygonSegments(" + std::to_string(c.index) + ")");
+    const LineObject& line = chart.polygonSegments.at(c.index);
     EXPECT_EQ(line.x1, c.x1);
     EXPECT_EQ(line.x2, c.x2);
     EXPECT_EQ(line.y1, c.y);
@@ -88,28 +90,28 @@ TEST(CreatePools, PlacesEverySegmentAtItsSeriesLegendSlotInItsColour) {
 TEST(CreatePools, CreatesTicksAndGridLinesHiddenAtTheirInitialPlaces) {
   ChartModel chart;
   CreatePools(chart);
-  ASSERT_EQ(chart.line4.size(), 100);
-  ASSERT_EQ(chart.line5.size(), 21);
-  for (int i = 0; i < chart.line4.size(); ++i) {
-    SCOPED_TRACE("Line4(" + std::to_string(i) + ")");
-    EXPECT_EQ(chart.line4.at(i),
+  ASSERT_EQ(chart.boundaryTicks.size(), 100);
+  ASSERT_EQ(chart.gridLines.size(), 21);
+  for (int i = 0; i < chart.boundaryTicks.size(); ++i) {
+    SCOPED_TRACE("boundaryTicks(" + std::to_string(i) + ")");
+    EXPECT_EQ(chart.boundaryTicks.at(i),
               (LineObject{1000, 7450, 1000, 7550, 1, LineStyle::Solid, kWindowTextColour, false}));
   }
-  for (int i = 0; i < chart.line5.size(); ++i) {
-    SCOPED_TRACE("Line5(" + std::to_string(i) + ")");
-    EXPECT_EQ(chart.line5.at(i), (LineObject{1000, 7500, 15500, 7500, 1, LineStyle::Dotted,
-                                             kWindowTextColour, false}));
+  for (int i = 0; i < chart.gridLines.size(); ++i) {
+    SCOPED_TRACE("gridLines(" + std::to_string(i) + ")");
+    EXPECT_EQ(chart.gridLines.at(i), (LineObject{1000, 7500, 15500, 7500, 1, LineStyle::Dotted,
+                                                 kWindowTextColour, false}));
   }
 }
 
 TEST(CreatePools, NewElementsCopyElementZeroAsItStandsAtThatMoment) {
   ChartModel chart;
-  chart.line5.at(0).widthPx = 2;
-  chart.line5.at(0).colour = 12;
+  chart.gridLines.at(0).widthPx = 2;
+  chart.gridLines.at(0).colour = 12;
   CreatePools(chart);
-  EXPECT_EQ(chart.line5.at(20).widthPx, 2);
-  EXPECT_EQ(chart.line5.at(20).colour, 12);
-  EXPECT_EQ(chart.line5.at(20).style, LineStyle::Dotted);
+  EXPECT_EQ(chart.gridLines.at(20).widthPx, 2);
+  EXPECT_EQ(chart.gridLines.at(20).colour, 12);
+  EXPECT_EQ(chart.gridLines.at(20).style, LineStyle::Dotted);
 }
 
 TEST(ResetPools, PutsEveryElementBackHidden) {
@@ -120,7 +122,7 @@ TEST(ResetPools, PutsEveryElementBackHidden) {
   a.table[0][0] = 5;
   a.table[11][95] = 3;
   DrawChart(chart, store, a, FrequencyMode::Absolute, kDesignInnerWidthTwips);
-  ASSERT_TRUE(chart.line3.at(1199).isVisible);
+  ASSERT_TRUE(chart.polygonSegments.at(1199).isVisible);
   const auto printed = chart.canvas.texts();
 
   ResetPools(chart);
@@ -129,7 +131,7 @@ TEST(ResetPools, PutsEveryElementBackHidden) {
     const LegendPlace slot = LegendSlot(s);
     for (int i = 0; i < 100; ++i) {
       SCOPED_TRACE("series " + std::to_string(s) + " element " + std::to_string(i));
-      const LineObject& line = chart.line3.at(100 * s + i);
+      const LineObject& line = chart.polygonSegments.at(100 * s + i);
       ASSERT_FALSE(line.isVisible);
       ASSERT_EQ(line.x1, slot.x1);
       ASSERT_EQ(line.x2, slot.x2);
@@ -138,8 +140,8 @@ TEST(ResetPools, PutsEveryElementBackHidden) {
       ASSERT_EQ(line.colour, SeriesColour(s));
     }
   }
-  EXPECT_TRUE(testing::VisibleIndexes(chart.line4).empty());
-  EXPECT_TRUE(testing::VisibleIndexes(chart.line5).empty());
+  EXPECT_TRUE(testing::VisibleIndexes(chart.boundaryTicks).empty());
+  EXPECT_TRUE(testing::VisibleIndexes(chart.gridLines).empty());
   // The text layer and the canvas's visibility are the drawing's business, not the reset's.
   EXPECT_EQ(chart.canvas.texts(), printed);
   EXPECT_TRUE(chart.canvas.isVisible);
@@ -157,8 +159,8 @@ TEST(ResetPools, ColoursSurviveManyDrawings) {
   }
   for (int s = 0; s < kSeriesCount; ++s) {
     SCOPED_TRACE("series " + std::to_string(s));
-    EXPECT_EQ(chart.line3.at(100 * s).colour, SeriesColour(s));
-    EXPECT_EQ(chart.line3.at(100 * s + 99).colour, SeriesColour(s));
+    EXPECT_EQ(chart.polygonSegments.at(100 * s).colour, SeriesColour(s));
+    EXPECT_EQ(chart.polygonSegments.at(100 * s + 99).colour, SeriesColour(s));
   }
 }
 
@@ -169,12 +171,13 @@ struct BadIndexCase {
 };
 
 const BadIndexCase kBadIndexes[] = {
-    {"segment past the pool", [](ChartModel& m) { m.line3.at(1200); }, "Line3(1200)"},
-    {"negative segment", [](ChartModel& m) { m.line3.at(-1); }, "Line3(-1)"},
-    {"tick past the pool", [](ChartModel& m) { m.line4.at(100); }, "Line4(100)"},
-    {"grid line past the pool", [](ChartModel& m) { m.line5.at(21); }, "Line5(21)"},
-    {"create past the capacity", [](ChartModel& m) { m.line5.Create(21); }, "Line5(21)"},
-    {"create out of order", [](ChartModel& m) { m.line4.Create(3); }, "Line4(3)"},
+    {"segment past the pool", [](ChartModel& m) { m.polygonSegments.at(1200); },
+     "polygonSegments(1200)"},
+    {"negative segment", [](ChartModel& m) { m.polygonSegments.at(-1); }, "polygonSegments(-1)"},
+    {"tick past the pool", [](ChartModel& m) { m.boundaryTicks.at(100); }, "boundaryTicks(100)"},
+    {"grid line past the pool", [](ChartModel& m) { m.gridLines.at(21); }, "gridLines(21)"},
+    {"create past the capacity", [](ChartModel& m) { m.gridLines.Create(21); }, "gridLines(21)"},
+    {"create out of order", [](ChartModel& m) { m.boundaryTicks.Create(3); }, "boundaryTicks(3)"},
     {"segment 100 of a series", [](ChartModel&) { SegmentIndex(2, 100); }, "series 2"},
     {"segment of series 12", [](ChartModel&) { SegmentIndex(12, 0); }, "series 12"},
     {"legend of 97 class columns",
@@ -186,7 +189,7 @@ const BadIndexCase kBadIndexes[] = {
      [](ChartModel& m) {
        DrawHorizontalScale(m, SeriesStore{}, CountedAnalysis(99), kDesignInnerWidthTwips);
      },
-     "Line4(100)"},
+     "boundaryTicks(100)"},
 };
 
 TEST(LinePool, BadIndexThrowsOutOfRangeNamingThePool) {
@@ -205,7 +208,7 @@ TEST(LinePool, BadIndexThrowsOutOfRangeNamingThePool) {
 
 TEST(LinePool, ElementsNotYetCreatedCannotBeReached) {
   ChartModel chart;
-  EXPECT_THROW(chart.line3.at(1), std::out_of_range);
+  EXPECT_THROW(chart.polygonSegments.at(1), std::out_of_range);
   EXPECT_THROW(ResetPools(chart), std::out_of_range);
 }
 
@@ -213,7 +216,7 @@ TEST(CreatePools, SecondRunThrowsInsteadOfGrowingThePools) {
   ChartModel chart;
   CreatePools(chart);
   EXPECT_THROW(CreatePools(chart), std::out_of_range);
-  EXPECT_EQ(chart.line3.size(), 1200);
+  EXPECT_EQ(chart.polygonSegments.size(), 1200);
 }
 
 TEST(Palette, SeriesColoursSkipTheGreyTones) {

@@ -87,7 +87,7 @@ TEST(VerticalScale, LabelsTheMultiplesOfTheStepForEachScaleTop) {
     const ChartModel chart = ScaleFor(c.top);
     EXPECT_EQ(chart.scaleTop, c.top);
     EXPECT_EQ(LabelledValues(chart.canvas), Multiples(c.step, c.top));
-    EXPECT_EQ(testing::VisibleIndexes(chart.line5).size(), Multiples(c.step, c.top).size());
+    EXPECT_EQ(testing::VisibleIndexes(chart.gridLines).size(), Multiples(c.step, c.top).size());
   }
 }
 
@@ -111,14 +111,14 @@ TEST(VerticalScale, ClassOf250ValuesLabelsMultiplesOf20WithinThePool) {
   ASSERT_TRUE(DrawChart(chart, store, a, FrequencyMode::Absolute, kDesignInnerWidthTwips));
   EXPECT_EQ(chart.scaleTop, 250);
   EXPECT_EQ(LabelledValues(chart.canvas), Multiples(20, 240));
-  EXPECT_EQ(testing::VisibleIndexes(chart.line5).size(), 13u);
-  EXPECT_EQ(chart.line5.at(12).y1, static_cast<float>(7500 - 240 * (7000.0 / 250)));
+  EXPECT_EQ(testing::VisibleIndexes(chart.gridLines).size(), 13u);
+  EXPECT_EQ(chart.gridLines.at(12).y1, static_cast<float>(7500 - 240 * (7000.0 / 250)));
 }
 
 TEST(VerticalScale, TopOf209UsesTheWholeGridPool) {
   const ChartModel chart = ScaleFor(209);
-  EXPECT_EQ(testing::VisibleIndexes(chart.line5).size(), 21u);
-  EXPECT_FLOAT_EQ(chart.line5.at(20).y1, static_cast<float>(7500 - 200 * (7000.0 / 209)));
+  EXPECT_EQ(testing::VisibleIndexes(chart.gridLines).size(), 21u);
+  EXPECT_FLOAT_EQ(chart.gridLines.at(20).y1, static_cast<float>(7500 - 200 * (7000.0 / 209)));
 }
 
 TEST(VerticalScale, GridLinesStandAtTheLabelledHeightsAndLabels200Above) {
@@ -140,7 +140,7 @@ TEST(VerticalScale, GridLinesStandAtTheLabelledHeightsAndLabels200Above) {
     ASSERT_EQ(labels.size(), c.values.size());
     for (std::size_t k = 0; k < c.values.size(); ++k) {
       SCOPED_TRACE("label " + std::to_string(k));
-      const LineObject& grid = chart.line5.at(static_cast<int>(k));
+      const LineObject& grid = chart.gridLines.at(static_cast<int>(k));
       const float y = static_cast<float>(7500 - c.values[k] * (7000 / chart.scaleTop));
       EXPECT_TRUE(grid.isVisible);
       EXPECT_EQ(grid.y1, y);
@@ -151,8 +151,8 @@ TEST(VerticalScale, GridLinesStandAtTheLabelledHeightsAndLabels200Above) {
                 static_cast<float>(7500 - c.values[k] * (7000 / chart.scaleTop) - 200));
       EXPECT_EQ(labels[k].points, 20);
     }
-    EXPECT_EQ(chart.line5.at(static_cast<int>(c.values.size()) - 1).y1, 500.0f);
-    EXPECT_FALSE(chart.line5.at(static_cast<int>(c.values.size())).isVisible);
+    EXPECT_EQ(chart.gridLines.at(static_cast<int>(c.values.size()) - 1).y1, 500.0f);
+    EXPECT_FALSE(chart.gridLines.at(static_cast<int>(c.values.size())).isVisible);
   }
 }
 
@@ -160,8 +160,8 @@ TEST(VerticalScale, TopOneHasLabelsAt7300And300) {
   const ChartModel chart = ScaleFor(1);
   EXPECT_TRUE(TextAt(chart.canvas, 450, 7300));
   EXPECT_TRUE(TextAt(chart.canvas, 450, 300));
-  EXPECT_EQ(chart.line5.at(0).y1, 7500);
-  EXPECT_EQ(chart.line5.at(1).y1, 500);
+  EXPECT_EQ(chart.gridLines.at(0).y1, 7500);
+  EXPECT_EQ(chart.gridLines.at(1).y1, 500);
 }
 
 TEST(VerticalScale, AbsoluteLabelsStandRightAlignedByDigitCount) {

@@ -44,20 +44,42 @@ TEST(ClassIndex, AValueOnABoundaryStartsItsClass) {
   }
 }
 
-TEST(ClassIndex, OffABoundaryTheDoubleRuleStands) {
+// Off a boundary too, the index is the floor of the exact quotient of the shown forms: a double
+// quotient that rounded up onto the next whole number must not move a value into the next class.
+TEST(ClassIndex, OffABoundaryTheExactQuotientIsFloored) {
+  const struct {
+    const char* name;
+    double v, start, width, index;
+  } cases[] = {
+      {"-1E-17 from -1 by 1 (1 in doubles)", -1e-17, -1, 1, 0},
+      {"100 by 1.0416666666666667, shown as 1.04166666666667 (96 in doubles)", 100, 0,
+       1.0416666666666667, 95},
+      {"just below a boundary that shows as it: 0.30000000000000004 by 0.1", 0.30000000000000004, 0,
+       0.1, 3},
+      {"0.35 by 0.1 (3.4999999999999996)", 0.35, 0, 0.1, 3},
+      {"0.29999 by 0.1", 0.29999, 0, 0.1, 2},
+      {"one third of a class", 1, 0, 3, 0},
+      {"just below the start", -0.05, 0, 0.1, -1},
+      {"far below the start", -25, 0, 10, -3},
+      {"a negative value off a boundary: -0.15 from -0.3 by 0.1", -0.15, -0.3, 0.1, 1},
+      {"a quotient below 1 whose width has many more digits", 1e-20, 0, 1e15, 0},
+      {"a quotient above -1 whose width has many more digits", -1e-20, 0, 1e15, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ClassIndex(c.v, c.start, c.width), c.index);
+  }
+}
+
+// Where the exact quotient can't be formed in fixed-size integers, the doubles decide.
+TEST(ClassIndex, WhereNoExactQuotientCanBeFormedTheDoubleRuleStands) {
   const struct {
     const char* name;
     double v, start, width;
   } cases[] = {
-      {"0.35 by 0.1 (3.4999999999999996)", 0.35, 0, 0.1},
-      {"0.29999 by 0.1", 0.29999, 0, 0.1},
-      {"one third of a class", 1, 0, 3},
-      {"just below the start", -0.05, 0, 0.1},
-      {"magnitudes far apart", 1e300, 0, 1e-300},
-      {"1E+20 by 1E-20", 1e20, 0, 1e-20},
-      {"infinite value", kInf, 0, 1},
-      {"minus infinite value", -kInf, 0, 1},
-      {"NaN", kNaN, 0, 1},
+      {"magnitudes far apart", 1e300, 0, 1e-300}, {"1E+20 by 1E-20", 1e20, 0, 1e-20},
+      {"1E+20 from 1E-20 by 1", 1e20, 1e-20, 1},  {"infinite value", kInf, 0, 1},
+      {"minus infinite value", -kInf, 0, 1},      {"NaN", kNaN, 0, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

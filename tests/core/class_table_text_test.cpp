@@ -24,7 +24,7 @@ std::vector<std::string> Lines(const std::string& text, const std::string& end) 
   return lines;
 }
 
-std::vector<SeriesReport> Reports(const Counted& c) { return BuildSeriesReports(c.store, c.a); }
+ReportGrid Grid(const Counted& c) { return BuildReportGrid(BuildSeriesReports(c.store, c.a)); }
 
 const char kSmallTsv[] =
     "度数分布表（A組）\n"
@@ -54,16 +54,17 @@ const char kSmallTsv[] =
     "それぞれの中央値としています。\n";
 
 TEST(ReportTsv, OneSeriesAsATable) {
-  EXPECT_EQ(U8(ReportTsv(Reports(OneSeries({1, 1, 2}, 0, 1)))), kSmallTsv);
+  EXPECT_EQ(U8(ReportTsv(Grid(OneSeries({1, 1, 2}, 0, 1)))), kSmallTsv);
 }
 
 TEST(ReportTsv, SeriesSideBySide) {
   SeriesStore store;
   PutSeries(store, 0, u"A組", {1, 1, 2});
   PutSeries(store, 3, u"B組", {0.5});
-  const auto reports = Reports(CountedDraw(store, 0, 1));
+  const Counted counted = CountedDraw(store, 0, 1);
+  const auto reports = BuildSeriesReports(counted.store, counted.a);
   ASSERT_EQ(reports.size(), 2u);
-  const auto lines = Lines(U8(ReportTsv(reports)), "\n");
+  const auto lines = Lines(U8(ReportTsv(BuildReportGrid(reports))), "\n");
   ASSERT_GE(lines.size(), 12u);
   EXPECT_EQ(lines[0], "度数分布表");
   EXPECT_EQ(lines[1],
@@ -77,14 +78,14 @@ TEST(ReportTsv, SeriesSideBySide) {
 }
 
 TEST(ReportTsv, QuotesCellsThatWouldBreakTheTable) {
-  const auto lines = Lines(U8(ReportTsv(Reports(OneSeries({1}, 0, 1, u"A\t\"B\"")))), "\n");
+  const auto lines = Lines(U8(ReportTsv(Grid(OneSeries({1}, 0, 1, u"A\t\"B\"")))), "\n");
   EXPECT_EQ(lines[0], "\"度数分布表（A\t\"\"B\"\"）\"");
   EXPECT_EQ(lines[8], "代表値\t\"A\t\"\"B\"\"\"");
 }
 
 TEST(ReportCsv, QuotesByRfc4180) {
   const std::u16string name = u"1組, \"男子\"\n身長";
-  const auto lines = Lines(U8(ReportCsv(Reports(OneSeries({1, 2}, 0, 1, name)))), "\r\n");
+  const auto lines = Lines(U8(ReportCsv(Grid(OneSeries({1, 2}, 0, 1, name)))), "\r\n");
   EXPECT_EQ(lines[0], "\"度数分布表（1組, \"\"男子\"\"\n身長）\"");
   EXPECT_EQ(lines[1], "階級,階級値,度数,相対度数,累積度数,累積相対度数");
   EXPECT_EQ(lines[3], "0以上 1未満,0.5,0,0.00,0,0.00");
@@ -92,17 +93,17 @@ TEST(ReportCsv, QuotesByRfc4180) {
 }
 
 TEST(ReportCsv, FileBytesAreUtf8BehindAByteOrderMark) {
-  const auto reports = Reports(OneSeries({1, 1, 2}, 0, 1));
-  const std::string bytes = ReportCsvFileBytes(reports);
+  const ReportGrid grid = Grid(OneSeries({1, 1, 2}, 0, 1));
+  const std::string bytes = ReportCsvFileBytes(grid);
   ASSERT_GE(bytes.size(), 3u);
   EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
-  EXPECT_EQ(bytes.substr(3), U8(ReportCsv(reports)));
+  EXPECT_EQ(bytes.substr(3), U8(ReportCsv(grid)));
   EXPECT_EQ(bytes.substr(3, 15), "度数分布表") << "UTF-8, three bytes a character";
 }
 
 // Every line of a block has its columns at the same places, a full-width character taking two.
 TEST(ReportPlainText, AlignsTheColumns) {
-  const std::string text = U8(ReportPlainText(Reports(OneSeries(kHeights, 140, 5))));
+  const std::string text = U8(ReportPlainText(Grid(OneSeries(kHeights, 140, 5))));
   const auto lines = Lines(text, "\n");
   ASSERT_GT(lines.size(), 12u);
   EXPECT_EQ(lines[0], "度数分布表（A組）");
@@ -118,7 +119,8 @@ TEST(ReportPlainText, AlignsTheColumns) {
 }
 
 TEST(ReportGrid, NoSeriesSaysSo) {
-  const std::vector<SeriesReport> none;
+  const ReportGrid none = BuildReportGrid({});
+  EXPECT_FALSE(none.hasTable());
   EXPECT_EQ(U8(ReportTsv(none)), "表示できる系列がありません。\n");
   EXPECT_EQ(U8(ReportCsv(none)), "表示できる系列がありません。\r\n");
   EXPECT_EQ(U8(ReportPlainText(none)), "表示できる系列がありません。\n");

@@ -64,7 +64,7 @@ TEST(ExactDecimal, RefusesWhatFixedSizeIntegersCannotHold) {
   EXPECT_FALSE(Multiply(*twice, big)) << "44 digits";
 }
 
-TEST(ExactDecimal, WholeQuotient) {
+TEST(ExactDecimal, FloorQuotient) {
   const struct {
     const char* name;
     double a, b;
@@ -75,16 +75,23 @@ TEST(ExactDecimal, WholeQuotient) {
       {"negative", -0.9, 0.3, -3},
       {"zero", 0, 0.7, 0},
       {"large exact", 1e20, 1e5, 1000000000000000},
-      {"not whole", 0.35, 0.1, std::nullopt},
-      {"below one", 0.1, 0.3, std::nullopt},
+      {"not whole", 0.35, 0.1, 3},
+      {"negative, not whole", -0.35, 0.1, -4},
+      {"negative divisor, not whole", 0.35, -0.1, -4},
+      {"both negative", -0.35, -0.1, 3},
+      {"below one", 0.1, 0.3, 0},
+      {"above minus one", -0.1, 0.3, -1},
+      {"just below a whole number: 0.99999999999999 / 1", 0.99999999999999, 1, 0},
       {"divisor zero", 1, 0, std::nullopt},
       {"magnitudes far apart", 1e300, 1e-300, std::nullopt},
-      {"divisor far larger", 1, 1e300, std::nullopt},
+      {"divisor far larger", 1, 1e300, 0},
+      {"divisor far larger, negative", -1, 1e300, -1},
       {"beyond int64", 1e30, 1, std::nullopt},
+      {"beyond int64 below", -1e30, 1, std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(WholeQuotient(D(c.a), D(c.b)), c.q);
+    EXPECT_EQ(FloorQuotient(D(c.a), D(c.b)), c.q);
   }
 }
 

@@ -15,7 +15,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 TEST(ReadClassBoxes, AcceptsFullAndHalfWidthNumbers) {
   const struct {
-    std::u16string text1, text2;
+    std::u16string startText, widthText;
     double start, width;
   } cases[] = {
       {u"\u3000３６", u"\u3000５", 36, 5},
@@ -25,9 +25,9 @@ TEST(ReadClassBoxes, AcceptsFullAndHalfWidthNumbers) {
       {u"abc", u"５ｃｍ", 0, 5},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(Utf16ToUtf8(c.text1 + u" / " + c.text2));
+    SCOPED_TRACE(Utf16ToUtf8(c.startText + u" / " + c.widthText));
     Analysis a;
-    EXPECT_FALSE(ReadClassBoxes(c.text1, c.text2, a).any());
+    EXPECT_FALSE(ReadClassBoxes(c.startText, c.widthText, a).any());
     EXPECT_EQ(a.classStart, c.start);
     EXPECT_EQ(a.classWidth, c.width);
   }
@@ -36,7 +36,7 @@ TEST(ReadClassBoxes, AcceptsFullAndHalfWidthNumbers) {
 TEST(ReadClassBoxes, RefusesUnusableInput) {
   const struct {
     const char* name;
-    std::u16string text1, text2;
+    std::u16string startText, widthText;
     std::u16string_view error1, error2;
   } cases[] = {
       {"width zero", u"0", u"0", u"", u"ERROR"},
@@ -45,14 +45,14 @@ TEST(ReadClassBoxes, RefusesUnusableInput) {
       {"width text", u"0", u"幅", u"", u"ERROR"},
       {"width infinite", u"0", u"1E+400", u"", u"ERROR"},
       {"a start too large for a number is left to the counting", u"1E+400", u"5", u"", u""},
-      {"both bad: the width wins, Text1 untouched", u"1E+400", u"0", u"", u"ERROR"},
+      {"both bad: the width wins, the start box untouched", u"1E+400", u"0", u"", u"ERROR"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Analysis a;
-    const auto errors = ReadClassBoxes(c.text1, c.text2, a);
-    EXPECT_EQ(errors.text1, c.error1);
-    EXPECT_EQ(errors.text2, c.error2);
+    const auto errors = ReadClassBoxes(c.startText, c.widthText, a);
+    EXPECT_EQ(errors.start, c.error1);
+    EXPECT_EQ(errors.width, c.error2);
   }
   Analysis a;
   ReadClassBoxes(u"７", u"－５", a);
@@ -106,6 +106,13 @@ TEST(CountFrequencies, ClassCountAndBoundaries) {
       {"8.0 on the upper boundary of the last class starts the next", {8.0}, 4, 0.5, 8, 9},
       {"on the last boundary the chart holds", {9.5}, 0, 0.1, 95, 96},
       {"largest class the chart holds", {955}, 0, 10, 95, 96},
+      {"-1E-17 from -1 by 1 stays in class 0 (1 in doubles)", {-1e-17}, -1, 1, 0, 2},
+      {"100 by a width shown as 1.04166666666667 is in class 95 (96 in doubles)",
+       {100},
+       0,
+       1.0416666666666667,
+       95,
+       96},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -116,6 +123,21 @@ TEST(CountFrequencies, ClassCountAndBoundaries) {
     EXPECT_EQ(r.a.table[0][c.cls], static_cast<double>(c.values.size()));
     EXPECT_EQ(r.a.classCount, c.classCount);
   }
+}
+
+// A width typed with more digits than the boxes show counts as the width shown: 0 and 100 by
+// 1.04166666666667 make 96 classes with 100 in the last, where the typed double's quotient is 96.
+TEST(CountFrequencies, ATypedWidthCountsAsItsShownForm) {
+  SeriesStore store;
+  PutSeries(store, 0, u"A", {0, 100});
+  Analysis a;
+  ASSERT_FALSE(ReadClassBoxes(u"0", u"1.0416666666666667", a).any());
+  ASSERT_EQ((100 - a.classStart) / a.classWidth, 96) << "the double quotient rounds up";
+  const BoxErrors errors = CountFrequencies(store, a);
+  EXPECT_FALSE(errors.any()) << Utf16ToUtf8(errors.width);
+  EXPECT_EQ(a.classCount, 96);
+  EXPECT_EQ(a.table[0][0], 1);
+  EXPECT_EQ(a.table[0][95], 1);
 }
 
 TEST(CountFrequencies, ReportsValuesOutsideTheClasses) {
@@ -137,13 +159,13 @@ TEST(CountFrequencies, ReportsValuesOutsideTheClasses) {
     SeriesStore store;
     PutSeries(store, 1, u"A", c.values);
     const auto r = Count(store, 0, 10);
-    EXPECT_EQ(r.errors.text1, c.error1);
-    EXPECT_EQ(r.errors.text2, c.error2);
+    EXPECT_EQ(r.errors.start, c.error1);
+    EXPECT_EQ(r.errors.width, c.error2);
     EXPECT_EQ(r.a.table[1][0], c.countedInClass0) << "the series stops at its first bad value";
   }
 }
 
-TEST(CountFrequencies, AStartThatIsNoNumberIsAnErrorInText1) {
+TEST(CountFrequencies, AStartThatIsNoNumberIsAnErrorInTheStartBox) {
   const struct {
     const char* name;
     double start;
@@ -159,8 +181,8 @@ TEST(CountFrequencies, AStartThatIsNoNumberIsAnErrorInText1) {
     SeriesStore store;
     PutSeries(store, 0, u"A", c.values);
     const auto r = Count(store, c.start, 10);
-    EXPECT_EQ(r.errors.text1, kInputErrorWord);
-    EXPECT_EQ(r.errors.text2, u"");
+    EXPECT_EQ(r.errors.start, kInputErrorWord);
+    EXPECT_EQ(r.errors.width, u"");
     EXPECT_EQ(r.a.table[0][0], 0);
   }
 }
@@ -213,8 +235,8 @@ TEST(CountFrequencies, ErrorsOfDifferentSeriesAddUp) {
   PutSeries(store, 4, u"fine", {1, 2, 3});
   PutSeries(store, 5, u"high", {4, 5000});
   const auto r = Count(store, 0, 10);
-  EXPECT_EQ(r.errors.text1, kInputErrorWord);
-  EXPECT_EQ(r.errors.text2, kInputErrorWord);
+  EXPECT_EQ(r.errors.start, kInputErrorWord);
+  EXPECT_EQ(r.errors.width, kInputErrorWord);
   EXPECT_EQ(r.a.table[4][0], 3) << "the other series are still counted";
   EXPECT_EQ(r.a.table[5][0], 1);
   EXPECT_EQ(r.a.table[2][0], 0);
@@ -224,7 +246,7 @@ TEST(CountFrequencies, AHugeQuotientNeverBecomesAnInteger) {
   SeriesStore store;
   PutSeries(store, 0, u"A", {1e308});
   const auto r = Count(store, -1e308, 1e-300);
-  EXPECT_EQ(r.errors.text2, kInputErrorWord);
+  EXPECT_EQ(r.errors.width, kInputErrorWord);
   EXPECT_EQ(r.a.classCount, 2);
 }
 

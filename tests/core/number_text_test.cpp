@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/float_text.h"
 #include "core/utf.h"
 #include "tests/common/decimal_comma_locale.h"
 
@@ -229,6 +231,108 @@ TEST(NumericValue, KeepsExactlyWhatTheSlowPathGivesForDecimalTexts) {
     ASSERT_EQ(std::memcmp(&got, &expected, sizeof got), 0)
         << Utf16ToUtf8(ValueText(v)) << " from " << x;
     ASSERT_EQ(ValueText(Value(got)), ValueText(Value(expected))) << x;
+  }
+}
+
+// The rounding to 15 digits must give bit for bit what printing the shown form and reading it
+// back gives, on every kind of decimal text a writer may store: 1 to 17 and 25 significant
+// digits, every exponent from -330 to 310, ties at the 15th digit either way, subnormals.
+TEST(RoundToShownDigits, EqualsReadingTheShownFormBack) {
+  std::vector<double> numbers = {-0.0,
+                                 5e-324,
+                                 -5e-324,
+                                 4.9406564584124654e-324,
+                                 2.2250738585072009e-308,
+                                 2.2250738585072014e-308,
+                                 std::numeric_limits<double>::max(),
+                                 -std::numeric_limits<double>::max(),
+                                 std::numeric_limits<double>::denorm_min() * 3,
+                                 1.797693134862315e308,
+                                 1.7976931348623149e308,
+                                 0.5,
+                                 5.0999999999999996,
+                                 158.30000000000001,
+                                 1.0 / 3,
+                                 2.0 / 3,
+                                 100000000000000.5,
+                                 999999999999999.4,
+                                 999999999999999.5,
+                                 9999999999999995.0,
+                                 0.000099999999999999995};
+  std::uint64_t bits = 0xD1B54A32D192ED03;
+  const auto next = [&] {
+    bits ^= bits << 13, bits ^= bits >> 7, bits ^= bits << 17;
+    return bits;
+  };
+  for (int digits : {1, 2, 3, 5, 8, 13, 14, 15, 16, 17, 25}) {
+    for (int exponent = -330; exponent <= 310; ++exponent) {
+      for (int round = 0; round < 4; ++round) {
+        std::string text = round % 2 ? "-" : "";
+        for (int d = 0; d < digits; ++d) text += static_cast<char>('0' + 1 + next() % 9);
+        // A tie at the 15th digit: a 5 after it and nothing else, and the same a hair off.
+        if (digits >= 16 && round >= 2) {
+          text.resize(text.size() - static_cast<std::size_t>(digits - 15));
+          text += '5';
+          text.append(static_cast<std::size_t>(digits - 16), round == 2 ? '0' : '9');
+        }
+        text += "e" + std::to_string(exponent - digits + 1);
+        const double x = std::strtod(text.c_str(), nullptr);
+        if (!std::isfinite(x)) continue;
+        numbers.push_back(x);
+        numbers.push_back(std::nextafter(x, kInf));
+        numbers.push_back(std::nextafter(x, -kInf));
+      }
+    }
+  }
+  for (double x : numbers) {
+    const double expected = NumericParse(ValueText(Value(x)));
+    const double got = RoundToShownDigits(x);
+    ASSERT_EQ(std::memcmp(&got, &expected, sizeof got), 0)
+        << Utf16ToUtf8(ValueText(Value(x))) << " from " << x;
+  }
+}
+
+TEST(RoundToShownDigits, LeavesInfinityAndNaNAsTheyAre) {
+  EXPECT_EQ(RoundToShownDigits(kInf), kInf);
+  EXPECT_EQ(RoundToShownDigits(-kInf), -kInf);
+  EXPECT_TRUE(std::isnan(RoundToShownDigits(std::numeric_limits<double>::quiet_NaN())));
+  // NumericValue reads a cell as its shown form does: ∞ and NaN hold no digits.
+  EXPECT_EQ(NumericValue(Value(kInf)), 0.0);
+  EXPECT_EQ(NumericValue(Value(std::numeric_limits<double>::quiet_NaN())), 0.0);
+  EXPECT_FALSE(std::signbit(NumericValue(Value(-0.0))));
+}
+
+// Random doubles as a spreadsheet writes them, in their shortest and their 17-digit forms: the
+// number a cell stands for is what reading the text and then its shown form gives.
+TEST(NumericValue, EqualsReadingTheShownFormOfMillionsOfRandomDoubles) {
+  constexpr int kDoubles = 4'000'000;
+  std::uint64_t bits = 0x8CB92BA72F3D8DD7;
+  const auto next = [&] {
+    bits ^= bits << 13, bits ^= bits >> 7, bits ^= bits << 17;
+    return bits;
+  };
+  char text[64];
+  for (int i = 0; i < kDoubles; ++i) {
+    double x;
+    if (i % 2 == 0) {
+      // Any bit pattern: every exponent, subnormals included.
+      const std::uint64_t b = next();
+      std::memcpy(&x, &b, sizeof x);
+      if (!std::isfinite(x)) continue;
+    } else {
+      // Measured and computed values: a few to a few thousand, with 17 significant digits.
+      x = static_cast<double>(next() >> 11) * 0x1p-53 *
+          std::pow(10.0, static_cast<int>(next() % 7) - 2);
+    }
+    for (const bool shortest : {true, false}) {
+      const auto end =
+          shortest ? FloatToChars(text, text + sizeof text, x).ptr
+                   : FloatToChars(text, text + sizeof text, x, std::chars_format::general, 17).ptr;
+      const double read = std::strtod(std::string(text, end).c_str(), nullptr);
+      const double expected = NumericParse(ValueText(Value(read)));
+      const double got = NumericValue(Value(read));
+      ASSERT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << std::string(text, end);
+    }
   }
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "core/utf.h"
 #include "tests/core/store_builder.h"
@@ -75,18 +77,56 @@ TEST(SortSeries, SortsOnlyTheCountedSlots) {
   EXPECT_EQ(store.values[4][2], 2);
 }
 
-TEST(ComputeExtremes, OverPresentSeries) {
-  SeriesStore store;
-  PutSeries(store, 0, u"A", {10, 20, 30});
-  PutSeries(store, 3, u"B", {5, 6, 7, 8});
-  PutSeries(store, 7, u"C", {25, 40});
-  PutSeries(store, 9, u"old", {-50, 100, 1, 2, 3, 4});
-  store.names[9] = Value();
-  Analysis a;
-  ComputeExtremes(store, a);
-  EXPECT_EQ(a.minimum, 5);
-  EXPECT_EQ(a.maximum, 40);
-  EXPECT_EQ(a.largestCount, 4);
+// One series of a store: absent ones keep the values an earlier sheet left, and a value left
+// in slot 1 of an empty series must not count either.
+struct StoredSeries {
+  int slot;
+  std::vector<double> values;  // an initializer_list here would not outlive the table
+  bool isPresent = true;
+  std::optional<double> leftInSlot1;
+};
+
+TEST(ComputeExtremes, OverThePresentSeriesWithValues) {
+  const struct {
+    const char* name;
+    std::vector<StoredSeries> series;
+    double minimum, maximum;
+    int largestCount;
+  } cases[] = {
+      {"over present series",
+       {{0, {10, 20, 30}}, {3, {5, 6, 7, 8}}, {7, {25, 40}}, {9, {-50, 100, 1, 2, 3, 4}, false}},
+       5,
+       40,
+       4},
+      {"series 0 absent: starts from the first present series",
+       {{0, {-1000, 1000, 0, 0, 0, 0, 0, 0, 0, 0}, false}, {2, {12, 18}}, {5, {14, 15, 16}}},
+       12,
+       18,
+       3},
+      {"present series without values take no part",
+       {{0, {}, true, -999}, {1, {3, 4}}, {2, {}, true, 999}},
+       3,
+       4,
+       2},
+      {"no series with values gives zeros", {{0, {8, 9}, false}, {1, {}}}, 0, 0, 0},
+      {"all values equal", {{0, {7, 7, 7}}, {1, {7}}}, 7, 7, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SeriesStore store;
+    for (const StoredSeries& one : c.series) {
+      PutSeries(store, one.slot, u"S", one.values);
+      if (!one.isPresent) store.names[one.slot] = Value();
+      if (one.leftInSlot1) store.values[one.slot][1] = *one.leftInSlot1;
+    }
+    Analysis a;
+    a.minimum = a.maximum = 5;  // what an earlier sheet left
+    a.largestCount = 5;
+    ComputeExtremes(store, a);
+    EXPECT_EQ(a.minimum, c.minimum);
+    EXPECT_EQ(a.maximum, c.maximum);
+    EXPECT_EQ(a.largestCount, c.largestCount);
+  }
 }
 
 TEST(ComputeExtremes, AllValuesEqualGiveWidthOne) {
@@ -102,53 +142,12 @@ TEST(ComputeExtremes, AllValuesEqualGiveWidthOne) {
   EXPECT_EQ(a.classWidth, 1);
 }
 
-TEST(ComputeExtremes, SeriesZeroAbsentStartsFromFirstPresentSeries) {
-  SeriesStore store;
-  PutSeries(store, 0, u"stale", {-1000, 1000, 0, 0, 0, 0, 0, 0, 0, 0});
-  store.names[0] = Value();
-  PutSeries(store, 2, u"B", {12, 18});
-  PutSeries(store, 5, u"C", {14, 15, 16});
-  Analysis a;
-  ComputeExtremes(store, a);
-  EXPECT_EQ(a.minimum, 12);
-  EXPECT_EQ(a.maximum, 18);
-  EXPECT_EQ(a.largestCount, 3);
-}
-
-TEST(ComputeExtremes, PresentSeriesWithoutValuesTakesNoPart) {
-  SeriesStore store;
-  PutSeries(store, 0, u"empty", {});
-  store.values[0][1] = -999;  // left by an earlier sheet
-  PutSeries(store, 1, u"B", {3, 4});
-  PutSeries(store, 2, u"also empty", {});
-  store.values[2][1] = 999;
-  Analysis a;
-  ComputeExtremes(store, a);
-  EXPECT_EQ(a.minimum, 3);
-  EXPECT_EQ(a.maximum, 4);
-  EXPECT_EQ(a.largestCount, 2);
-}
-
-TEST(ComputeExtremes, NoSeriesWithValuesGivesZeros) {
-  SeriesStore store;
-  PutSeries(store, 0, u"stale", {8, 9});
-  store.names[0] = Value();
-  PutSeries(store, 1, u"empty", {});
-  Analysis a;
-  a.minimum = a.maximum = 5;
-  a.largestCount = 5;
-  ComputeExtremes(store, a);
-  EXPECT_EQ(a.minimum, 0);
-  EXPECT_EQ(a.maximum, 0);
-  EXPECT_EQ(a.largestCount, 0);
-}
-
 TEST(FillClassBoxes, SuggestionsOrPresets) {
   const struct {
     const char* name;
     Value presetStart, presetWidth;
     double start, width;
-    std::u16string text1, text2;
+    std::u16string startText, widthText;
   } cases[] = {
       {"suggestions", Value(), Value(), 36, 5, u"\u3000３６", u"\u3000５"},
       {"negative suggestion", Value(), Value(), -12, 2, u"－１２", u"\u3000２"},
@@ -167,8 +166,8 @@ TEST(FillClassBoxes, SuggestionsOrPresets) {
     a.classStart = c.start;
     a.classWidth = c.width;
     const auto boxes = FillClassBoxes(store, a);
-    EXPECT_EQ(boxes.start, c.text1);
-    EXPECT_EQ(boxes.width, c.text2);
+    EXPECT_EQ(boxes.start, c.startText);
+    EXPECT_EQ(boxes.width, c.widthText);
     EXPECT_EQ(a.classStart, c.start) << "presets change only the boxes";
   }
 }

@@ -17,23 +17,27 @@ pass() { echo "ok: $*"; }
 root=$(mktemp -d /tmp/dosu-package-check-XXXXXX)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
+# The application id comes from the one metainfo file; every other file is named after it.
+metainfos=("$root"/usr/share/metainfo/*.metainfo.xml)
+[[ ${#metainfos[@]} == 1 && -f "${metainfos[0]}" ]] || { echo "FAIL: not one metainfo file"; exit 1; }
+metainfo=${metainfos[0]}
+id=$(basename "$metainfo" .metainfo.xml)
 
 # Every path an installation needs, with what it is for.
 expected=(
   "usr/bin/dosu|the program"
   "usr/bin/dosu-inspect|the sheet inspector"
   "usr/share/dosu/データ.xlsx|the data workbook"
-  "usr/share/applications/dosu.desktop|the menu entry"
-  "usr/share/icons/hicolor/scalable/apps/dosu.svg|the scalable icon"
-  "usr/share/icons/hicolor/16x16/apps/dosu.png|the 16 px icon"
-  "usr/share/icons/hicolor/24x24/apps/dosu.png|the 24 px icon"
-  "usr/share/icons/hicolor/32x32/apps/dosu.png|the 32 px icon"
-  "usr/share/icons/hicolor/48x48/apps/dosu.png|the 48 px icon"
-  "usr/share/icons/hicolor/64x64/apps/dosu.png|the 64 px icon"
-  "usr/share/icons/hicolor/128x128/apps/dosu.png|the 128 px icon"
-  "usr/share/icons/hicolor/256x256/apps/dosu.png|the 256 px icon"
-  "usr/share/metainfo/dosu.metainfo.xml|the AppStream metainfo"
-  "usr/share/man/man1/dosu.1.gz|the English manual page of dosu"
+  "usr/share/applications/$id.desktop|the menu entry"
+  "usr/share/icons/hicolor/scalable/apps/$id.svg|the scalable icon"
+  "usr/share/icons/hicolor/16x16/apps/$id.png|the 16 px icon"
+  "usr/share/icons/hicolor/24x24/apps/$id.png|the 24 px icon"
+  "usr/share/icons/hicolor/32x32/apps/$id.png|the 32 px icon"
+  "usr/share/icons/hicolor/48x48/apps/$id.png|the 48 px icon"
+  "usr/share/icons/hicolor/64x64/apps/$id.png|the 64 px icon"
+  "usr/share/icons/hicolor/128x128/apps/$id.png|the 128 px icon"
+  "usr/share/icons/hicolor/256x256/apps/$id.png|the 256 px icon"
+    "usr/share/man/man1/dosu.1.gz|the English manual page of dosu"
   "usr/share/man/man1/dosu-inspect.1.gz|the English manual page of dosu-inspect"
   "usr/share/man/ja/man1/dosu.1.gz|the Japanese manual page of dosu"
   "usr/share/man/ja/man1/dosu-inspect.1.gz|the Japanese manual page of dosu-inspect"
@@ -61,24 +65,16 @@ pass "dependencies from the linked libraries"
 lintian --fail-on error,warning "$deb" || fail "lintian reports errors or warnings"
 pass "lintian"
 
-desktop-file-validate "$root/usr/share/applications/dosu.desktop" ||
-  fail "desktop-file-validate rejects the desktop entry"
-grep -qx 'Icon=dosu' "$root/usr/share/applications/dosu.desktop" ||
-  fail "the desktop entry does not name the icon dosu"
+bash "$here/check_metadata.sh" "$root/usr/share/applications/$id.desktop" "$metainfo" "$id" ||
+  fail "the menu entry or the metainfo"
 pass "desktop entry"
-
-# The project has no internet domain of its own to build a reverse-DNS component id from; the
-# id stays the program's name, which this one tag of the validator would refuse.
-appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info \
-  "$root/usr/share/metainfo/dosu.metainfo.xml" || fail "appstreamcli rejects the metainfo"
-metainfo="$root/usr/share/metainfo/dosu.metainfo.xml"
 grep -q '<summary>' "$metainfo" || fail "the metainfo has no English summary"
 grep -q '<summary xml:lang="ja">' "$metainfo" || fail "the metainfo has no Japanese summary"
 grep -q '<screenshot type="default">' "$metainfo" || fail "the metainfo names no screenshot"
 pass "AppStream metainfo"
 
 for size in 16 24 32 48 64 128 256; do
-  kind=$(file -b "$root/usr/share/icons/hicolor/${size}x${size}/apps/dosu.png")
+  kind=$(file -b "$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
   [[ "$kind" == "PNG image data, $size x $size,"* ]] || fail "the ${size} px icon is $kind"
 done
 pass "icon sizes"

@@ -114,7 +114,8 @@ TEST_F(ChartCliTest, ClassesGivenOnTheCommandLineMoveTheBoundaryLabels) {
       {"proposed", {}, {"4", "4.5", "5", "8.5"}, {"4.2", "4.8"}},
       {"given", {"--start", "4.2", "--width", "0.3"}, {"4.2", "4.5", "4.8", "8.4"}, {"5", "5.5"}},
       {"full_width_digits", {"--start", "４", "--width", "１"}, {"4", "5", "7"}, {"4.5"}},
-      {"only_the_width", {"--width", "0.25"}, {"4", "4.25", "4.5"}, {"4.2"}},
+      // Labels 0.25 apart would overlap: every second boundary is labelled.
+      {"only_the_width", {"--width", "0.25"}, {"4", "4.5", "5"}, {"4.2", "4.25", "4.75"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

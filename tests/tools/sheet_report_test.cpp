@@ -90,13 +90,12 @@ struct DrawnLesson {
 std::unique_ptr<DrawnLesson> DrawSheet(SheetData sheet) {
   auto drawn = std::make_unique<DrawnLesson>();
   const auto workbook = drawn->dir.path() / "book.xlsx";
-  EXPECT_FALSE(WriteDataWorkbook(workbook, {sheet}).has_value());
+  EXPECT_TRUE(WriteDataWorkbook(workbook, {sheet}).ok());
   drawn->lesson = std::make_unique<Lesson>(workbook);
   drawn->lesson->ChooseSheet(Utf8ToUtf16(sheet.sheetName));
   drawn->load = drawn->lesson->Load();
   EXPECT_EQ(drawn->load.message, u"");
-  drawn->draw = drawn->lesson->Draw(drawn->load.text1.value_or(u""),
-                                    drawn->load.text2.value_or(u""), FrequencyMode::Absolute);
+  drawn->draw = drawn->lesson->DrawProposals(FrequencyMode::Absolute);
   return drawn;
 }
 

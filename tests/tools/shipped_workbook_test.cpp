@@ -80,19 +80,19 @@ TEST_P(ShippedSheetTest, DrawsWithTheProposedClasses) {
   lesson.ChooseSheet(Utf8ToUtf16(s.sheet));
   const LessonOutcome load = lesson.Load();
   ASSERT_EQ(Utf16ToUtf8(load.message), "");
-  ASSERT_TRUE(load.text1 && load.text2);
+  ASSERT_TRUE(load.startText && load.widthText);
   for (const FrequencyMode mode : {FrequencyMode::Absolute, FrequencyMode::Relative}) {
-    const LessonOutcome draw = lesson.Draw(*load.text1, *load.text2, mode);
-    EXPECT_FALSE(draw.text1 || draw.text2)
-        << Utf16ToUtf8(*load.text1) << " / " << Utf16ToUtf8(*load.text2) << ": "
-        << Utf16ToUtf8(draw.text1.value_or(u"")) << Utf16ToUtf8(draw.text2.value_or(u""));
+    const LessonOutcome draw = lesson.DrawProposals(mode);
+    EXPECT_FALSE(draw.startText || draw.widthText)
+        << Utf16ToUtf8(*load.startText) << " / " << Utf16ToUtf8(*load.widthText) << ": "
+        << Utf16ToUtf8(draw.startText.value_or(u"")) << Utf16ToUtf8(draw.widthText.value_or(u""));
     EXPECT_EQ(Utf16ToUtf8(draw.message), "");
     EXPECT_TRUE(lesson.chart().canvas.isVisible);
     EXPECT_GE(lesson.analysis().classCount, 5);
     EXPECT_LE(lesson.analysis().classCount, 12);
   }
   // The 度数分布表 agrees with the chart's counts class by class and adds up to every value.
-  lesson.Draw(*load.text1, *load.text2, FrequencyMode::Absolute);
+  ASSERT_EQ(lesson.DrawProposals(FrequencyMode::Absolute).message, u"");
   for (const SeriesReport& report :
        BuildSeriesReports(lesson.store(), lesson.drawnTable().counted)) {
     SCOPED_TRACE(Utf16ToUtf8(report.table.seriesName));

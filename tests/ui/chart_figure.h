@@ -20,8 +20,8 @@ namespace dosu::test {
 inline std::unique_ptr<Lesson> DrawnSample(FrequencyMode mode = FrequencyMode::Absolute) {
   auto lesson = std::make_unique<Lesson>(std::filesystem::u8path(DOSU_SHIPPED_WORKBOOK));
   lesson->ChooseSheet(0);
-  const LessonOutcome load = lesson->Load();
-  lesson->Draw(load.text1.value_or(u""), load.text2.value_or(u""), mode);
+  lesson->Load();
+  lesson->DrawProposals(mode);
   return lesson;
 }
 

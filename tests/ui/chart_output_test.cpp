@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QProcess>
@@ -16,20 +17,24 @@
 
 #include "chart/drawing.h"
 #include "chart/geometry.h"
+#include "core/class_bounds.h"
 #include "core/number_text.h"
 #include "tests/chart/chart_fixture.h"
 #include "tests/common/pdf_pages.h"
 #include "tests/ui/chart_figure.h"
 #include "ui/chart_painter.h"
 #include "ui/japanese_font.h"
+#include "ui/printed_texts.h"
 #include "ui/series_marks.h"
 
 namespace dosu::test {
 namespace {
 
 using testing::CountedAnalysis;
+using testing::Narrow;
 using testing::ReadyModel;
 using testing::StoreWith;
+using testing::VisibleIndexes;
 
 // Where a model point lies on a surface k times the size of a 96-dpi screen.
 QPoint PixelAt(double k, double xTwips, double yTwips) {
@@ -41,7 +46,7 @@ QPoint PixelAt(double k, double xTwips, double yTwips) {
 std::vector<QPointF> InnerVertices(const ChartModel& chart, int s, int classCount) {
   std::vector<QPointF> out;
   for (int c = 0; c < classCount; ++c) {
-    const LineObject& seg = chart.line3.at(100 * s + c);
+    const LineObject& seg = chart.polygonSegments.at(100 * s + c);
     out.emplace_back(seg.x2, seg.y2);
   }
   return out;
@@ -91,7 +96,7 @@ TEST(ChartSvgTest, HoldsOnePolylinePerSeriesWithItsColourVerticesAndTheLabels) {
     // P(-1) .. P(ClassCount): a vertex on the axis before the first class and after the last.
     EXPECT_EQ(polygons[0].pointCount(), a.classCount + 2);
     const QStringList points = polygons[0].points.split(u' ', Qt::SkipEmptyParts);
-    const LineObject& first = lesson->chart().line3.at(100 * s);
+    const LineObject& first = lesson->chart().polygonSegments.at(100 * s);
     EXPECT_NEAR(points[0].section(u',', 0, 0).toDouble(), 1 + first.x1 / 15.0, 0.01);
     EXPECT_NEAR(points[0].section(u',', 1, 1).toDouble(), 1 + first.y1 / 15.0, 0.01);
     EXPECT_EQ(polygons[0].dashes, QString()) << "the screen's look has solid lines";
@@ -150,7 +155,7 @@ TEST(ChartImageTest, TwiceTheScaleDrawsLinesTwiceAsThickAndKeepsTheDottedLook) {
     const int x = PixelAt(k, 15400, 0).x();
     EXPECT_EQ(DarkRunDown(image, x, PixelAt(k, 0, 7400).y(), PixelAt(k, 0, 7600).y()), 3 * k);
     // The top grid line, label 24 of scale top 25: k pixels on, 2k off.
-    const LineObject& grid = lesson->chart().line5.at(12);
+    const LineObject& grid = lesson->chart().gridLines.at(12);
     ASSERT_TRUE(grid.isVisible);
     const int gridY = PixelAt(k, 0, grid.y1).y();
     std::string row;
@@ -293,37 +298,129 @@ TEST(ChartTextPlaceTest, ALongLegendNameIsNarrowedToEndWhereTheNextColumnBegins)
       << "the name reaches to the end of its place";
 }
 
-TEST(ChartTextPlaceTest, BoundaryLabelsAreNarrowedOnlyWhereTheyWouldOverlap) {
-  const auto lesson = DrawnSample();
-  const SvgContent sample = ReadSvg(RenderChartSvg(FigureOf(lesson->chart()), {}));
-  for (qsizetype k = 0; k < sample.texts.size(); ++k) {
-    if (sample.texts[k] == u"4.5") {
-      EXPECT_EQ(sample.textScales[static_cast<std::size_t>(k)], 1);
-    }
+// The boundary labels of a drawn chart, in the order they stand.
+std::vector<PrintedText> BoundaryLabels(const ChartModel& chart) {
+  std::vector<PrintedText> out;
+  for (const PrintedText& t : chart.canvas.texts()) {
+    if (t.role == TextRole::BoundaryLabel) out.push_back(t);
   }
+  return out;
+}
 
-  ChartModel chart = ReadyModel();
-  const SeriesStore store = StoreWith({{0, Value(u"A")}});
-  // 41 classes of width 1 from 100: three-digit labels 12000 / 42 twips apart.
-  Analysis a = CountedAnalysis(41, 100, 1);
-  a.table[0][20] = 5;
-  ASSERT_TRUE(DrawChart(chart, store, a, FrequencyMode::Absolute, kDesignInnerWidthTwips));
-  const SvgContent svg = ReadSvg(RenderChartSvg(FigureOf(chart), {}));
-  int narrowed = 0;
-  for (qsizetype k = 0; k < svg.texts.size(); ++k) {
-    bool isNumber = false;
-    const int value = svg.texts[k].toInt(&isNumber);
-    if (!isNumber || value < 100) continue;
-    const double scale = svg.textScales[static_cast<std::size_t>(k)];
-    if (value == 142) {
-      EXPECT_EQ(scale, 1) << "the last label has room up to the right edge";
-      continue;
+TEST(ChartTextPlaceTest, BoundaryLabelsThatWouldOverlapAreThinnedAndKeepOneSize) {
+  struct Case {
+    const char* name;
+    std::u16string width;  // for the sample sheet; empty for the table below
+    Analysis table;
+    int step;  // every how many boundaries a label stands
+  };
+  const Case cases[] = {
+      {"the sample as proposed", u"", {}, 1},
+      {"the sample at width 0.1", u"0.1", {}, 5},
+      {"the sample at width 0.2", u"0.2", {}, 2},
+      {"scores 0 to 100 at width 5", {}, CountedAnalysis(21, 0, 5), 2},
+      {"41 classes of width 1 from 100", {}, CountedAnalysis(41, 100, 1), 5},
+      {"ten classes of width 10", {}, CountedAnalysis(10, 0, 10), 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<Lesson> lesson;
+    ChartModel table = ReadyModel();
+    const ChartModel* chart = &table;
+    Analysis a = c.table;
+    if (c.table.classCount == 0) {
+      lesson = DrawnSample();
+      if (!c.width.empty()) {
+        lesson->Draw(u"4", c.width, FrequencyMode::Absolute);  // the sheet's own start
+      }
+      chart = &lesson->chart();
+      a = lesson->analysis();
+    } else {
+      a.table[0][2] = 3;
+      ASSERT_TRUE(DrawChart(table, StoreWith({{0, Value(u"A")}}), a, FrequencyMode::Absolute,
+                            kDesignInnerWidthTwips));
     }
-    EXPECT_LT(scale, 1) << value;
-    EXPECT_GT(scale, 0.3) << value;
-    ++narrowed;
+    const int lastBoundary = a.classCount + 1;
+    EXPECT_EQ(VisibleIndexes(chart->boundaryTicks).size(),
+              static_cast<std::size_t>(lastBoundary + 1))
+        << "a tick at every boundary";
+
+    // Boundaries 0, step, 2 * step, ... and no other carry their value.
+    const std::vector<PrintedText> labels = BoundaryLabels(*chart);
+    ASSERT_EQ(labels.size(), static_cast<std::size_t>(lastBoundary / c.step + 1));
+    for (std::size_t j = 0; j < labels.size(); ++j) {
+      const double value = ClassBoundary(a.classStart, a.classWidth, static_cast<int>(j) * c.step);
+      EXPECT_EQ(labels[j].text, NumericText(value)) << j;
+    }
+
+    // Painted in the faces found here: one size, one narrowing, and each label's ink ends
+    // before the next one's begins.
+    QImage device(8, 8, QImage::Format_ARGB32);
+    const TextPlacement place{QTransform(), kTwipsPerDesignPixel, kDesignInnerWidthTwips, 1};
+    const std::vector<FittedText> fitted = FitTexts(labels, QFont(kJapaneseFace), place, &device);
+    for (std::size_t j = 0; j < labels.size(); ++j) {
+      EXPECT_DOUBLE_EQ(fitted[j].font.pointSizeF(), fitted[0].font.pointSizeF());
+      EXPECT_EQ(fitted[j].narrowing, fitted[0].narrowing);
+      if (j + 1 == labels.size()) continue;
+      const QFontMetricsF metrics(fitted[j].font, &device);
+      const auto twips = [&](const std::u16string& text) {
+        return metrics.horizontalAdvance(QString::fromStdU16String(text)) * kTwipsPerDesignPixel *
+               fitted[j].narrowing;
+      };
+      const std::u16string& next = labels[j + 1].text;
+      const std::u16string nextBlank = next.substr(0, next.find_first_not_of(u' '));
+      EXPECT_LT(fitted[j].leftTwips + twips(labels[j].text),
+                fitted[j + 1].leftTwips + twips(nextBlank))
+          << Narrow(labels[j].text) << " runs into" << Narrow(next);
+    }
+    if (c.step == 1 && c.width.empty()) {
+      EXPECT_EQ(fitted[0].narrowing, 1) << "labels that fit stay as they were";
+    }
   }
-  EXPECT_EQ(narrowed, 42) << "every boundary label of 100 .. 141";
+}
+
+TEST(ChartTextPlaceTest, BoundaryLabelsOfTheSampleAtWidthPointOneCanBeRead) {
+  const auto lesson = DrawnSample();
+  lesson->Draw(u"4", u"0.1", FrequencyMode::Absolute);
+  const QImage image =
+      RenderChartImage(FigureOf(lesson->chart()), 1, {false, ChartBackground::White});
+  image.save(ShotPath("sample_width_0.1.png"));
+  // Under the axis, between the ticks' ends and the unit's row, every shown label is apart from
+  // the next: a column of paper lies between any two of them.
+  const int top = PixelAt(1, 0, kBoundaryLabelY).y();
+  const int bottom = PixelAt(1, 0, kHorizontalUnitY).y();
+  std::vector<int> inkColumns;
+  for (int x = 0; x < image.width(); ++x) {
+    bool hasInk = false;
+    for (int y = top; y < bottom && !hasInk; ++y) hasInk = image.pixelColor(x, y).lightness() < 128;
+    if (hasInk) inkColumns.push_back(x);
+  }
+  int runs = inkColumns.empty() ? 0 : 1;
+  for (std::size_t k = 1; k < inkColumns.size(); ++k) {
+    if (inkColumns[k] > inkColumns[k - 1] + 2) ++runs;
+  }
+  const std::size_t labels = BoundaryLabels(lesson->chart()).size();
+  EXPECT_GE(static_cast<std::size_t>(runs), labels) << "no two labels run together";
+}
+
+TEST(ChartTextPlaceTest, TheUnitOfTheVariableKeepsClearOfTheRightBorder) {
+  const auto lesson = DrawnSample();
+  const QImage image =
+      RenderChartImage(FigureOf(lesson->chart()), 2, {false, ChartBackground::White});
+  // The rows of the unit label, (cm), and the columns of its margin inside the right border.
+  const int top = PixelAt(2, 0, kHorizontalUnitY).y();
+  const int bottom = PixelAt(2, 0, kHorizontalUnitY + 350).y();
+  const int borderLeft = PixelAt(2, kDesignInnerWidthTwips, 0).x();
+  const int marginLeft = PixelAt(2, kDesignInnerWidthTwips - kUnitMarginTwips, 0).x() + 2;
+  int inUnit = 0;
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = marginLeft; x < borderLeft; ++x) {
+      EXPECT_GE(image.pixelColor(x, y).lightness(), 128) << "ink at " << x << "," << y;
+    }
+    for (int x = marginLeft - 60; x < marginLeft; ++x)
+      inUnit += image.pixelColor(x, y).lightness() < 128;
+  }
+  EXPECT_GT(inUnit, 0) << "the label ends at its margin";
 }
 
 TEST(ChartFileTest, AFolderThatCannotBeWrittenIsNamedAndNothingIsLeft) {

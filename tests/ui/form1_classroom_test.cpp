@@ -10,16 +10,20 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QSettings>
+#include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 #include <memory>
 
 #include "tests/ui/window_fixture.h"
+#include "ui/app_settings.h"
 #include "ui/chart_projector.h"
+#include "ui/data_layout_page.h"
+#include "ui/frequency_table_window.h"
 #include "ui/help_window.h"
 #include "ui/twips.h"
 
@@ -31,7 +35,7 @@ QString Ideographic(QString text) { return text.replace(QChar(u'◻'), QChar(0x3
 class ClassroomTest : public WindowTest {
  protected:
   void SetUp() override {
-    QSettings(QStringLiteral("dosu"), QStringLiteral("dosu")).clear();
+    Settings().clear();
     OpenWith({SimpleSheet()});
   }
 
@@ -337,6 +341,36 @@ TEST_F(ClassroomTest, HelpListsEveryCommandWithItsKeys) {
     EXPECT_TRUE(text.contains(action->shortcut().toString(QKeySequence::NativeText)));
   }
   EXPECT_TRUE(text.contains(QStringLiteral("階級の幅")));
+  // The table window's keys and the keys that are no command, Esc among them.
+  for (const QAction* action : form().tableWindow()->actions()) {
+    SCOPED_TRACE(action->text().toStdString());
+    ASSERT_FALSE(action->text().isEmpty()) << "every key of the table window is named";
+    EXPECT_TRUE(text.contains(action->text().toHtmlEscaped()));
+    EXPECT_TRUE(text.contains(action->shortcut().toString(QKeySequence::NativeText)));
+  }
+  EXPECT_GE(text.count(QStringLiteral("Esc")), 2) << "the full-screen chart and the windows";
+  help->grab().save(QStringLiteral("help.png"));
+  help->close();
+}
+
+TEST_F(ClassroomTest, HelpOpensTheDataLayoutWithTheSampleSheetsRules) {
+  Command(Qt::Key_F1);
+  auto* help = form().findChild<HelpWindow*>();
+  ASSERT_NE(help, nullptr);
+  auto* button = help->findChild<QPushButton*>(QStringLiteral("showDataLayout"));
+  ASSERT_NE(button, nullptr);
+  QTest::mouseClick(button, Qt::LeftButton);
+  auto* page = form().findChild<DataLayoutPage*>();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+  EXPECT_FALSE(page->findChild<QLabel*>(QStringLiteral("notice"))->isVisible());
+  const QString rules = page->RulesText();
+  for (const char* rule : {"A1", "A2", "A3", "1行目", "2行目から下", "最初の空のセル", "500", "12",
+                           "サンプル", "データ５"}) {
+    EXPECT_TRUE(rules.contains(QString::fromUtf8(rule))) << rule << "\n" << rules.toStdString();
+  }
+  QTest::keyClick(page, Qt::Key_Escape);
+  EXPECT_FALSE(page->isVisible());
   help->close();
 }
 

@@ -21,8 +21,9 @@ struct ChartPicture {
 };
 
 ChartPicture PictureOf(const ChartModel& chart) {
-  ChartPicture picture{chart.canvas.isVisible, chart.canvas.texts(), {chart.line1, chart.line2}};
-  for (const LinePool* pool : {&chart.line3, &chart.line4, &chart.line5}) {
+  ChartPicture picture{
+      chart.canvas.isVisible, chart.canvas.texts(), {chart.verticalAxis, chart.horizontalAxis}};
+  for (const LinePool* pool : {&chart.polygonSegments, &chart.boundaryTicks, &chart.gridLines}) {
     for (int i = 0; i < pool->size(); ++i) picture.lines.push_back(pool->at(i));
   }
   return picture;
@@ -30,7 +31,7 @@ ChartPicture PictureOf(const ChartModel& chart) {
 
 int VisiblePoolLines(const ChartModel& chart) {
   int visible = 0;
-  for (const LinePool* pool : {&chart.line3, &chart.line4, &chart.line5}) {
+  for (const LinePool* pool : {&chart.polygonSegments, &chart.boundaryTicks, &chart.gridLines}) {
     for (int i = 0; i < pool->size(); ++i) visible += pool->at(i).isVisible ? 1 : 0;
   }
   return visible;
@@ -52,13 +53,10 @@ TEST_F(FlowTest, LoadFillsTheStripTheSummaryAndTheBoxes) {
   EXPECT_EQ(Label("Label1")->text(), QStringLiteral("小テストの点数"));
   EXPECT_EQ(Background("Label1"), QColor(255, 255, 255));
   ASSERT_TRUE(Summary()->isVisible());
-  ASSERT_EQ(Summary()->lines().size(), 3u);
-  EXPECT_EQ(QString::fromStdU16String(Summary()->lines()[0].text),
-            Ideographic(QStringLiteral("最小値◻◻◻◻１２")));
-  EXPECT_EQ(QString::fromStdU16String(Summary()->lines()[1].text),
-            Ideographic(QStringLiteral("最大値◻◻◻◻４１")));
-  EXPECT_EQ(QString::fromStdU16String(Summary()->lines()[2].text),
-            Ideographic(QStringLiteral("最大の度数◻◻４")));
+  EXPECT_EQ(SummaryTexts(),
+            (std::vector<QString>{QStringLiteral("最小値"), QStringLiteral("１２"),
+                                  QStringLiteral("最大値"), QStringLiteral("４１"),
+                                  QStringLiteral("最大の度数"), QStringLiteral("４")}));
   // Class start 12 for a smallest value of 12; width 3 for a range of 29.
   EXPECT_EQ(Box("Text1")->text(), Ideographic(QStringLiteral("◻１２")));
   EXPECT_EQ(Box("Text2")->text(), Ideographic(QStringLiteral("◻３")));
@@ -98,9 +96,9 @@ TEST_F(FlowTest, LoadingAgainRenewsSummaryAndBoxesButKeepsTheEarlierChart) {
 
   Click("Command2");
 
-  EXPECT_EQ(QString::fromStdU16String(Summary()->lines()[0].text),
-            Ideographic(QStringLiteral("最小値◻◻◻１０５")));
-  EXPECT_EQ(Summary()->lines().size(), 3u);
+  ASSERT_EQ(SummaryTexts().size(), 6u);
+  EXPECT_EQ(SummaryTexts()[0], QStringLiteral("最小値"));
+  EXPECT_EQ(SummaryTexts()[1], QStringLiteral("１０５"));
   EXPECT_EQ(Box("Text1")->text(), Ideographic(QStringLiteral("◻１００")));
   EXPECT_EQ(Box("Text2")->text(), Ideographic(QStringLiteral("◻１０")));
   EXPECT_TRUE(Chart()->isVisible());
@@ -165,33 +163,30 @@ TEST_F(FlowTest, ChoosingTheModeAlreadySelectedHidesTheChartAllTheSame) {
   EXPECT_TRUE(Button("Option2(0)")->isChecked());
 }
 
-TEST_F(FlowTest, WidthZeroWritesErrorAndLeavesTheChartUntouched) {
+TEST_F(FlowTest, AWidthNotAboveZeroWritesErrorAndLeavesTheChartUntouched) {
   LoadAndDraw();
   const ChartPicture drawn = PictureOf(form().lesson().chart());
   const Analysis table = form().lesson().analysis();
-  Type("Text2", QStringLiteral("0"));
+  for (const QString& width :
+       {QStringLiteral("0"), QStringLiteral("-5"), QStringLiteral("－０．５")}) {
+    SCOPED_TRACE(width.toStdString());
+    Type("Text2", width);
 
-  Click("Command3");
+    Click("Command3");
 
-  EXPECT_EQ(Box("Text2")->text(), QStringLiteral("ERROR"));
-  EXPECT_EQ(Box("Text1")->text(), Ideographic(QStringLiteral("◻１２")));
-  EXPECT_TRUE(Chart()->isVisible());
-  EXPECT_TRUE(PictureOf(form().lesson().chart()) == drawn);
-  EXPECT_EQ(form().lesson().analysis().table, table.table);
-  EXPECT_TRUE(reports.empty()) << "input errors show in the boxes only";
-}
-
-TEST_F(FlowTest, NegativeWidthWritesErrorAsWell) {
-  LoadAndDraw();
-  Type("Text2", QStringLiteral("-5"));
-  Click("Command3");
-  EXPECT_EQ(Box("Text2")->text(), QStringLiteral("ERROR"));
+    EXPECT_EQ(Box("Text2")->text(), QStringLiteral("ERROR"));
+    EXPECT_EQ(Box("Text1")->text(), Ideographic(QStringLiteral("◻１２")));
+    EXPECT_TRUE(Chart()->isVisible());
+    EXPECT_TRUE(PictureOf(form().lesson().chart()) == drawn);
+    EXPECT_EQ(form().lesson().analysis().table, table.table);
+    EXPECT_TRUE(reports.empty()) << "input errors show in the boxes only";
+  }
 }
 
 TEST_F(FlowTest, AStartAboveTheSmallestValueHidesTheLinesAndKeepsTheTexts) {
   LoadAndDraw();
   const std::vector<PrintedText> texts = form().lesson().chart().canvas.texts();
-  const LineObject axis = form().lesson().chart().line1;
+  const LineObject axis = form().lesson().chart().verticalAxis;
   Type("Text1", QStringLiteral("13"));
 
   Click("Command3");
@@ -200,7 +195,7 @@ TEST_F(FlowTest, AStartAboveTheSmallestValueHidesTheLinesAndKeepsTheTexts) {
   EXPECT_EQ(Box("Text2")->text(), Ideographic(QStringLiteral("◻３"))) << "the width was fine";
   EXPECT_TRUE(Chart()->isVisible()) << "the canvas is neither hidden";
   EXPECT_EQ(form().lesson().chart().canvas.texts(), texts) << "nor cleared";
-  EXPECT_EQ(form().lesson().chart().line1, axis);
+  EXPECT_EQ(form().lesson().chart().verticalAxis, axis);
   EXPECT_EQ(VisiblePoolLines(form().lesson().chart()), 0);
 }
 

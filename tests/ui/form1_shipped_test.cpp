@@ -1,4 +1,7 @@
 // Every sheet of the workbook that ships with the program, loaded and drawn in both modes.
+#include <QDir>
+
+#include "tests/ui/summary_ink.h"
 #include "tests/ui/window_fixture.h"
 
 namespace dosu::test {
@@ -18,7 +21,7 @@ TEST_F(ShippedWorkbookTest, EverySheetLoadsAndDrawsInBothModes) {
     Click("Command2");
     ASSERT_TRUE(reports.empty()) << reports.front().toStdString();
     EXPECT_FALSE(Label("Label1")->text().isEmpty());
-    ASSERT_EQ(Summary()->lines().size(), 3u);
+    ASSERT_EQ(Summary()->texts().size(), 6u) << "the words and the number of three lines";
 
     Click("Command3");
     EXPECT_NE(Box("Text1")->text(), QStringLiteral("エラー"));
@@ -41,6 +44,19 @@ TEST_F(ShippedWorkbookTest, EverySheetLoadsAndDrawsInBothModes) {
     }
     EXPECT_TRUE(reports.empty());
   }
+}
+
+TEST_F(ShippedWorkbookTest, TheSummaryOfSheetThreeFitsItsPanel) {
+  Click("Option1(3)");  // データ３
+  Click("Command2");
+  ASSERT_TRUE(reports.empty());
+  ASSERT_EQ(SummaryTexts().size(), 6u);
+  EXPECT_EQ(SummaryTexts()[4], QStringLiteral("最大の度数"));
+  EXPECT_EQ(SummaryTexts()[5], QStringLiteral("５００"));
+  const QImage image = Summary()->grab().toImage();
+  ASSERT_TRUE(QDir().mkpath(QStringLiteral(DOSU_SHOTS_DIR)));
+  image.save(QStringLiteral(DOSU_SHOTS_DIR "/summary_sheet_three.png"));
+  EXPECT_EQ(SummaryInkFaults(*Summary(), image), std::vector<std::string>{});
 }
 
 TEST_F(ShippedWorkbookTest, TheSampleSheetShowsItsPresetsInTheBoxes) {

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "tests/ui/window_fixture.h"
+#include "ui/app_settings.h"
 #include "ui/frequency_table_window.h"
 
 namespace dosu::test {
@@ -140,6 +141,24 @@ TEST_F(TableWindowTest, SavesCsvThatSpreadsheetsReadAsUtf8) {
   QFile::remove(path);
 }
 
+TEST_F(TableWindowTest, TheFolderUsedLastGoesToTheProgramsOneSettingsFile) {
+  LoadAndDraw();
+  OpenTable();
+  ASSERT_TRUE(folder.isValid());
+  Table()->setSaveFileChooser(
+      [&](QWidget*, const QString&) { return folder.filePath(QStringLiteral("a.csv")); });
+  Table()->SaveCsv();
+  ASSERT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("a.csv"))));
+  EXPECT_TRUE(Settings().allKeys().contains(QStringLiteral("frequencyTable/folder")))
+      << Settings().allKeys().join(u' ').toStdString();
+  EXPECT_EQ(Settings().value(QStringLiteral("frequencyTable/folder")).toString(),
+            QFileInfo(folder.path()).absoluteFilePath());
+  // Nothing lands beside it under a made-up organisation.
+  const QDir configFolder(QFileInfo(Settings().fileName()).absolutePath() + QStringLiteral("/.."));
+  EXPECT_FALSE(configFolder.exists(QStringLiteral("Unknown Organization")));
+  Settings().remove(QStringLiteral("frequencyTable/folder"));
+}
+
 TEST_F(TableWindowTest, AFailedSaveIsReportedAndLeavesNoFile) {
   LoadAndDraw();
   OpenTable();
@@ -212,6 +231,31 @@ TEST_F(TableWindowTest, ALongTitleProposesANameThatCanBeSaved) {
 
 // A teacher comparing 二組's counts and relative frequencies keeps 二組 on screen, also across
 // the moments between, when a mode choice or a mistyped width withdrew the table.
+// Side by side with an empty first series, the screen and the pasted table say the same about
+// rounding, and the missing relative frequencies are put down to the series that has no data.
+TEST_F(TableWindowTest, TheNotesOnScreenAreTheNotesPasted) {
+  TestSheet sheet = SimpleSheet();
+  sheet.series = {{"一組", {}}, {"二組", {41, 20}}};
+  OpenRecording({sheet});
+  LoadAndDraw();
+  OpenTable();
+  auto* choice = TablePart<QComboBox>("seriesChoice");
+  ASSERT_EQ(choice->count(), 3) << "一組, 二組, and all side by side";
+  choice->setCurrentIndex(2);
+  emit choice->activated(2);
+  ASSERT_EQ(Table()->shownReports().size(), 2u);
+  const QString notes = TablePart<QLabel>("notes")->text();
+  EXPECT_TRUE(notes.startsWith(QStringLiteral("相対度数は小数第3位を四捨五入")))
+      << notes.toStdString();
+  EXPECT_TRUE(notes.contains(QStringLiteral("一組：データがないため"))) << notes.toStdString();
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(Classes(), Qt::Key_C, Qt::ControlModifier);
+  const QString copied = QGuiApplication::clipboard()->text();
+  EXPECT_TRUE(copied.endsWith(notes + QLatin1Char('\n'))) << "on screen:\n"
+                                                          << notes.toStdString() << "\npasted:\n"
+                                                          << copied.toStdString();
+}
+
 TEST_F(TableWindowTest, TheChosenSeriesStaysThroughModeChoicesAndFailedDraws) {
   LoadAndDraw();
   OpenTable();

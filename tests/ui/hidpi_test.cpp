@@ -1,9 +1,9 @@
 // The window on a screen of device pixel ratio 2 (a 4K screen at 200 %): the chart's lines are
 // as thick, relative to everything else, as at ratio 1.
 #include <QImage>
-#include <QSettings>
 
 #include "tests/ui/window_fixture.h"
+#include "ui/app_settings.h"
 
 namespace dosu::test {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 class HighDpiTest : public WindowTest {
  protected:
   void SetUp() override {
-    QSettings(QStringLiteral("dosu"), QStringLiteral("dosu")).clear();
+    Settings().clear();
     OpenWith({SimpleSheet()});
   }
 };
@@ -44,12 +44,13 @@ TEST_F(HighDpiTest, LinesAreTwiceAsManyDevicePixelsWide) {
   const double devicePxPerTwip = 2 / 15.0;
 
   // The vertical axis: 3 pixels of the 96-dpi design, 6 device pixels.
-  const int axisX = static_cast<int>(chart.line1.x1 * devicePxPerTwip);
-  const int midY = static_cast<int>((chart.line1.y1 + chart.line1.y2) / 2 * devicePxPerTwip);
+  const int axisX = static_cast<int>(chart.verticalAxis.x1 * devicePxPerTwip);
+  const int midY =
+      static_cast<int>((chart.verticalAxis.y1 + chart.verticalAxis.y2) / 2 * devicePxPerTwip);
   EXPECT_EQ(InkRuns(image, QPoint(axisX - 12, midY), QPoint(1, 0), 25), std::vector<int>{6});
 
   // A grid line: dots of 2 device pixels with gaps of 4, on 2 rows of device pixels.
-  const LineObject& grid = chart.line5.at(1);
+  const LineObject& grid = chart.gridLines.at(1);
   ASSERT_TRUE(grid.isVisible);
   const int border = 2;
   const int gridY = border + static_cast<int>(grid.y1 * devicePxPerTwip);

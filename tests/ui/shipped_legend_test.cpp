@@ -21,9 +21,8 @@ TEST(ShippedLegend, EveryNameFitsItsColumn) {
   Lesson lesson(std::filesystem::u8path(DOSU_SHIPPED_WORKBOOK));
   for (int sheet = 0; sheet < 6; ++sheet) {
     lesson.ChooseSheet(sheet);
-    const LessonOutcome loaded = lesson.Load();
-    ASSERT_EQ(loaded.message, u"");
-    ASSERT_EQ(lesson.Draw(*loaded.text1, *loaded.text2, FrequencyMode::Absolute).message, u"");
+    ASSERT_EQ(lesson.Load().message, u"");
+    ASSERT_EQ(lesson.DrawProposals(FrequencyMode::Absolute).message, u"");
     double unitLeft = 0;
     for (const PrintedText& t : lesson.chart().canvas.texts()) {
       if (t.yTwips == kHorizontalUnitY) unitLeft = t.xTwips;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ui/app_settings.h"
 #include "ui/japanese_font.h"
 #include "ui/japanese_texts.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   // alone would share one settings file among the test processes that CTest runs at once.
   QStandardPaths::setTestModeEnabled(true);
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromUtf8(config));
+  dosu::InstallApplicationNames(app);
   dosu::InstallJapaneseFontSubstitution();
   dosu::InstallJapaneseQtTexts(app);
   const int result = RUN_ALL_TESTS();

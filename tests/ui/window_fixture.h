@@ -56,6 +56,13 @@ class WindowTest : public ::testing::Test {
   QLabel* Label(const char* name) const { return Find<QLabel>(name); }
   SummaryPanel* Summary() const { return Find<SummaryPanel>("Picture1"); }
   QWidget* Chart() const { return Find<QWidget>("Picture2"); }
+  // What the summary panel shows, text by text: the words of each line, then its number.
+  std::vector<QString> SummaryTexts() const {
+    std::vector<QString> texts;
+    for (const PrintedText& t : Summary()->texts())
+      texts.push_back(QString::fromStdU16String(t.text));
+    return texts;
+  }
 
   // A mouse click in the middle of the control, as the user gives it.
   void Click(const char* name) const {

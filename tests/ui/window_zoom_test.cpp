@@ -1,10 +1,10 @@
 // One zoom for the whole window: the default that fits, the zoom keys, fitting, and the choice
 // kept for the next start; lines that grow with it.
 #include <QImage>
-#include <QSettings>
 
 #include "chart/chart_model.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/app_settings.h"
 #include "ui/chart_view.h"
 #include "ui/twips.h"
 #include "ui/window_zoom.h"
@@ -24,10 +24,10 @@ const char* const kControls[] = {
 class ZoomTest : public WindowTest {
  protected:
   void SetUp() override {
-    QSettings(QStringLiteral("dosu"), QStringLiteral("dosu")).clear();
+    Settings().clear();
     OpenWith({SimpleSheet()});
   }
-  void TearDown() override { QSettings(QStringLiteral("dosu"), QStringLiteral("dosu")).clear(); }
+  void TearDown() override { Settings().clear(); }
 
   double Factor() const { return form().zoom().factor(); }
   QWidget* Surface() const { return form().centralWidget(); }
@@ -185,8 +185,8 @@ TEST_F(ZoomTest, FittingIsRestoredOnTheNextStart) {
 // Inked pixels across the vertical axis, halfway down it, in device pixels.
 int AxisWidthDevicePx(const QImage& image, const ChartModel& chart, double pxPerTwip) {
   const QColor ink(0, 0, 0);
-  const int y = static_cast<int>((chart.line1.y1 + chart.line1.y2) / 2 * pxPerTwip);
-  const int x = static_cast<int>(chart.line1.x1 * pxPerTwip);
+  const int y = static_cast<int>((chart.verticalAxis.y1 + chart.verticalAxis.y2) / 2 * pxPerTwip);
+  const int x = static_cast<int>(chart.verticalAxis.x1 * pxPerTwip);
   int inked = 0;
   for (int dx = -12; dx <= 12; ++dx) inked += image.pixelColor(x + dx, y) == ink ? 1 : 0;
   return inked;

@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <clocale>
+#include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -25,6 +27,10 @@ TEST(CellValueTest, NumbersAsWritersStoreThem) {
       {"1E+20", 1e20},
       {" 36 ", 36},
       {"0.1", 0.1},
+      {"+5", 5},
+      {"+.5", 0.5},
+      {"+1.5E+2", 150},
+      {"+0", 0},
   };
   for (const auto& [text, expected] : cases) {
     SCOPED_TRACE(text);
@@ -84,6 +90,61 @@ TEST(CellValueTest, NumbersReadAsFromCharsReadsThem) {
   }
 }
 
+// The 16 to 19 digits that spreadsheets write for most doubles are read by one division that
+// exact integer arithmetic checks; it must give from_chars' double bit for bit, on the texts of
+// random doubles in their 17-digit and shortest forms, on texts a digit off the midpoint
+// between two doubles, with and without an exponent, and at every magnitude.
+TEST(CellValueTest, LongDecimalsReadAsFromCharsReadsThem) {
+  std::uint64_t bits = 0x9E3779B97F4A7C15;
+  const auto next = [&] {
+    bits ^= bits << 13, bits ^= bits >> 7, bits ^= bits << 17;
+    return bits;
+  };
+  std::vector<std::string> texts = {
+      "143.71000000000001", "5.0000000000000003E-2", "0.30000000000000004",   "9007199254740993",
+      "9007199254740993.5", "1234567890123456789",   "0.1234567890123456789", "-158.30000000000001",
+      "4503599627370496.5", "4503599627370497.5"};
+  char text[64];
+  for (int i = 0; i < 1'000'000; ++i) {
+    // Measured values of every size, and any bit pattern now and then.
+    double x;
+    if (i % 4 == 0) {
+      const std::uint64_t b = next();
+      std::memcpy(&x, &b, sizeof x);
+      if (!std::isfinite(x)) continue;
+    } else {
+      x = static_cast<double>(next() >> 11) * 0x1p-53 *
+          std::pow(10.0, static_cast<int>(next() % 12) - 4);
+    }
+    for (int digits : {17, 18, 19}) {
+      std::snprintf(text, sizeof text, "%.*g", digits, x);
+      texts.emplace_back(text);
+    }
+    std::snprintf(text, sizeof text, "%.17f", x);
+    texts.emplace_back(text);
+    // Halfway to the next double, printed to 19 digits and nudged by one in the last digit.
+    const double mid = x + (std::nextafter(x, 1e308) - x) / 2;
+    std::snprintf(text, sizeof text, "%.18e", mid);
+    std::string nudged = text;
+    const auto e = nudged.find('e');
+    if (e != std::string::npos && e > 0 && nudged[e - 1] > '0' && nudged[e - 1] < '9') {
+      nudged[e - 1] = static_cast<char>(nudged[e - 1] + (next() % 2 ? 1 : -1));
+      texts.push_back(nudged);
+    }
+  }
+  for (const auto& t : texts) {
+    double expected = 0;
+    const auto [end, ec] = FloatFromChars(t.data(), t.data() + t.size(), expected);
+    const auto got = ParseCellNumber(t);
+    const bool isNumber =
+        ec == std::errc() && end == t.data() + t.size() && std::isfinite(expected);
+    ASSERT_EQ(got.has_value(), isNumber) << t;
+    if (got) {
+      ASSERT_EQ(std::memcmp(&*got, &expected, sizeof expected), 0) << t;
+    }
+  }
+}
+
 TEST(CellValueTest, NumbersDoNotDependOnTheLocale) {
   // A locale with a decimal comma must not change how the point is read.
   std::optional<double> number;
@@ -97,7 +158,8 @@ TEST(CellValueTest, NumbersDoNotDependOnTheLocale) {
 }
 
 TEST(CellValueTest, RefusesWhatIsNoFiniteNumber) {
-  for (const char* text : {"", " ", "12kg", "1,5", "nan", "inf", "-inf", "1e400", "0x10", "+"}) {
+  for (const char* text : {"", " ", "12kg", "1,5", "nan", "inf", "-inf", "1e400", "0x10", "+",
+                           "++5", "+-5", "-+5", "+ 5", "+inf", "+nan"}) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(ParseCellNumber(text).has_value());
   }

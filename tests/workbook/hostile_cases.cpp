@@ -4,6 +4,7 @@
 // each; the benchmark measures how long each takes and how much memory.
 #include "hostile_cases.h"
 
+#include "workbook/xml_reader.h"
 #include "workbook/zip_package.h"
 
 namespace dosu::testing_support {
@@ -209,6 +210,72 @@ const std::vector<ErrorCase>& HostileCases() {
        },
        WorkbookErrorKind::DamagedPart,
        {u"シート「データ３」は文字が多すぎる", u"4194304 文字まで"}},
+      {"InlineTextPastTheLimit",
+       [](const fs::path& p) {
+         const std::string two(std::size_t{2} << 20, 'x');
+         std::string row = "<row r=\"3\">";
+         for (const char* column : {"B", "C", "D"}) {
+           row += std::string("<c r=\"") + column + "3\" t=\"inlineStr\"><is><t>" + two +
+                  "</t></is></c>";
+         }
+         WriteZip(p, CraftedParts(OneSheet(row + "</row>")));
+       },
+       WorkbookErrorKind::DamagedPart,
+       {u"シート「データ３」は文字が多すぎる", u"4194304 文字まで", u"セル C3"}},
+      {"MoreEntriesThanAWorkbookHas",
+       [](const fs::path& p) {
+         auto entries = CraftedParts(OneSheet(""));
+         for (std::uint64_t i = 0; i <= xlsx::kMaxZipEntries; ++i) {
+           entries.emplace_back("xl/media/n" + std::to_string(i), "");
+         }
+         WriteZip(p, entries, true);
+       },
+       WorkbookErrorKind::DamagedFile,
+       {u"壊れているため読めません", u"個あります", u"16384 個まで"}},
+      {"NamespaceDeclarationsNestedDeep",
+       [](const fs::path& p) {
+         // Sixty-three levels of 64 declarations each, over a million prefixed elements.
+         std::string head = "<worksheet>";
+         for (int depth = 0; depth < 63; ++depth) {
+           head += "<a";
+           for (int i = 0; i < 64; ++i) {
+             head += " xmlns:p" + std::to_string(depth * 64 + i) + "=\"urn:n" + std::to_string(i) +
+                     "\"";
+           }
+           head += ">";
+         }
+         WriteLargeSheet(p, head, std::uint64_t{16} << 20, "<p0:b/>");
+       },
+       WorkbookErrorKind::DamagedPart,
+       {u"シート「データ３」が壊れている", u"名前空間の宣言が多すぎます", u"64 個まで"}},
+      {"TagsOfNearlyOneMiBEachStreamed",
+       [](const fs::path& p) {
+         // Each tag is cut into many pieces as the part streams in: waiting for its end must not
+         // read it again for every piece.
+         const std::string tag =
+             "<x a=\"" + std::string(xlsx::kMaxXmlTokenBytes - 16, 'y') + "\"/>";
+         WriteLargeSheet(p, "<worksheet>", tag.size() * 240, tag);
+       },
+       WorkbookErrorKind::DamagedPart,
+       {u"シート「データ３」が壊れている", u"途中で終わっています"}},
+      {"ATailThatInflatesPastTheRatio",
+       [](const fs::path& p) {
+         // Past the kept rows the part is only inflated to check it, which a run of blanks of
+         // several GiB would make take seconds; it is refused once past the grace.
+         WriteLargeSheet(p,
+                         "<worksheet><sheetData><row r=\"2\"><c r=\"B2\"><v>7</v></c></row>"
+                         "<row r=\"600\"/><row r=\"601\">",
+                         xlsx::kInflateRatioGraceBytes + (std::uint64_t{64} << 20), " ");
+       },
+       WorkbookErrorKind::DamagedPart,
+       {u"シート「データ３」が壊れている", u"部品 xl/worksheets/sheet2.xml", u"100 倍を超えます"}},
+      {"RowsOutOfOrder",
+       [](const fs::path& p) {
+         WriteZip(p, CraftedParts(OneSheet("<row r=\"600\"><c r=\"B600\"><v>1</v></c></row>"
+                                           "<row r=\"4\"><c r=\"B4\"><v>2</v></c></row>")));
+       },
+       WorkbookErrorKind::DamagedPart,
+       {u"シート「データ３」が壊れている", u"4 行目が 600 行目の後", u"行の順番"}},
   };
   return cases;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/utf.h"
 #include "package_builder.h"
 
 namespace dosu {
@@ -26,6 +27,39 @@ void Load(const WrittenSheet& sheet, SeriesStore& store) {
   WriteXlsx(path, {sheet});
   const auto error = LoadSheet(path, kSheet, store);
   ASSERT_FALSE(error.has_value()) << std::string(error->message.begin(), error->message.end());
+}
+
+// Names given by shared strings reach their cells whether the indexes lie close together (as a
+// writer numbers them) or far apart (as in a crafted file or a workbook of many sheets).
+TEST(LoadSheetTest, SharedStringsReachTheirCellsWhereverTheirIndexesLie) {
+  for (const std::vector<int>& indexes :
+       std::vector<std::vector<int>>{{3, 0, 3, 1}, {40000, 7, 40000, 0}}) {
+    SCOPED_TRACE(indexes[0]);
+    std::string row = "<row r=\"1\">";
+    std::string values = "<row r=\"2\">";
+    for (std::size_t s = 0; s < indexes.size(); ++s) {
+      const std::string column(1, static_cast<char>('B' + s));
+      row += "<c r=\"" + column + "1\" t=\"s\"><v>" + std::to_string(indexes[s]) + "</v></c>";
+      values += "<c r=\"" + column + "2\"><v>" + std::to_string(s + 1) + "</v></c>";
+    }
+    std::string items;
+    for (int i = 0; i <= 40000; ++i) items += "<si><t>名" + std::to_string(i) + "</t></si>";
+    testing_support::CraftedWorkbook workbook;
+    workbook.sheets = {
+        {"データ１", "", testing_support::SheetXml(row + "</row>" + values + "</row>")}};
+    workbook.sharedStrings = testing_support::SharedStringsXml(items);
+    TempFolder folder;
+    const auto path = folder.file("データ.xlsx");
+    testing_support::WriteZip(path, testing_support::CraftedParts(workbook));
+    SeriesStore store;
+    const auto error = LoadSheet(path, kSheet, store);
+    ASSERT_FALSE(error.has_value());
+    for (std::size_t s = 0; s < indexes.size(); ++s) {
+      const std::string name = "名" + std::to_string(indexes[s]);
+      EXPECT_EQ(store.names[s], Value(std::u16string(Utf8ToUtf16(name)))) << s;
+      EXPECT_EQ(store.values[s][1], static_cast<double>(s + 1));
+    }
+  }
 }
 
 TEST(LoadSheetTest, ReadsTheFixedCellsAndAllTwelveNames) {

@@ -35,6 +35,14 @@ void AddEntry(zip_t* archive, const std::string& name, zip_source_t* source, boo
   if (stored) zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
 }
 
+// A generated entry of hundreds of MiB is written at the quickest level: its runs compress
+// about as well, and the test does not wait seconds for its file.
+void SetQuickestDeflate(zip_t* archive, const std::string& name) {
+  const zip_int64_t index = zip_name_locate(archive, name.c_str(), 0);
+  if (index >= 0)
+    zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1);
+}
+
 void AddEntries(zip_t* archive, const std::vector<Entry>& entries, bool stored) {
   for (const auto& [name, content] : entries) {
     AddEntry(archive, name, zip_source_buffer(archive, content.data(), content.size(), 0), stored);
@@ -118,6 +126,7 @@ void WriteZipWithLargeEntry(const fs::path& path, const std::vector<Entry>& entr
   GeneratedEntry generated{head, run, size};
   AddEntry(archive, name, zip_source_function(archive, &GeneratedEntry::Callback, &generated),
            false);
+  SetQuickestDeflate(archive, name);
   CloseZip(archive);
 }
 

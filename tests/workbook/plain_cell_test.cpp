@@ -19,15 +19,19 @@ using testing_support::SheetXml;
 class EventsOnlyParser : public SheetXmlParser {
  public:
   using SheetXmlParser::SheetXmlParser;
-  std::size_t ReadPlainRun(std::string_view, std::size_t at, std::size_t) override { return at; }
+  std::size_t ReadPlainRun(std::string_view, std::size_t at, std::size_t,
+                           std::string_view) override {
+    return at;
+  }
 };
 
 // The sheet parser as it is, counting the cells it reads itself.
 class CountingParser : public SheetXmlParser {
  public:
   using SheetXmlParser::SheetXmlParser;
-  std::size_t ReadPlainRun(std::string_view buffer, std::size_t at, std::size_t depth) override {
-    const std::size_t next = SheetXmlParser::ReadPlainRun(buffer, at, depth);
+  std::size_t ReadPlainRun(std::string_view buffer, std::size_t at, std::size_t depth,
+                           std::string_view defaultNs) override {
+    const std::size_t next = SheetXmlParser::ReadPlainRun(buffer, at, depth, defaultNs);
     if (next != at) ++runs;
     return next;
   }
@@ -159,6 +163,28 @@ TEST(PlainCellTest, ReadsEveryDocumentAsItsEventsWould) {
        R"(<row r="501"><c r="B501"><v>1</v></c></row><row r="502"><c r="B502"><v>2</v></c>)"
        R"(</row><row><c><v>)",
        true},
+      {"a plus sign", R"(<row r="2"><c r="B2"><v>+5</v></c><c r="C2"><v> +1E+2</v></c></row>)",
+       true},
+      {"references with leading zeros",
+       R"(<row r="2"><c r="B2" t="str"><v>&#0065;&#x00042;</v></c></row>)", false},
+      {"CR LF in a value", "<row r=\"2\"><c r=\"B2\" t=\"str\"><v>a\r\nb\r\r\n</v></c></row>",
+       false},
+      {"a cell of another namespace",
+       R"(<row r="2"><x:c xmlns:x="urn:x" r="B2"><v>1</v></x:c><c r="C2"><v>2</v></c></row>)",
+       true},
+      {"a row of another namespace",
+       R"(<row r="2" xmlns="urn:x"><c r="B2"><v>1</v></c></row><row r="3"><c><v>3</v></c></row>)",
+       true},
+      {"unprefixed cells under another default namespace",
+       R"(<m:row xmlns:m="http://schemas.openxmlformats.org/spreadsheetml/2006/main" r="2" )"
+       R"(xmlns="urn:x"><c r="B2"><v>1</v></c><m:c r="C2"><m:v>2</m:v></m:c></m:row>)",
+       false},
+      {"rows out of order",
+       R"(<row r="600"><c r="B600"><v>1</v></c></row><row r="2"><c r="B2"><v>2</v></c></row>)",
+       false},
+      {"rows in order past the kept ones",
+       R"(<row r="600"><c r="B600"><v>1</v></c></row><row r="601"><c><v>2</v></c></row><x>)",
+       false},
       {"a formula", R"(<row r="2"><c r="B2"><f>1+1</f><v>2</v></c><c r="C2"><v>3</v></c></row>)",
        true},
       {"an inline string", R"(<row r="2"><c r="B2" t="inlineStr"><is><t>x</t></is></c></row>)",

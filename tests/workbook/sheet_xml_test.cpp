@@ -36,6 +36,14 @@ TEST(SheetXmlTest, EachCellTypeGivesTheValueTheCellShows) {
   const CellCase cases[] = {
       {"number", R"(<c r="B2"><v>158.30000000000001</v></c>)", Value(158.3)},
       {"number typed n", R"(<c r="B2" t="n"><v>-4</v></c>)", Value(-4.0)},
+      {"number with a plus sign", R"(<c r="B2"><v>+5</v></c>)", Value(5.0)},
+      {"number with a plus sign and an exponent", R"(<c r="B2"><v> +1.5E+2 </v></c>)",
+       Value(150.0)},
+      {"character references with leading zeros",
+       R"(<c r="B2" t="inlineStr"><is><t>&#0065;&#x0042;&#00000000000067;</t></is></c>)",
+       Value(u"ABC")},
+      {"a foreign element beside the value",
+       R"(<c r="B2"><x:v xmlns:x="urn:x">7</x:v><v>2</v></c>)", Value(2.0)},
       {"inline string", R"(<c r="B2" t="inlineStr"><is><t>12kg</t></is></c>)", Value(u"12kg")},
       {"inline rich text",
        R"(<c r="B2" t="inlineStr"><is><r><rPr><b/></rPr><t>身</t></r><r><t xml:space="preserve">長 </t></r></is></c>)",
@@ -124,6 +132,32 @@ TEST(SheetXmlTest, KeepsOnlyColumnsAToMAndStopsAfterRow501) {
   EXPECT_EQ(p.cells.at(501, 13), Value(1.0));
 }
 
+TEST(SheetXmlTest, PassesOverElementsOfOtherNamespaces) {
+  // A writer's extension may use the names of the sheet's own elements; only the sheet's
+  // namespace (or none) makes them cells, whether prefixed or by a default namespace.
+  const Parsed p = ParseSheet(
+      R"(<row r="2"><x:c xmlns:x="urn:x" r="B2"><x:v>9</x:v></x:c><c r="C2"><v>3</v></c>)"
+      R"(<c xmlns="urn:x" r="D2"><v>9</v></c><x:c xmlns:x="urn:x" r="E2"/></row>)"
+      R"(<row r="3" xmlns="urn:x"><c r="B3"><v>9</v></c></row>)"
+      R"(<m:row xmlns:m="http://schemas.openxmlformats.org/spreadsheetml/2006/main" r="4" )"
+      R"(xmlns="urn:x"><c r="B4"><v>9</v></c><m:c r="C4"><m:v>4</m:v></m:c></m:row>)");
+  ASSERT_FALSE(p.problem.has_value()) << p.problem->detail;
+  EXPECT_EQ(p.cells.at(2, 3), Value(3.0));
+  EXPECT_EQ(p.cells.at(4, 3), Value(4.0));
+  for (const auto& [row, column] : {std::pair{2, 2}, {2, 4}, {2, 5}, {3, 2}, {4, 2}}) {
+    EXPECT_TRUE(p.cells.at(row, column).isEmptyCell()) << row << "," << column;
+  }
+}
+
+TEST(SheetXmlTest, ARootOfAnotherNamespaceIsNoWorksheet) {
+  KeptTextBudget budget;
+  SheetCells cells;
+  SheetXmlParser parser(cells, budget);
+  (void)ParseXml(parser, R"(<worksheet xmlns="urn:x"><sheetData/></worksheet>)");
+  ASSERT_TRUE(parser.problem().has_value());
+  EXPECT_EQ(parser.problem()->problem, ReadProblem::NotAWorksheet);
+}
+
 TEST(SheetXmlTest, CellsBeyondTheKeptColumnsNeedNoValidValue) {
   // A column that is never read does not make the sheet unreadable.
   const Parsed p = ParseSheet(R"(<row r="2"><c r="Z2" t="s"><v>999999</v></c></row>)");
@@ -163,6 +197,12 @@ TEST(SheetXmlTest, ContentItCannotUseIsReportedWithItsCell) {
        ReadProblem::BadContent, "B3", "真偽値"},
       {"bad date", R"(<row r="3"><c r="B3" t="d"><v>2024-02-30</v></c></row>)",
        ReadProblem::BadContent, "B3", "日付"},
+      {"rows out of order past the kept ones",
+       R"(<row r="600"><c r="A600"><v>1</v></c></row><row r="2"><c r="A2"><v>2</v></c></row>)",
+       ReadProblem::BadContent, "", "2 行目が 600 行目の後"},
+      {"rows out of order among the kept ones",
+       R"(<row r="3"><c r="A3"><v>1</v></c></row><row r="2"><c r="A2"><v>2</v></c></row>)",
+       ReadProblem::BadContent, "", "行の順番"},
       {"date whose seconds are no number",
        R"(<row r="3"><c r="B3" t="d"><v>2024-04-01T12:00:nan</v></c></row>)",
        ReadProblem::BadContent, "B3", "日付"},

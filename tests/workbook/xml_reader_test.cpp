@@ -39,7 +39,8 @@ TEST(XmlReaderTest, ReadsLocalNamesAndNamespacedAttributes) {
 TEST(XmlReaderTest, ChunksSplitAnywhereGiveTheSameEvents) {
   const std::string document =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!-- note --><a xmlns:r=\"urn:x/relationships\">"
-      "<b r:id='r&amp;1'>データ１ &lt;&#x41;&#66;</b><![CDATA[<z>]]><?pi x?><c id=\"q\"/></a>";
+      "<b r:id='r&amp;1'>データ１ &lt;&#x41;&#66;&#00000000000067;&#x00000044;</b>"
+      "<![CDATA[<z>]]><?pi x?><c id=\"q\"/>l1\r\nl2\rl3\r\r\nl4</a>";
   TraceHandler whole;
   ParseXml(whole, document);
   for (std::size_t cut = 1; cut < document.size(); ++cut) {
@@ -50,6 +51,46 @@ TEST(XmlReaderTest, ChunksSplitAnywhereGiveTheSameEvents) {
     EXPECT_EQ(reader.Feed(std::string_view(document).substr(cut), true), XmlStatus::Continue);
     EXPECT_EQ(pieces.trace, whole.trace);
   }
+  EXPECT_NE(whole.trace.find("<ABCD</b>"), std::string::npos) << whole.trace;
+  EXPECT_NE(whole.trace.find("l1\nl2\nl3\n\nl4</a>"), std::string::npos) << whole.trace;
+}
+
+// Character data arrives in pieces of any size when a large part streams in: a line end or a
+// reference cut between two pieces must read as it does whole.
+TEST(XmlReaderTest, TextCutBetweenPiecesReadsAsWhole) {
+  std::string document = "<a>";
+  for (int i = 0; i < 200; ++i) document += "x\r\ny\r&#00065;\r\r\n";
+  document += "</a>";
+  TraceHandler whole;
+  ASSERT_EQ(ParseXml(whole, document), XmlStatus::Continue);
+  for (std::size_t size : {1, 2, 3, 5, 7, 64}) {
+    SCOPED_TRACE(size);
+    TraceHandler pieces;
+    XmlReader reader(pieces);
+    for (std::size_t at = 0; at < document.size(); at += size) {
+      ASSERT_EQ(reader.Feed(std::string_view(document).substr(at, size), false),
+                XmlStatus::Continue);
+    }
+    ASSERT_EQ(reader.Feed({}, true), XmlStatus::Continue);
+    EXPECT_EQ(pieces.trace, whole.trace);
+  }
+  EXPECT_EQ(whole.trace.find('\r'), std::string::npos);
+}
+
+TEST(XmlReaderTest, TellsTheNamespaceOfEachElement) {
+  class NamespaceTrace : public XmlHandler {
+   public:
+    void startElement(std::string_view name, const XmlAttributes& attributes) override {
+      trace += std::string(name) + "=" + std::string(attributes.elementNamespace()) + ";";
+    }
+    void endElement(std::string_view) override {}
+    void characters(std::string_view) override {}
+    std::string trace;
+  } handler;
+  ASSERT_EQ(ParseXml(handler, R"(<a xmlns="urn:m" xmlns:x="urn:x"><x:b><c xmlns=""><d/></c>)"
+                              R"(<e xmlns="urn:y"/></x:b><f/></a>)"),
+            XmlStatus::Continue);
+  EXPECT_EQ(handler.trace, "a=urn:m;b=urn:x;c=;d=;e=urn:y;f=urn:m;");
 }
 
 TEST(XmlReaderTest, ResolvesReferencesLineEndsAndCdata) {
@@ -278,6 +319,20 @@ TEST(XmlReaderTest, RefusesDocumentTypesAndBrokenXml) {
       {"no element", "<!-- only -->", "要素がありません"},
       {"unterminated comment", "<a><!-- x", "途中で終わっています"},
       {"tag too long", "<a " + std::string(kMaxXmlTokenBytes, ' ') + "/>", "長すぎます"},
+      {"a prefix undeclared", R"(<a xmlns:x=""/>)", "正しくありません"},
+      {"more namespaces in scope than the reader keeps",
+       [] {
+         std::string document;
+         for (std::size_t depth = 0; depth < 2; ++depth) {
+           document += "<a";
+           for (std::size_t i = 0; i < kMaxXmlNamespaceBindings / 2 + 1; ++i) {
+             document += " xmlns:p" + std::to_string(i) + "=\"urn:" + std::to_string(i) + "\"";
+           }
+           document += ">";
+         }
+         return document + "</a></a>";
+       }(),
+       "名前空間の宣言が多すぎます"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -13,7 +13,7 @@
 #include "chart/drawing.h"
 #include "chart/palette.h"
 #include "chart/pools.h"
-#include "chart_fixture.h"
+#include "tests/chart/chart_fixture.h"
 #include "ui/chart_view.h"
 #include "ui/japanese_font.h"
 #include "ui/twips.h"
@@ -106,7 +106,7 @@ TEST_F(ChartViewTest, PaintsPolygonsInSeriesColoursAndTheDottedGrid) {
   for (int s : {0, 7}) {
     for (int c = 0; c < 5; ++c) {
       SCOPED_TRACE("series " + std::to_string(s) + " vertex " + std::to_string(c));
-      const LineObject& seg = chart.line3.at(100 * s + c);
+      const LineObject& seg = chart.polygonSegments.at(100 * s + c);
       const QPoint p = PixelOf(*view, seg.x2, seg.y2);
       if (seg.y2 == 7500) continue;  // on the axis, which is painted under it in another colour
       EXPECT_EQ(Describe(image.pixelColor(p)), Describe(SeriesQColor(s)));
@@ -122,7 +122,7 @@ TEST_F(ChartViewTest, PaintsPolygonsInSeriesColoursAndTheDottedGrid) {
   EXPECT_EQ(Describe(image.pixelColor(PixelOf(*view, 6400, 8350))), Describe(base));
 
   // The top grid line (label 10 of scale top 10) is dotted: one pixel on, two off, in the ink.
-  const LineObject& top = chart.line5.at(10);
+  const LineObject& top = chart.gridLines.at(10);
   ASSERT_TRUE(top.isVisible);
   ASSERT_EQ(top.y1, 500);
   const int y = PixelOf(*view, 0, top.y1).y();
@@ -218,7 +218,7 @@ TEST_F(ChartViewTest, RealisticChartOfThreeClasses) {
   image.save(QString::fromStdString(OutputPath("dosu_chart_three_classes.png")));
   for (int s = 0; s < 3; ++s) {
     SCOPED_TRACE("series " + std::to_string(s));
-    const LineObject& peak = chart.line3.at(100 * s + (s == 2 ? 5 : s == 1 ? 3 : 4));
+    const LineObject& peak = chart.polygonSegments.at(100 * s + (s == 2 ? 5 : s == 1 ? 3 : 4));
     EXPECT_EQ(Describe(image.pixelColor(PixelOf(*view, peak.x2, peak.y2))),
               Describe(SeriesQColor(s)));
   }

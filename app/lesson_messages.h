@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace dosu {
+
+// The sentences the lesson gives its front ends, in one place so that the window, the table
+// window and the tools word a fault alike.
+
+// A count that the chart can't draw.
+inline constexpr std::u16string_view kUndrawableMessage =
+    u"数えた度数を図に描けませんでした。最初の値と階級の幅を見直してください。";
+
+// The error words of the boxes a draw stopped at, as the boxes show them:
+// 「最初の値の欄に「エラー」、階級の幅の欄に「ERROR」」. An empty word names no box; empty when
+// neither box has one.
+std::u16string BoxErrorWords(std::u16string_view startError, std::u16string_view widthError);
+
+// What the pupil can do about the error words, one sentence for each box that has one.
+std::u16string BoxErrorAdvice(std::u16string_view startError, std::u16string_view widthError);
+
+}  // namespace dosu

@@ -1,0 +1,111 @@
+#include "chart/cumulative_chart.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "chart/figure_layout.h"
+#include "chart/geometry.h"
+#include "chart/palette.h"
+#include "core/class_bounds.h"
+#include "core/number_text.h"
+#include "core/series_length.h"
+
+namespace dosu {
+
+namespace {
+
+// The classes span this part of the horizontal axis; the scale's labels stand left of it.
+constexpr double kFirstBoundaryX = 1500;
+constexpr double kLastBoundaryX = 15000;
+constexpr int kGridSteps = 10;  // 0, 0.1, ..., 1
+
+int CountedClasses(const Analysis& counted) {
+  return std::clamp<int>(counted.classCount, 0, kTableClasses);
+}
+
+// A table cell as a count; anything else counts as nothing.
+int CellCount(double cell) {
+  return cell >= 0 && cell <= kMaxValuesPerSeries ? static_cast<int>(cell) : 0;
+}
+
+double BoundaryX(int b, int classes) {
+  return kFirstBoundaryX + (kLastBoundaryX - kFirstBoundaryX) * b / std::max(classes, 1);
+}
+
+double RatioY(double ratio) { return kAxisY - ratio * kScaleHeight; }
+
+// The name as the legend of the polygon chart prints it.
+std::u16string NameText(const Value& name) {
+  return name.isNumber() ? NumericText(name.number()) : name.text();
+}
+
+void DrawScale(Figure& figure, const SeriesStore& store, const Analysis& counted) {
+  const int classes = CountedClasses(counted);
+  for (int k = 0; k <= kGridSteps; ++k) {
+    const double ratio = static_cast<double>(k) / kGridSteps;
+    const double y = RatioY(ratio);
+    if (k > 0) AddLine(figure, kFirstBoundaryX, y, kLastBoundaryX, y, 1, LineStyle::Dotted);
+    AddText(figure, ValueText(Value(ratio)), kFirstBoundaryX - 150, y - 200, kScaleLabelPoints,
+            FigureTextRole::ScaleLabel, TextAnchor::Right);
+  }
+  AddText(figure, u"(累積相対度数)", 10, 0, kUnitPoints, FigureTextRole::AxisUnit);
+
+  int longest = 0;
+  for (int b = 0; b <= classes; ++b) {
+    const double value = ClassBoundary(counted.classStart, counted.classWidth, b);
+    longest = std::max(longest, static_cast<int>(ValueText(Value(value)).size()));
+  }
+  const int stride = LabelStride(BoundaryX(1, classes) - BoundaryX(0, classes), longest);
+  for (int b = 0; b <= classes; ++b) {
+    const double x = BoundaryX(b, classes);
+    AddLine(figure, x, kTickTopY, x, kTickTopY + kTickLength, 1);
+    if (b % stride != 0) continue;
+    const double value = ClassBoundary(counted.classStart, counted.classWidth, b);
+    AddText(figure, ValueText(Value(value)), x, kBoundaryLabelY, kScaleLabelPoints,
+            FigureTextRole::ScaleLabel, TextAnchor::Centre);
+  }
+  AddHorizontalUnit(figure, ValueText(store.horizontalUnit));
+  AddLine(figure, kFirstBoundaryX, kVerticalAxisTopY, kFirstBoundaryX, kAxisY, kAxisWidthPx);
+  AddLine(figure, kFirstBoundaryX, kAxisY, kLastBoundaryX, kAxisY, kAxisWidthPx);
+}
+
+}  // namespace
+
+std::vector<CumulativePoint> CumulativePoints(const SeriesStore& store, const Analysis& counted,
+                                              int s) {
+  std::vector<CumulativePoint> points;
+  if (s < 0 || s >= kSeriesCount) return points;
+  const int n = SeriesLength(store, s);
+  if (n == 0) return points;
+  const int classes = CountedClasses(counted);
+  const auto& cells = counted.table[static_cast<std::size_t>(s)];
+  points.push_back({ClassBoundary(counted.classStart, counted.classWidth, 0), 0, 0.0});
+  int cumulative = 0;
+  for (int c = 0; c < classes; ++c) {
+    cumulative += CellCount(cells[static_cast<std::size_t>(c)]);
+    const double ratio = static_cast<double>(cumulative) / n;
+    points.push_back(
+        {ClassBoundary(counted.classStart, counted.classWidth, c + 1), cumulative, ratio});
+  }
+  return points;
+}
+
+Figure DrawCumulativeChart(const SeriesStore& store, const Analysis& counted) {
+  Figure figure;
+  DrawScale(figure, store, counted);
+  const int classes = CountedClasses(counted);
+  for (int s = 0; s < kSeriesCount; ++s) {
+    if (!store.isPresent(s)) continue;
+    AddLegendEntry(figure, s, NameText(store.names[static_cast<std::size_t>(s)]));
+    const std::vector<CumulativePoint> points = CumulativePoints(store, counted, s);
+    for (std::size_t k = 1; k < points.size(); ++k) {
+      const int b = static_cast<int>(k);
+      AddLine(figure, BoundaryX(b - 1, classes), RatioY(points[k - 1].ratio), BoundaryX(b, classes),
+              RatioY(points[k].ratio), kDataLineWidthPx, LineStyle::Solid, SeriesColour(s), s);
+      figure.lines.back().hasVertexMarks = true;
+    }
+  }
+  return figure;
+}
+
+}  // namespace dosu

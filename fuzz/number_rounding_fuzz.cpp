@@ -1,0 +1,34 @@
+// Checks the 15-digit rounding of a cell's number against printing its shown form and reading
+// it back, on doubles taken from the input's bits and on the input read as a cell's number text.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "core/number_text.h"
+#include "workbook/cell_value.h"
+
+namespace {
+
+void Check(double x) {
+  const dosu::Value cell(x);
+  const double expected = dosu::NumericParse(dosu::ValueText(cell));
+  const double got = dosu::NumericValue(cell);
+  if (std::memcmp(&got, &expected, sizeof got) != 0) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  for (std::size_t at = 0; at + sizeof(double) <= size; at += sizeof(double)) {
+    double x;
+    std::memcpy(&x, data + at, sizeof x);
+    Check(x);
+  }
+  if (const auto number = dosu::xlsx::ParseCellNumber(
+          std::string_view(reinterpret_cast<const char*>(data), size))) {
+    Check(*number);
+  }
+  return 0;
+}
