@@ -27,7 +27,7 @@ jobs=${DOSU_JOBS:-6}
 
 case $target in
   mingw) libraries=(libdeflate libzip libxlsxwriter googletest nlohmann-json3) ;;
-  wasm) libraries=(zlib libdeflate libzip) ;;
+  wasm) libraries=(zlib libdeflate libzip libxlsxwriter googletest) ;;
 esac
 
 sudo=()
@@ -138,8 +138,10 @@ case $target in
     cc=emcc
     ar=emar
     ranlib=emranlib
+    # C++ exceptions on, as the tests that check a thrown error need them in GoogleTest too.
     cmake_configure=(emcmake cmake
       "-DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/node;--no-experimental-fetch"
+      -DCMAKE_CXX_FLAGS=-fexceptions "-DCMAKE_EXE_LINKER_FLAGS=-fexceptions"
       "-DCMAKE_FIND_ROOT_PATH=$prefix")
     zlib_include=$prefix/include
     zlib_library=$prefix/lib/libz.a

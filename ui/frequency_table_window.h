@@ -11,7 +11,10 @@
 #include "core/series_report.h"
 #include "ui/replace_question.h"
 
+class QBoxLayout;
 class QComboBox;
+class QResizeEvent;
+class QScrollArea;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
@@ -58,6 +61,7 @@ class FrequencyTableWindow : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildControls();
@@ -66,6 +70,10 @@ class FrequencyTableWindow : public QWidget {
   void PlaceBesideMainWindow();
   void KeepOnScreen();
   void ApplyTextZoom();
+  static void FitColumnsAndSomeRows(QTableWidget& table);
+  void ArrangeTables();
+  // The places of the 代表値 the user chose; nullopt for the ones proposed from the data.
+  std::optional<int> ChosenValueDecimals() const;
 
   const Lesson& lesson_;
   std::vector<SeriesReport> reports_;  // every present series of the last draw
@@ -87,9 +95,12 @@ class FrequencyTableWindow : public QWidget {
   QLabel* status_ = nullptr;           // what the table is of, or what to do first
   QComboBox* seriesChoice_ = nullptr;  // one series, or all side by side
   QComboBox* decimalsChoice_ = nullptr;
-  QTableWidget* classes_ = nullptr;  // 階級 .. 累積相対度数
-  QTableWidget* values_ = nullptr;   // 代表値
-  QLabel* notes_ = nullptr;          // how the table rounds and how the quartiles are found
+  QComboBox* valueDecimalsChoice_ = nullptr;  // the places of the 代表値; first the proposal
+  QBoxLayout* tables_ = nullptr;              // the two tables, side by side or one above the other
+  QScrollArea* scroll_ = nullptr;             // everything but the buttons
+  QTableWidget* classes_ = nullptr;           // 階級 .. 累積相対度数
+  QTableWidget* values_ = nullptr;            // 代表値
+  QLabel* notes_ = nullptr;  // how the table rounds and how the quartiles are found
   QPushButton* copyButton_ = nullptr;
   QPushButton* saveButton_ = nullptr;
 };

@@ -70,8 +70,8 @@ class ZipPackage {
   // Hands the part's bytes to the sink until the part ends or the sink has enough; then the rest
   // is inflated without being looked at, so that the part's checksum is always verified. More
   // than parseLimitBytes handed over, or kMaxInflatedPartBytes inflated, is PartTooLarge.
-  std::optional<ReadError> StreamPart(std::string_view part, const PartSink& sink,
-                                      std::uint64_t parseLimitBytes = kMaxParsedPartBytes) const;
+  Result<void> StreamPart(std::string_view part, const PartSink& sink,
+                          std::uint64_t parseLimitBytes = kMaxParsedPartBytes) const;
 
  private:
   struct Inflater;
@@ -79,8 +79,8 @@ class ZipPackage {
   explicit ZipPackage(zip* archive);
   static Result<std::unique_ptr<ZipPackage>> Open(zip_source* source);
   std::optional<std::int64_t> entryIndex(std::string_view part) const;
-  std::optional<ReadError> InflateWhole(std::uint64_t index, const zip_stat& st,
-                                        const std::string& name, const PartSink& sink) const;
+  Result<void> InflateWhole(std::uint64_t index, const zip_stat& st, const std::string& name,
+                            const PartSink& sink) const;
 
   zip* archive_;
   mutable std::unique_ptr<Inflater> inflater_;  // made at the first part inflated whole

@@ -83,7 +83,7 @@ struct StoredSeries {
   int slot;
   std::vector<double> values;  // an initializer_list here would not outlive the table
   bool isPresent = true;
-  std::optional<double> leftInSlot1;
+  std::optional<double> leftInSlot1 = std::nullopt;
 };
 
 TEST(ComputeExtremes, OverThePresentSeriesWithValues) {

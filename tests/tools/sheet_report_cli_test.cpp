@@ -172,6 +172,11 @@ TEST(InspectCliTest, TablePrintsTheClassesAndRepresentativeValues) {
   EXPECT_EQ(series["total"]["relative"], "1.000");
   EXPECT_EQ(series["representative_values"][0]["label"], "データの個数");
   EXPECT_EQ(series["representative_values"][0]["value"], "5");
+  // 87.3 ÷ 5 at the two places proposed for values of one place, and in full.
+  EXPECT_EQ(series["value_decimals"], 2);
+  EXPECT_EQ(series["representative_values"][4]["label"], "平均値");
+  EXPECT_EQ(series["representative_values"][4]["value"], "17.46");
+  EXPECT_EQ(series["representative_values"][4]["full_value"], "17.46");
 
   const auto plain = RunProgram(
       {DOSU_INSPECT, "--table", "--start", "0", "--width", "10", workbook.string(), "小テスト"});
