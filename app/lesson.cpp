@@ -56,8 +56,8 @@ LessonOutcome Lesson::ChooseSheet(std::u16string_view name) {
 LessonOutcome Lesson::Load() {
   LessonOutcome outcome;
   auto cells = std::make_unique<xlsx::SheetCells>();
-  if (const auto error = LoadSheet(workbook_, selectedSheet_, *store_, *cells)) {
-    outcome.message = LoadMessage(*error);
+  if (const auto loaded = LoadSheet(workbook_, selectedSheet_, *store_, *cells); !loaded.ok()) {
+    outcome.message = LoadMessage(loaded.error());
     return outcome;
   }
   return TakeLoaded(*cells, selectedSheet_);
@@ -184,8 +184,8 @@ LessonOutcome Lesson::CheckHint() const {
   // the user gets our message instead of whatever the desktop's program makes of a bad file.
   LessonOutcome outcome;
   auto scratch = std::make_unique<SeriesStore>();
-  if (const auto error = LoadSheet(workbook_, kSampleSheet, *scratch)) {
-    outcome.message = LoadMessage(*error);
+  if (const auto loaded = LoadSheet(workbook_, kSampleSheet, *scratch); !loaded.ok()) {
+    outcome.message = LoadMessage(loaded.error());
     return outcome;
   }
   outcome.workbookToShow = workbook_;
@@ -201,12 +201,12 @@ void Lesson::ForgetTable() {
 LessonOutcome Lesson::OpenWorkbook(std::filesystem::path workbook) {
   LessonOutcome outcome;
   auto scratch = std::make_unique<SeriesStore>();
-  if (const auto error = LoadSheet(workbook, selectedSheet_, *scratch)) {
+  if (const auto loaded = LoadSheet(workbook, selectedSheet_, *scratch); !loaded.ok()) {
     // A workbook of one's own may lack the selected sheet, but one without the sample sheet
     // too is no data workbook; the selected sheet's fault is the one the user asked about.
-    if (error->kind != WorkbookErrorKind::SheetMissing ||
-        LoadSheet(workbook, kSampleSheet, *scratch)) {
-      outcome.message = error->message;
+    if (loaded.error().kind != WorkbookErrorKind::SheetMissing ||
+        !LoadSheet(workbook, kSampleSheet, *scratch).ok()) {
+      outcome.message = loaded.error().message;
       return outcome;
     }
   }

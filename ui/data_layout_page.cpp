@@ -47,7 +47,7 @@ QString Text(const Value& value) { return ToQString(ValueText(value)); }
 
 std::optional<SeriesStore> ReadSample(const std::filesystem::path& workbook) {
   SeriesStore store;
-  if (LoadSheet(workbook, kSampleSheet, store)) return std::nullopt;
+  if (!LoadSheet(workbook, kSampleSheet, store).ok()) return std::nullopt;
   return store;
 }
 

@@ -22,23 +22,23 @@ std::u16string FullDisplayPath(const fs::path& path) {
 
 }  // namespace
 
-std::optional<WorkbookError> LoadSheet(const fs::path& workbook, std::u16string_view sheetName,
-                                       SeriesStore& store) {
+Result<void, WorkbookError> LoadSheet(const fs::path& workbook, std::u16string_view sheetName,
+                                      SeriesStore& store) {
   auto cells = xlsx::ReadSheetFromFile(workbook, sheetName);
   if (!cells.ok()) return DescribeReadError(cells.error(), FullDisplayPath(workbook), sheetName);
   // Every check is behind us: filling the store from the cells read cannot fail, so the store
   // never holds half a sheet.
   FillStore(std::move(cells.value()), store);
-  return std::nullopt;
+  return {};
 }
 
-std::optional<WorkbookError> LoadSheet(const fs::path& workbook, std::u16string_view sheetName,
-                                       SeriesStore& store, xlsx::SheetCells& cellsRead) {
+Result<void, WorkbookError> LoadSheet(const fs::path& workbook, std::u16string_view sheetName,
+                                      SeriesStore& store, xlsx::SheetCells& cellsRead) {
   auto cells = xlsx::ReadSheetFromFile(workbook, sheetName);
   if (!cells.ok()) return DescribeReadError(cells.error(), DisplayPath(workbook), sheetName);
   cellsRead = cells.value();
   FillStore(std::move(cells.value()), store);
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace dosu

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/result.h"
 #include "core/series_store.h"
 #include "workbook/sheet_cells.h"
 
@@ -30,12 +30,12 @@ struct WorkbookError {
 
 // Reads one sheet of the workbook into the store by the reading rule of a data sheet. On a
 // failure the store is left exactly as it was. The workbook is only read, never written.
-std::optional<WorkbookError> LoadSheet(const std::filesystem::path& workbook,
-                                       std::u16string_view sheetName, SeriesStore& store);
+Result<void, WorkbookError> LoadSheet(const std::filesystem::path& workbook,
+                                      std::u16string_view sheetName, SeriesStore& store);
 
 // The same, also handing back the kept cells as read, for a check of what the rule made of them.
-std::optional<WorkbookError> LoadSheet(const std::filesystem::path& workbook,
-                                       std::u16string_view sheetName, SeriesStore& store,
-                                       xlsx::SheetCells& cellsRead);
+Result<void, WorkbookError> LoadSheet(const std::filesystem::path& workbook,
+                                      std::u16string_view sheetName, SeriesStore& store,
+                                      xlsx::SheetCells& cellsRead);
 
 }  // namespace dosu

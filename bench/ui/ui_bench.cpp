@@ -24,7 +24,7 @@ int LargestSheetIndex() {
   int bestValues = -1;
   for (int i = 0; i < static_cast<int>(dosu::kSheetNames.size()); ++i) {
     auto store = std::make_unique<dosu::SeriesStore>();
-    if (dosu::LoadSheet(ShippedWorkbook(), dosu::kSheetNames[i], *store)) continue;
+    if (!dosu::LoadSheet(ShippedWorkbook(), dosu::kSheetNames[i], *store).ok()) continue;
     int values = 0;
     for (int s = 0; s < dosu::kSeriesCount; ++s)
       values += store->isPresent(s) ? store->counts[s] : 0;

@@ -60,8 +60,8 @@ class NoHandler : public xlsx::XmlHandler {
 void LoadFullSheet(benchmark::State& state, const fs::path& path) {
   auto store = std::make_unique<SeriesStore>();
   for (auto _ : state) {
-    auto error = LoadSheet(path, bench::kBenchSheet, *store);
-    if (error) state.SkipWithError("load failed");
+    auto loaded = LoadSheet(path, bench::kBenchSheet, *store);
+    if (!loaded.ok()) state.SkipWithError("load failed");
     benchmark::DoNotOptimize(store->values[11][500]);
   }
   if (store->counts[11] != 500) state.SkipWithError("the sheet did not load in full");
@@ -137,8 +137,8 @@ void FillStoreFromCells(benchmark::State& state, const fs::path& path) {
 void LoadHostile(benchmark::State& state, const bench::HostileBook& book) {
   auto store = std::make_unique<SeriesStore>();
   for (auto _ : state) {
-    const auto error = LoadSheet(book.path, bench::kHostileSheet, *store);
-    const auto refusal = error ? std::optional(error->kind) : std::nullopt;
+    const auto loaded = LoadSheet(book.path, bench::kHostileSheet, *store);
+    const auto refusal = !loaded.ok() ? std::optional(loaded.error().kind) : std::nullopt;
     if (refusal != book.refusal) state.SkipWithError("not what the reader should do");
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fs::file_size(book.path)));

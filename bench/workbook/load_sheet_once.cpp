@@ -20,15 +20,15 @@ int main(int argc, char** argv) {
   }
   const std::u16string sheet = isAnyAnswer ? dosu::Utf8ToUtf16(argv[3]) : u"サンプル";
   auto store = std::make_unique<dosu::SeriesStore>();
-  const auto error = dosu::LoadSheet(argv[1], sheet, *store);
-  if (!isAnyAnswer && (error || store->counts[11] != 500)) {
+  const auto loaded = dosu::LoadSheet(argv[1], sheet, *store);
+  if (!isAnyAnswer && (!loaded.ok() || store->counts[11] != 500)) {
     std::fprintf(stderr, "load failed\n");
     return 1;
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   std::printf("%s; peak resident memory: %.1f MiB\n",
-              error ? dosu::Utf16ToUtf8(error->message).c_str() : "loaded",
+              !loaded.ok() ? dosu::Utf16ToUtf8(loaded.error().message).c_str() : "loaded",
               usage.ru_maxrss / 1024.0);
   return 0;
 }

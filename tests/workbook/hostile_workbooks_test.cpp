@@ -35,9 +35,9 @@ TEST(HostileWorkbookTest, TheLimitOfTextIsStatedOnce) {
     const fs::path path = folder.file("データ.xlsx");
     c->make(path);
     SeriesStore store;
-    const auto error = LoadSheet(path, u"データ３", store);
-    ASSERT_TRUE(error.has_value());
-    const std::u16string& message = error->message;
+    const auto loaded = LoadSheet(path, u"データ３", store);
+    ASSERT_FALSE(loaded.ok());
+    const std::u16string& message = loaded.error().message;
     const auto first = message.find(u"4194304");
     ASSERT_NE(first, std::u16string::npos) << Utf16ToUtf8(message);
     EXPECT_EQ(message.find(u"4194304", first + 1), std::u16string::npos) << Utf16ToUtf8(message);
@@ -57,8 +57,8 @@ TEST(HostileWorkbookTest, ASheetPartPastTheParseLimitLoadsWhenItsKeptRowsComeFir
       R"(<row r="601">)",
       (std::uint64_t{256} << 20) + (std::uint64_t{1} << 20), " ");
   SeriesStore store;
-  const auto error = LoadSheet(path, u"データ３", store);
-  ASSERT_FALSE(error.has_value()) << Utf16ToUtf8(error->message);
+  const auto loaded = LoadSheet(path, u"データ３", store);
+  ASSERT_TRUE(loaded.ok()) << Utf16ToUtf8(loaded.error().message);
   EXPECT_EQ(store.names[0], Value(u"組"));
   EXPECT_EQ(store.counts[0], 1);
   EXPECT_EQ(store.values[0][1], 7.0);
@@ -73,7 +73,7 @@ TEST(HostileWorkbookTest, TheSameSharedTextAloneIsKept) {
   WriteZip(path, CraftedParts(OneSheet("<row r=\"3\"><c r=\"C3\" t=\"s\"><v>0</v></c></row>",
                                        SharedStringsXml("<si><t>" + three + "</t></si>"))));
   SeriesStore store;
-  ASSERT_FALSE(LoadSheet(path, u"データ３", store).has_value());
+  ASSERT_TRUE(LoadSheet(path, u"データ３", store).ok());
 }
 
 }  // namespace

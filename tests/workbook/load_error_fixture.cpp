@@ -42,19 +42,20 @@ void ExpectRefused(const ErrorCase& c) {
   c.make(path);
 
   SeriesStore store = FilledStore();
-  const auto error = LoadSheet(path, u"データ３", store);
-  ASSERT_TRUE(error.has_value());
-  EXPECT_EQ(error->kind, c.kind) << Utf16ToUtf8(error->message);
+  const auto loaded = LoadSheet(path, u"データ３", store);
+  ASSERT_FALSE(loaded.ok());
+  EXPECT_EQ(loaded.error().kind, c.kind) << Utf16ToUtf8(loaded.error().message);
   const std::u16string fullPath = Utf8ToUtf16(path.string());
-  EXPECT_NE(error->message.find(u"データファイル " + fullPath), std::u16string::npos)
-      << Utf16ToUtf8(error->message);
+  EXPECT_NE(loaded.error().message.find(u"データファイル " + fullPath), std::u16string::npos)
+      << Utf16ToUtf8(loaded.error().message);
   for (const auto& part : c.said) {
-    EXPECT_NE(error->message.find(part), std::u16string::npos)
-        << Utf16ToUtf8(part) << " not in " << Utf16ToUtf8(error->message);
+    EXPECT_NE(loaded.error().message.find(part), std::u16string::npos)
+        << Utf16ToUtf8(part) << " not in " << Utf16ToUtf8(loaded.error().message);
   }
   // Every word of the message is the program's own: no note of a library in English.
   for (const char16_t* english : {u"zip", u"Zip", u"CRC error", u"not well-formed", u" at line"}) {
-    EXPECT_EQ(error->message.find(english), std::u16string::npos) << Utf16ToUtf8(error->message);
+    EXPECT_EQ(loaded.error().message.find(english), std::u16string::npos)
+        << Utf16ToUtf8(loaded.error().message);
   }
   ExpectSameStore(store, FilledStore());
 }

@@ -196,7 +196,7 @@ TEST(LoadErrorTest, TheSameWorkbookLoadsOnceTheFaultIsGone) {
   WriteZip(path, CraftedParts(OneSheet(R"(<row r="4"><c r="B4" t="s"><v>1</v></c></row>)",
                                        SharedStringsXml("<si><t>a</t></si><si><t>b</t></si>"))));
   SeriesStore store = FilledStore();
-  ASSERT_FALSE(LoadSheet(path, u"データ３", store).has_value());
+  ASSERT_TRUE(LoadSheet(path, u"データ３", store).ok());
   EXPECT_EQ(store.title, Value(u"新しい"));
   EXPECT_EQ(store.counts[0], 1);
   EXPECT_FALSE(store.isPresent(1));
@@ -213,22 +213,23 @@ TEST(LoadErrorTest, AFolderWithoutSearchPermissionIsUnreadableNotMissing) {
   WriteZip(path, CraftedParts(OneSheet("")));
   fs::permissions(locked, fs::perms::owner_read);
   SeriesStore store = FilledStore();
-  const auto error = LoadSheet(path, u"データ３", store);
+  const auto loaded = LoadSheet(path, u"データ３", store);
   fs::permissions(locked, fs::perms::owner_all);
-  ASSERT_TRUE(error.has_value());
-  EXPECT_EQ(error->kind, WorkbookErrorKind::FileUnreadable);
-  EXPECT_NE(error->message.find(u"権限"), std::u16string::npos) << Utf16ToUtf8(error->message);
+  ASSERT_FALSE(loaded.ok());
+  EXPECT_EQ(loaded.error().kind, WorkbookErrorKind::FileUnreadable);
+  EXPECT_NE(loaded.error().message.find(u"権限"), std::u16string::npos)
+      << Utf16ToUtf8(loaded.error().message);
   ExpectSameStore(store, FilledStore());
 }
 #endif
 
 TEST(LoadErrorTest, ARelativePathIsShownInFull) {
   SeriesStore store;
-  const auto error = LoadSheet(PathFromUtf8("no-such-folder/データ.xlsx"), u"サンプル", store);
-  ASSERT_TRUE(error.has_value());
+  const auto loaded = LoadSheet(PathFromUtf8("no-such-folder/データ.xlsx"), u"サンプル", store);
+  ASSERT_FALSE(loaded.ok());
   const std::u16string full =
       DisplayPath(fs::current_path() / "no-such-folder" / fs::path(u8"データ.xlsx"));
-  EXPECT_EQ(error->message, u"データファイル " + full + u" が見つかりません。");
+  EXPECT_EQ(loaded.error().message, u"データファイル " + full + u" が見つかりません。");
 }
 
 }  // namespace

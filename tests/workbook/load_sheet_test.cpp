@@ -25,8 +25,9 @@ void Load(const WrittenSheet& sheet, SeriesStore& store) {
   TempFolder folder;
   const auto path = folder.file("データ.xlsx");
   WriteXlsx(path, {sheet});
-  const auto error = LoadSheet(path, kSheet, store);
-  ASSERT_FALSE(error.has_value()) << std::string(error->message.begin(), error->message.end());
+  const auto loaded = LoadSheet(path, kSheet, store);
+  ASSERT_TRUE(loaded.ok()) << std::string(loaded.error().message.begin(),
+                                          loaded.error().message.end());
 }
 
 // Names given by shared strings reach their cells whether the indexes lie close together (as a
@@ -52,8 +53,8 @@ TEST(LoadSheetTest, SharedStringsReachTheirCellsWhereverTheirIndexesLie) {
     const auto path = folder.file("データ.xlsx");
     testing_support::WriteZip(path, testing_support::CraftedParts(workbook));
     SeriesStore store;
-    const auto error = LoadSheet(path, kSheet, store);
-    ASSERT_FALSE(error.has_value());
+    const auto loaded = LoadSheet(path, kSheet, store);
+    ASSERT_TRUE(loaded.ok());
     for (std::size_t s = 0; s < indexes.size(); ++s) {
       const std::string name = "名" + std::to_string(indexes[s]);
       EXPECT_EQ(store.names[s], Value(std::u16string(Utf8ToUtf16(name)))) << s;

@@ -11,8 +11,8 @@ const std::filesystem::path kFixtures = DOSU_WORKBOOK_FIXTURES;
 
 TEST(SavedWorkbookTest, ReadsASheetSavedByLibreOfficeCalc) {
   SeriesStore store;
-  const auto error = LoadSheet(kFixtures / "calc_saved.xlsx", u"サンプル", store);
-  ASSERT_FALSE(error.has_value()) << Utf16ToUtf8(error->message);
+  const auto loaded = LoadSheet(kFixtures / "calc_saved.xlsx", u"サンプル", store);
+  ASSERT_TRUE(loaded.ok()) << Utf16ToUtf8(loaded.error().message);
   EXPECT_EQ(store.title, Value(u"身長の分布"));
   EXPECT_EQ(store.horizontalUnit, Value(u"cm"));
   EXPECT_EQ(store.verticalUnit, Value(u"人"));
@@ -40,7 +40,7 @@ TEST(SavedWorkbookTest, ReadsASheetSavedByLibreOfficeCalc) {
 
 TEST(SavedWorkbookTest, ReadsTheOtherSheetOfTheSameFile) {
   SeriesStore store;
-  ASSERT_FALSE(LoadSheet(kFixtures / "calc_saved.xlsx", u"データ１", store).has_value());
+  ASSERT_TRUE(LoadSheet(kFixtures / "calc_saved.xlsx", u"データ１", store).ok());
   EXPECT_EQ(store.title, Value(u"お茶の量"));
   EXPECT_EQ(store.names[0], Value(2024.0));
   EXPECT_EQ(store.counts[0], 2);
@@ -50,12 +50,12 @@ TEST(SavedWorkbookTest, ReadsTheOtherSheetOfTheSameFile) {
 TEST(SavedWorkbookTest, AnOldBinaryWorkbookIsNamedAsSuch) {
   SeriesStore store;
   const auto path = kFixtures / "calc_legacy.xls";
-  const auto error = LoadSheet(path, u"サンプル", store);
-  ASSERT_TRUE(error.has_value());
-  EXPECT_EQ(error->kind, WorkbookErrorKind::NotAWorkbook);
-  EXPECT_NE(error->message.find(DisplayPath(std::filesystem::absolute(path))),
+  const auto loaded = LoadSheet(path, u"サンプル", store);
+  ASSERT_FALSE(loaded.ok());
+  EXPECT_EQ(loaded.error().kind, WorkbookErrorKind::NotAWorkbook);
+  EXPECT_NE(loaded.error().message.find(DisplayPath(std::filesystem::absolute(path))),
             std::u16string::npos);
-  EXPECT_NE(error->message.find(u"古い形式"), std::u16string::npos);
+  EXPECT_NE(loaded.error().message.find(u"古い形式"), std::u16string::npos);
   EXPECT_TRUE(store.title.isEmptyCell());
 }
 
