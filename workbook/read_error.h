@@ -1,14 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/result.h"
+#include "workbook/xml_reader.h"
 
 namespace dosu::xlsx {
 
 // What went wrong, before it is put into words for the user. The part is a package part name
-// ("xl/worksheets/sheet1.xml"); the detail is a short note in Japanese (UTF-8) that says what
-// was found there.
+// ("xl/worksheets/sheet1.xml"); the finding says what was found there, with the bad value as
+// the file has it; the workbook messages put both into words.
 enum class ReadProblem {
   FileMissing,        // nothing at the path
   IsFolder,           // a folder, not a file
@@ -36,10 +38,47 @@ enum class ReadProblem {
   RepeatedSheetName,  // two sheets carry the wanted name
 };
 
+enum class Finding {
+  None,
+  // in the zip archive
+  ChecksumMismatch,  // a part's bytes fail their CRC
+  SizeMismatch,      // a part inflates to another size than recorded
+  CutOff,            // a part's bytes end early
+  NotInflatable,     // a part's bytes cannot be inflated
+  EntryCount,        // number: the entries the archive declares, past kMaxZipEntries
+  InflatedSize,      // number: the limit in bytes that the part passes
+  InflateRatio,      // the part inflates past kMaxInflateRatio times its compressed size
+  // in the package's parts
+  Xml,                     // xml: the reader's failure
+  NotRelationships,        // the part is no list of relationships
+  NotSharedStrings,        // the part is no list of shared strings
+  NotWorkbookBody,         // the part is no workbook
+  RepeatedRelationshipId,  // value: the relationship id given twice
+  SheetTarget,             // value: a sheet's target that leads nowhere
+  // in the worksheet
+  RowNumber,           // value: a row number that is none
+  RowPastLastRow,      // a row after the sheet's last row
+  RowOutOfOrder,       // number: the row, previous: the row before it
+  CellsInRow,          // number: the row with too many cells
+  CellsInKeptRows,     // too many cells in the rows kept
+  CellRef,             // value: a cell reference that is none
+  CellPastLastColumn,  // number: the row of a cell right of the last column
+  CellType,            // value: a cell type that is none
+  Number,              // value: a number that is none
+  SharedStringIndex,   // value: a shared string index that is none
+  Boolean,             // value: a truth value that is none
+  Date,                // value: a date that is none
+  MissingString,       // number: the shared string index past the end of the list
+};
+
 struct ReadError {
   ReadProblem problem = ReadProblem::BadContent;
   std::string part = {};
-  std::string detail = {};
+  Finding finding = Finding::None;
+  std::string value = {};      // the bad value, as the file has it
+  std::uint64_t number = 0;    // the count, row, limit or index the finding names
+  std::uint64_t previous = 0;  // the row before, for rows out of order
+  XmlFailure xml = {};
   std::string cell = {};  // "B3" where one cell is at fault
   bool inSheet = false;   // found in the worksheet or in the strings its cells use
 };

@@ -8,16 +8,18 @@
 namespace dosu::xlsx {
 namespace {
 
-std::string Quoted(std::string_view text) {
-  // Enough of the bad text to recognise it in a message, not the whole of a crafted part.
-  constexpr std::size_t kShown = 40;
-  return "「" + std::string(text.substr(0, kShown)) + (text.size() > kShown ? "…」" : "」");
+// A value the sheet cannot use, with the cell where there is one.
+ReadError BadValue(Finding finding, std::string_view value, std::string cell = {}) {
+  return ReadError{.problem = ReadProblem::BadContent,
+                   .finding = finding,
+                   .value = std::string(value),
+                   .cell = std::move(cell)};
 }
 
 }  // namespace
 
-void SheetXmlParser::Fail(ReadProblem problem, std::string detail, std::string cell) {
-  if (!problem_) problem_ = ReadError{problem, "", std::move(detail), std::move(cell)};
+void SheetXmlParser::Fail(ReadError error) {
+  if (!problem_) problem_ = std::move(error);
 }
 
 bool IsSheetNamespace(std::string_view ns) {
@@ -30,7 +32,7 @@ void SheetXmlParser::startElement(std::string_view localName, const XmlAttribute
   if (!sawRoot_) {
     sawRoot_ = true;
     // A relationship may name any part as the sheet; only a worksheet has cells to read.
-    if (localName != "worksheet" || isForeign) return Fail(ReadProblem::NotAWorksheet, "");
+    if (localName != "worksheet" || isForeign) return Fail(ReadError{ReadProblem::NotAWorksheet});
   }
   if (isForeign) {
     isPassingForeign_ = true;
@@ -89,16 +91,17 @@ void SheetXmlParser::StartRow(const XmlAttributes& attributes) {
   long row = row_ + 1;
   if (const auto r = attributes.plain("r")) {
     const auto parsed = ParseRowNumber(*r);
-    if (!parsed) return Fail(ReadProblem::BadContent, "行番号" + Quoted(*r));
+    if (!parsed) return Fail(BadValue(Finding::RowNumber, *r));
     row = *parsed;
   } else if (row > kMaxSheetRow) {
-    return Fail(ReadProblem::BadContent, "シートの最後の行より後の行");
+    return Fail(ReadError{ReadProblem::BadContent, "", Finding::RowPastLastRow});
   }
   // Writers store rows from the top down; a sheet read up to its kept rows would otherwise
   // miss the rows that come later.
   if (row < row_) {
-    return Fail(ReadProblem::BadContent, std::to_string(row) + " 行目が " + std::to_string(row_) +
-                                             " 行目の後にあります（行の順番が正しくありません）");
+    return Fail(ReadError{.finding = Finding::RowOutOfOrder,
+                          .number = static_cast<std::uint64_t>(row),
+                          .previous = static_cast<std::uint64_t>(row_)});
   }
   row_ = row;
   lastColumn_ = 0;
@@ -136,22 +139,21 @@ std::size_t SheetXmlParser::ReadPlainRun(std::string_view buffer, std::size_t at
 void SheetXmlParser::StartCell(std::optional<std::string_view> r,
                                std::optional<std::string_view> t) {
   if (++cellsInRow_ > kMaxCellsPerRow) {
-    return Fail(ReadProblem::TooManyCells, std::to_string(row_) + " 行目のセルが " +
-                                               std::to_string(kMaxCellsPerRow) +
-                                               " 個を超えています");
+    return Fail(ReadError{.problem = ReadProblem::TooManyCells,
+                          .finding = Finding::CellsInRow,
+                          .number = static_cast<std::uint64_t>(row_)});
   }
   if (++cellsInPart_ > kMaxCellsPerPart) {
-    return Fail(ReadProblem::TooManyCells, std::to_string(kKeptRows) + " 行目までのセルが " +
-                                               std::to_string(kMaxCellsPerPart) +
-                                               " 個を超えています");
+    return Fail(ReadError{ReadProblem::TooManyCells, "", Finding::CellsInKeptRows});
   }
   CellRef ref{row_, lastColumn_ + 1};
   if (r) {
     const auto parsed = ParseCellRef(*r);
-    if (!parsed) return Fail(ReadProblem::BadContent, "セル番地" + Quoted(*r));
+    if (!parsed) return Fail(BadValue(Finding::CellRef, *r));
     ref = *parsed;
   } else if (ref.column > kMaxSheetColumn) {
-    return Fail(ReadProblem::BadContent, std::to_string(row_) + " 行目の最後の列より右のセル");
+    return Fail(ReadError{.finding = Finding::CellPastLastColumn,
+                          .number = static_cast<std::uint64_t>(row_)});
   }
 
   CellType type = CellType::Number;
@@ -172,7 +174,7 @@ void SheetXmlParser::StartCell(std::optional<std::string_view> r,
     else if (name == "d")
       type = CellType::Date;
     else
-      return Fail(ReadProblem::BadContent, "セルの型" + Quoted(name), FormatCellRef(ref));
+      return Fail(BadValue(Finding::CellType, name, FormatCellRef(ref)));
   }
 
   lastColumn_ = ref.column;
@@ -187,7 +189,7 @@ void SheetXmlParser::StartCell(std::optional<std::string_view> r,
 
 void SheetXmlParser::KeepText(std::u16string text) {
   if (!budget_.Take(text.size())) {
-    return Fail(ReadProblem::TooMuchText, "", FormatCellRef(ref_));
+    return Fail(ReadError{.problem = ReadProblem::TooMuchText, .cell = FormatCellRef(ref_)});
   }
   cells_.at(static_cast<int>(ref_.row), ref_.column) = Value(std::move(text));
 }
@@ -197,7 +199,7 @@ void SheetXmlParser::FinishCell(std::string_view v) {
   if (!isKept_) return;
   isKept_ = false;
   if (value_.isTooLong() || inline_.text().isTooLong()) {
-    return Fail(ReadProblem::TooMuchText, "", FormatCellRef(ref_));
+    return Fail(ReadError{.problem = ReadProblem::TooMuchText, .cell = FormatCellRef(ref_)});
   }
   Value& cell = cells_.at(static_cast<int>(ref_.row), ref_.column);
   // A cell written twice in a crafted part keeps no shown number of its earlier text.
@@ -229,7 +231,7 @@ void SheetXmlParser::FinishCell(std::string_view v) {
   switch (type_) {
     case CellType::Number: {
       const auto number = ParseCellNumber(v);
-      if (!number) return Fail(ReadProblem::BadContent, "数値" + Quoted(v), FormatCellRef(ref_));
+      if (!number) return Fail(BadValue(Finding::Number, v, FormatCellRef(ref_)));
       cell = Value(*number);
       // A text of at most 15 digits is its own shown form, which NumericValue finds at once;
       // the 17 digits that writers store for most doubles are rounded here from their text.
@@ -242,7 +244,7 @@ void SheetXmlParser::FinishCell(std::string_view v) {
     case CellType::SharedString: {
       const auto index = ParseSharedIndex(v);
       if (!index) {
-        return Fail(ReadProblem::BadContent, "共有文字列の番号" + Quoted(v), FormatCellRef(ref_));
+        return Fail(BadValue(Finding::SharedStringIndex, v, FormatCellRef(ref_)));
       }
       cell = Value();
       int& at = sharedAt_[static_cast<std::size_t>(ref_.row - 1) * kKeptColumns +
@@ -257,7 +259,7 @@ void SheetXmlParser::FinishCell(std::string_view v) {
     }
     case CellType::Boolean: {
       auto text = BooleanText(v);
-      if (!text) return Fail(ReadProblem::BadContent, "真偽値" + Quoted(v), FormatCellRef(ref_));
+      if (!text) return Fail(BadValue(Finding::Boolean, v, FormatCellRef(ref_)));
       cell = Value(std::move(*text));
       return;
     }
@@ -266,7 +268,7 @@ void SheetXmlParser::FinishCell(std::string_view v) {
       return;
     case CellType::Date: {
       const auto serial = IsoDateSerial(v);
-      if (!serial) return Fail(ReadProblem::BadContent, "日付" + Quoted(v), FormatCellRef(ref_));
+      if (!serial) return Fail(BadValue(Finding::Date, v, FormatCellRef(ref_)));
       cell = Value(*serial);
       return;
     }

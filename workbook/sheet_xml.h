@@ -63,7 +63,7 @@ class SheetXmlParser : public XmlHandler {
   // v: the text of the cell's <v>, as collected.
   void FinishCell(std::string_view v);
   void KeepText(std::u16string text);
-  void Fail(ReadProblem problem, std::string detail, std::string cell = {});
+  void Fail(ReadError error);
 
   SheetCells& cells_;
   KeptTextBudget& budget_;

@@ -14,8 +14,8 @@ constexpr std::string_view kOfficeDocumentType = "/officeDocument";
 constexpr std::string_view kSharedStringsType = "/sharedStrings";
 constexpr std::string_view kWorksheetType = "/worksheet";
 
-ReadError NotThePart(const std::string& part, const char* expected) {
-  return ReadError{ReadProblem::BadContent, part, std::string(expected) + "ではありません"};
+ReadError NotThePart(const std::string& part, Finding whatItIsNot) {
+  return ReadError{ReadProblem::BadContent, part, whatItIsNot};
 }
 
 // Reads the package relationships: the part they name as the workbook.
@@ -24,7 +24,7 @@ Result<std::string> FindWorkbookPart(const ZipPackage& package) {
   if (!package.hasPart(rels)) return ReadError{ReadProblem::NoWorkbookPart, rels};
   RelationshipsParser parser("", std::string(kOfficeDocumentType));
   if (auto parsed = ParsePart(package, rels, parser); !parsed.ok()) return parsed.error();
-  if (parser.isNotRelationships()) return NotThePart(rels, "関係の一覧");
+  if (parser.isNotRelationships()) return NotThePart(rels, Finding::NotRelationships);
   if (!parser.byType()) return ReadError{ReadProblem::NoWorkbookPart, rels};
   const auto part = ResolveTarget("", parser.byType()->target);
   if (!part || !package.hasPart(*part)) {
@@ -72,21 +72,24 @@ Result<void> ResolveSharedStrings(const ZipPackage& package,
   SharedStringsParser parser(wanted, budget.remaining());
   if (sstPart) {
     if (auto parsed = ParsePart(package, *sstPart, parser); !parsed.ok()) return parsed.error();
-    if (parser.isNotStrings()) return NotThePart(partName, "共有文字列の一覧");
+    if (parser.isNotStrings()) return NotThePart(partName, Finding::NotSharedStrings);
     if (parser.isTooLong()) return ReadError{ReadProblem::TooMuchText, partName};
   }
   if (!parser.isComplete()) {
     const std::uint64_t missing = sstPart ? parser.firstMissing() : wanted.front();
     const auto user = std::find_if(shared.begin(), shared.end(),
                                    [&](const SharedCell& c) { return c.index == missing; });
-    return ReadError{ReadProblem::BadSharedString, "", std::to_string(missing),
-                     FormatCellRef(user->ref)};
+    return ReadError{.problem = ReadProblem::BadSharedString,
+                     .finding = Finding::MissingString,
+                     .number = missing,
+                     .cell = FormatCellRef(user->ref)};
   }
 
   for (const auto& cell : shared) {
     const std::u16string& text = parser.strings()[positionOf(cell.index)];
     if (!budget.Take(text.size())) {
-      return ReadError{ReadProblem::TooMuchText, partName, "", FormatCellRef(cell.ref)};
+      return ReadError{
+          .problem = ReadProblem::TooMuchText, .part = partName, .cell = FormatCellRef(cell.ref)};
     }
     cells.at(static_cast<int>(cell.ref.row), cell.ref.column) = Value(text);
     cells.setShownNumber(static_cast<int>(cell.ref.row), cell.ref.column, std::nullopt);
@@ -130,7 +133,10 @@ Result<void> ParsePart(const ZipPackage& package, std::string_view part, XmlHand
   if (!streamed.ok()) return streamed;
   if (status == XmlStatus::Continue) status = reader.Feed({}, true);
   if (status == XmlStatus::Failed) {
-    return ReadError{ReadProblem::BadXml, std::string(part), reader.failure()};
+    return ReadError{.problem = ReadProblem::BadXml,
+                     .part = std::string(part),
+                     .finding = Finding::Xml,
+                     .xml = reader.failure()};
   }
   return {};
 }
@@ -142,17 +148,17 @@ Result<SheetCells> ReadSheetCells(const ZipPackage& package, std::u16string_view
 
   WorkbookSheetsParser sheets(sheetName);
   if (auto parsed = ParsePart(package, workbookPart, sheets); !parsed.ok()) return parsed.error();
-  if (sheets.isNotWorkbook()) return NotThePart(workbookPart, "ブックの本体");
+  if (sheets.isNotWorkbook()) return NotThePart(workbookPart, Finding::NotWorkbookBody);
   if (!sheets.relationshipId()) return ReadError{ReadProblem::SheetMissing, workbookPart};
   if (sheets.isNameRepeated()) return ReadError{ReadProblem::RepeatedSheetName, workbookPart};
 
   const std::string rels = RelationshipsPartOf(workbookPart);
   RelationshipsParser links(*sheets.relationshipId(), std::string(kSharedStringsType));
   if (auto parsed = ParsePart(package, rels, links); !parsed.ok()) return parsed.error();
-  if (links.isNotRelationships()) return NotThePart(rels, "関係の一覧");
+  if (links.isNotRelationships()) return NotThePart(rels, Finding::NotRelationships);
   if (links.isIdRepeated()) {
-    return ReadError{ReadProblem::BadContent, rels,
-                     "関係の番号「" + *sheets.relationshipId() + "」が 2 つあります"};
+    return ReadError{ReadProblem::BadContent, rels, Finding::RepeatedRelationshipId,
+                     *sheets.relationshipId()};
   }
   // A chart sheet of that name is no worksheet to read values from.
   if (!links.byId() || !links.byId()->type.ends_with(kWorksheetType)) {
@@ -160,8 +166,7 @@ Result<SheetCells> ReadSheetCells(const ZipPackage& package, std::u16string_view
   }
   const auto sheetPart = ResolveTarget(workbookPart, links.byId()->target);
   if (!sheetPart) {
-    return ReadError{ReadProblem::BadContent, rels,
-                     "シートの置き場所「" + links.byId()->target + "」"};
+    return ReadError{ReadProblem::BadContent, rels, Finding::SheetTarget, links.byId()->target};
   }
   std::optional<std::string> sstPart;
   if (links.byType()) sstPart = ResolveTarget(workbookPart, links.byType()->target);

@@ -47,14 +47,6 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::string XmlTooDeep() {
-  return "要素の入れ子が深すぎます。" + std::to_string(kMaxXmlDepth) + " 段までです";
-}
-
-std::string XmlTokenTooLong() {
-  return "タグかコメントが長すぎます。" + std::to_string(kMaxXmlTokenBytes >> 20) + " MiB までです";
-}
-
 std::optional<std::string_view> XmlAttributes::plain(std::string_view localName) const {
   for (const auto& a : list_) {
     if (a.ns.empty() && a.local == localName) return a.value;
@@ -80,12 +72,12 @@ std::optional<std::string_view> XmlReader::NamespaceOf(std::string_view prefix) 
   return std::nullopt;
 }
 
-void XmlReader::Fail(std::string why, std::size_t at) {
+void XmlReader::Fail(XmlFault fault, std::size_t at) {
   if (status_ == XmlStatus::Failed) return;
   status_ = XmlStatus::Failed;
   const std::size_t upTo = std::min(at, buffer_.size());
   const auto line = line_ + CountLines(buffer_.substr(0, upTo));
-  failure_ = std::to_string(line) + " 行目、" + std::move(why);
+  failure_ = XmlFailure{fault, line};
 }
 
 bool XmlReader::AfterEvent() {
@@ -117,8 +109,7 @@ bool XmlReader::EmitText(std::string_view raw) {
     const std::string_view piece = raw.substr(from, end - from);
     scratch_.clear();
     if (const auto bad = ResolveReferences(piece, scratch_, false)) {
-      Fail("文字参照が正しくありません",
-           static_cast<std::size_t>(piece.data() - buffer_.data()) + *bad);
+      Fail(XmlFault::BadReference, static_cast<std::size_t>(piece.data() - buffer_.data()) + *bad);
       return false;
     }
     handler_.characters(scratch_);
@@ -136,7 +127,7 @@ std::size_t XmlReader::ScanText(std::string_view buffer, std::size_t at, bool is
   if (open_.empty()) {
     for (std::size_t i = 0; i < run.size(); ++i) {
       if (!IsXmlBlank(run[i])) {
-        Fail("ルート要素の外に文字があります", at + i);
+        Fail(XmlFault::TextOutsideRoot, at + i);
         return end;
       }
     }
@@ -165,12 +156,12 @@ XmlReader::Step XmlReader::ReadDeclaration(std::string_view body, std::size_t at
   while (nameEnd < body.size() && !IsXmlBlank(body[nameEnd])) ++nameEnd;
   const std::string_view target = body.substr(0, nameEnd);
   if (target.empty()) {
-    Fail("処理命令が正しくありません", at);
+    Fail(XmlFault::BadProcessingInstruction, at);
     return Step::Failed;
   }
   if (!EqualsIgnoringCase(target, "xml")) return Step::Done;
   if (!atStart_) {
-    Fail("XML 宣言が文書の先頭にありません", at);
+    Fail(XmlFault::DeclarationNotFirst, at);
     return Step::Failed;
   }
   const auto key = body.find("encoding");
@@ -184,7 +175,7 @@ XmlReader::Step XmlReader::ReadDeclaration(std::string_view body, std::size_t at
       if (EqualsIgnoringCase(name, "utf-8") || EqualsIgnoringCase(name, "utf8")) return Step::Done;
     }
   }
-  Fail("UTF-8 以外の文字コードの XML には対応していません", at);
+  Fail(XmlFault::NotUtf8, at);
   return Step::Failed;
 }
 
@@ -195,7 +186,7 @@ XmlReader::Step XmlReader::ReadEndTag(std::string_view buffer, std::size_t& at) 
   std::string_view name = buffer.substr(from, close - from);
   while (!name.empty() && IsXmlBlank(name.back())) name.remove_suffix(1);
   if (open_.empty() || open_.back() != name) {
-    Fail("開始タグと終了タグが対応していません", at);
+    Fail(XmlFault::UnmatchedEndTag, at);
     return Step::Failed;
   }
   open_.Pop();
@@ -213,7 +204,7 @@ XmlReader::Step XmlReader::ReadStartTag(std::string_view buffer, std::size_t& at
     return i;
   };
   const auto bad = [&](std::size_t where) {
-    Fail("XML として正しくありません", where);
+    Fail(XmlFault::Malformed, where);
     return Step::Failed;
   };
 
@@ -269,8 +260,7 @@ XmlReader::Step XmlReader::ReadStartTag(std::string_view buffer, std::size_t& at
     if (close == buffer.size()) return Step::NeedMore;
     const std::string_view value = buffer.substr(i + 1, close - i - 1);
     if (raw_.size() == kMaxXmlAttributes) {
-      Fail("属性が多すぎます。1 つのタグに " + std::to_string(kMaxXmlAttributes) + " 個までです",
-           at);
+      Fail(XmlFault::TooManyAttributes, at);
       return Step::Failed;
     }
     if (!needsResolving) {
@@ -278,8 +268,7 @@ XmlReader::Step XmlReader::ReadStartTag(std::string_view buffer, std::size_t& at
     } else {
       const std::size_t valueAt = scratch_.size();
       if (const auto bad = ResolveReferences(value, scratch_, true)) {
-        Fail("文字参照が正しくありません",
-             static_cast<std::size_t>(value.data() - buffer.data()) + *bad);
+        Fail(XmlFault::BadReference, static_cast<std::size_t>(value.data() - buffer.data()) + *bad);
         return Step::Failed;
       }
       raw_.push_back(RawAttribute{attributeName, {}, true, valueAt, scratch_.size() - valueAt});
@@ -288,19 +277,19 @@ XmlReader::Step XmlReader::ReadStartTag(std::string_view buffer, std::size_t& at
   }
 
   if (i - at > kMaxXmlTokenBytes) {
-    Fail(XmlTokenTooLong(), at);
+    Fail(XmlFault::TokenTooLong, at);
     return Step::Failed;
   }
   if (open_.size() == kMaxXmlDepth) {
-    Fail(XmlTooDeep(), at);
+    Fail(XmlFault::TooDeep, at);
     return Step::Failed;
   }
   if (open_.empty() && sawRoot_) {
-    Fail("ルート要素が 2 つあります", at);
+    Fail(XmlFault::SecondRoot, at);
     return Step::Failed;
   }
   if (name.size() > kMaxXmlNameBytes) {
-    Fail("要素名が長すぎます", at);
+    Fail(XmlFault::NameTooLong, at);
     return Step::Failed;
   }
 
@@ -320,9 +309,7 @@ XmlReader::Step XmlReader::ReadStartTag(std::string_view buffer, std::size_t& at
       return bad(at);
     }
     if (bindings_.size() == kMaxXmlNamespaceBindings) {
-      Fail("名前空間の宣言が多すぎます。同時に " + std::to_string(kMaxXmlNamespaceBindings) +
-               " 個までです",
-           at);
+      Fail(XmlFault::TooManyNamespaces, at);
       return Step::Failed;
     }
     bindings_.push_back(Binding{std::string(prefix), std::string(uri), depth, PrefixHash(prefix)});
@@ -331,7 +318,7 @@ XmlReader::Step XmlReader::ReadStartTag(std::string_view buffer, std::size_t& at
   const auto colon = FindByte(name, 0, ':');
   const auto elementNs = uriOf(colon == name.size() ? std::string_view() : name.substr(0, colon));
   if (colon != name.size() && !elementNs) {
-    Fail("名前空間の接頭辞が宣言されていません", at);
+    Fail(XmlFault::UndeclaredPrefix, at);
     return Step::Failed;
   }
   attributes_.clear();
@@ -345,7 +332,7 @@ XmlReader::Step XmlReader::ReadStartTag(std::string_view buffer, std::size_t& at
     }
     const auto uri = uriOf(a.name.substr(0, split));
     if (!uri) {
-      Fail("名前空間の接頭辞が宣言されていません", at);
+      Fail(XmlFault::UndeclaredPrefix, at);
       return Step::Failed;
     }
     attributes_.push_back(XmlAttribute{*uri, a.name.substr(split + 1), value});
@@ -379,7 +366,7 @@ XmlReader::Step XmlReader::ReadMarkup(std::string_view buffer, std::size_t& at, 
     const auto close = rest.find(marker, bodyFrom);
     if (close == std::string_view::npos) return Step::NeedMore;
     if (close + marker.size() > kMaxXmlTokenBytes) {
-      Fail(XmlTokenTooLong(), at);
+      Fail(XmlFault::TokenTooLong, at);
       return Step::Failed;
     }
     body = rest.substr(bodyFrom, close - bodyFrom);
@@ -399,7 +386,7 @@ XmlReader::Step XmlReader::ReadMarkup(std::string_view buffer, std::size_t& at, 
   if (rest.starts_with(kComment)) return whole(kComment.size(), "-->", body);
   if (rest.starts_with(kCdata)) {
     if (open_.empty()) {
-      Fail("ルート要素の外に文字があります", at);
+      Fail(XmlFault::TextOutsideRoot, at);
       return Step::Failed;
     }
     const Step step = whole(kCdata.size(), "]]>", body);
@@ -424,9 +411,7 @@ XmlReader::Step XmlReader::ReadMarkup(std::string_view buffer, std::size_t& at, 
   const bool mayBeMore = !isLast && (kComment.starts_with(rest) || kCdata.starts_with(rest) ||
                                      kDoctype.starts_with(rest));
   if (mayBeMore) return Step::NeedMore;
-  Fail(rest.starts_with(kDoctype) ? "文書型宣言（DOCTYPE）は受け付けません"
-                                  : "XML として正しくありません",
-       at);
+  Fail(rest.starts_with(kDoctype) ? XmlFault::Doctype : XmlFault::Malformed, at);
   return Step::Failed;
 }
 
@@ -440,7 +425,7 @@ void XmlReader::Parse(std::string_view buffer, bool isLast) {
     }
     if (buffer.starts_with("\xEF\xBB\xBF")) at = 3;
     if (buffer.starts_with("\xFE\xFF") || buffer.starts_with("\xFF\xFE")) {
-      return Fail("UTF-8 以外の文字コードの XML には対応していません", 0);
+      return Fail(XmlFault::NotUtf8, 0);
     }
   }
   while (at < buffer.size() && status_ == XmlStatus::Continue) {
@@ -464,15 +449,15 @@ void XmlReader::Parse(std::string_view buffer, bool isLast) {
   }
   if (status_ != XmlStatus::Continue) return;
   if (at < buffer.size()) {
-    if (isLast) return Fail("文書が途中で終わっています", at);
-    if (buffer.size() - at > kMaxXmlTokenBytes) return Fail(XmlTokenTooLong(), at);
+    if (isLast) return Fail(XmlFault::CutOff, at);
+    if (buffer.size() - at > kMaxXmlTokenBytes) return Fail(XmlFault::TokenTooLong, at);
     pending_.assign(buffer.substr(at));
     pendingSize_ = pending_.size();
   }
   line_ += CountLines(buffer.substr(0, at));
   buffer_ = {};
-  if (isLast && !open_.empty()) return Fail("文書が途中で終わっています", 0);
-  if (isLast && !sawRoot_) return Fail("XML の要素がありません", 0);
+  if (isLast && !open_.empty()) return Fail(XmlFault::CutOff, 0);
+  if (isLast && !sawRoot_) return Fail(XmlFault::NoElement, 0);
 }
 
 XmlStatus XmlReader::Feed(std::string_view chunk, bool isLast) {
@@ -496,7 +481,7 @@ XmlStatus XmlReader::Feed(std::string_view chunk, bool isLast) {
   return status_;
 }
 
-XmlStatus ParseXml(XmlHandler& handler, std::string_view document, std::string* failure) {
+XmlStatus ParseXml(XmlHandler& handler, std::string_view document, XmlFailure* failure) {
   XmlReader reader(handler);
   const XmlStatus status = reader.Feed(document, true);
   if (failure) *failure = reader.failure();

@@ -95,6 +95,34 @@ enum class XmlStatus {
   Failed,    // not well-formed, or refused (a document type declaration, a limit passed)
 };
 
+// Why a document was refused, before it is put into words.
+enum class XmlFault {
+  None,
+  Malformed,                 // not well-formed where no finer reason applies
+  BadReference,              // a character or entity reference that is not one
+  TextOutsideRoot,           // characters before or after the root element
+  BadProcessingInstruction,  // a processing instruction that is not one
+  DeclarationNotFirst,       // an XML declaration past the start of the document
+  NotUtf8,                   // a declared encoding other than UTF-8
+  UnmatchedEndTag,           // an end tag that does not close the open element
+  TooManyAttributes,         // more than kMaxXmlAttributes in one tag
+  TokenTooLong,              // a tag, comment or section over kMaxXmlTokenBytes
+  TooDeep,                   // elements nested deeper than kMaxXmlDepth
+  SecondRoot,                // a second root element
+  NameTooLong,               // a name over kMaxXmlNameBytes
+  TooManyNamespaces,         // more than kMaxXmlNamespaceBindings in scope
+  UndeclaredPrefix,          // a namespace prefix that no declaration binds
+  Doctype,                   // a document type declaration
+  CutOff,                    // the document ends inside an element or a token
+  NoElement,                 // a document without a root element
+};
+
+struct XmlFailure {
+  XmlFault fault = XmlFault::None;
+  std::size_t line = 0;  // counted from 1
+  bool operator==(const XmlFailure&) const = default;
+};
+
 // A streaming XML reader for the parts of a workbook: UTF-8 only, namespaces resolved for
 // attributes, well-formedness checked as far as the reading depends on it (tags nest and match,
 // one root element, attributes and references are sound). A document type declaration is
@@ -109,8 +137,8 @@ class XmlReader {
   // calls change nothing.
   XmlStatus Feed(std::string_view chunk, bool isLast);
 
-  // Why the reader failed, in Japanese, after the line number ("3 行目、…").
-  const std::string& failure() const { return failure_; }
+  // Why the reader failed and on which line; the workbook messages put it into words.
+  const XmlFailure& failure() const { return failure_; }
 
  private:
   struct Binding {
@@ -142,11 +170,11 @@ class XmlReader {
   Step ReadDeclaration(std::string_view body, std::size_t at);
   bool EmitText(std::string_view raw);
   bool AfterEvent();
-  void Fail(std::string why, std::size_t at);
+  void Fail(XmlFault fault, std::size_t at);
 
   XmlHandler& handler_;
   XmlStatus status_ = XmlStatus::Continue;
-  std::string failure_;
+  XmlFailure failure_;
   std::string pending_;          // an unfinished token from the previous chunk
   std::size_t pendingSize_ = 0;  // what pending_ held when it was last left unfinished
   std::string current_;  // the buffer being parsed, when pending_ had to be joined with a chunk
@@ -191,6 +219,6 @@ class XmlReader {
 };
 
 // Parses a whole document held in memory.
-XmlStatus ParseXml(XmlHandler& handler, std::string_view document, std::string* failure = nullptr);
+XmlStatus ParseXml(XmlHandler& handler, std::string_view document, XmlFailure* failure = nullptr);
 
 }  // namespace dosu::xlsx

@@ -31,8 +31,4 @@ inline bool HoldsAt(std::string_view s, std::size_t i, std::string_view what) {
   return true;
 }
 
-// The reader's refusals of content nested too deep and of a token too long.
-std::string XmlTooDeep();
-std::string XmlTokenTooLong();
-
 }  // namespace dosu::xlsx

@@ -189,7 +189,7 @@ XmlReader::Step XmlReader::SkipContent(std::string_view buffer, std::size_t& at)
             std::string_view("<!--").starts_with(rest.substr(0, 4))) {
           return Step::NeedMore;
         }
-        Fail("XML として正しくありません", at);
+        Fail(XmlFault::Malformed, at);
         return Step::Failed;
       }
       const auto close = rest.find(marker, 2);
@@ -211,15 +211,15 @@ XmlReader::Step XmlReader::SkipContent(std::string_view buffer, std::size_t& at)
     const std::size_t i = PassedTagEnd(buffer, at + 1);
     if (i == buffer.size()) return Step::NeedMore;
     if (buffer[i] == '<') {
-      Fail("XML として正しくありません", i);
+      Fail(XmlFault::Malformed, i);
       return Step::Failed;
     }
     if (i - at > kMaxXmlTokenBytes) {
-      Fail(XmlTokenTooLong(), at);
+      Fail(XmlFault::TokenTooLong, at);
       return Step::Failed;
     }
     if (buffer[i - 1] != '/' && open_.size() + skipDepth_ > kMaxXmlDepth) {
-      Fail(XmlTooDeep(), at);
+      Fail(XmlFault::TooDeep, at);
       return Step::Failed;
     }
     at = i + 1;

@@ -56,12 +56,12 @@ std::optional<std::string> RepeatedName(zip_t* archive) {
   return *twice;
 }
 
-std::string ReadFailureDetail(zip_file_t* file) {
+Finding ReadFailureFinding(zip_file_t* file) {
   const int code = zip_error_code_zip(zip_file_get_error(file));
-  if (code == ZIP_ER_CRC) return "検査値（CRC）が中身と合いません";
-  if (code == ZIP_ER_INCONS) return "大きさが記録と合いません";
-  if (code == ZIP_ER_READ || code == ZIP_ER_EOF) return "途中で切れています";
-  return "展開できません";
+  if (code == ZIP_ER_CRC) return Finding::ChecksumMismatch;
+  if (code == ZIP_ER_INCONS) return Finding::SizeMismatch;
+  if (code == ZIP_ER_READ || code == ZIP_ER_EOF) return Finding::CutOff;
+  return Finding::NotInflatable;
 }
 
 std::uint64_t LittleEndian(std::string_view bytes, std::size_t at, std::size_t size) {
@@ -99,9 +99,8 @@ constexpr std::size_t kTailBytes = 65535 + 22 + 20 + 56;
 Result<void> RefuseTooManyEntries(std::string_view tail) {
   const auto entries = DeclaredEntries(tail);
   if (entries && *entries > kMaxZipEntries) {
-    return ReadError{ReadProblem::DamagedZip, "",
-                     "部品が " + std::to_string(*entries) + " 個あります（" +
-                         std::to_string(kMaxZipEntries) + " 個まで）"};
+    return ReadError{
+        .problem = ReadProblem::DamagedZip, .finding = Finding::EntryCount, .number = *entries};
   }
   return {};
 }
@@ -202,7 +201,7 @@ Result<void> ZipPackage::StreamPart(std::string_view part, const PartSink& sink,
                             (st.valid & ZIP_STAT_COMP_METHOD) && st.comp_method != ZIP_CM_STORE;
 
   zip_file_t* file = zip_fopen_index(archive_, static_cast<zip_uint64_t>(*index), 0);
-  if (!file) return ReadError{ReadProblem::PartUnreadable, name, "展開できません"};
+  if (!file) return ReadError{ReadProblem::PartUnreadable, name, Finding::NotInflatable};
 
   Result<void> failure;
   std::array<char, 64 * 1024> buffer;
@@ -211,22 +210,22 @@ Result<void> ZipPackage::StreamPart(std::string_view part, const PartSink& sink,
   for (;;) {
     const zip_int64_t n = zip_fread(file, buffer.data(), buffer.size());
     if (n < 0) {
-      failure = ReadError{ReadProblem::PartUnreadable, name, ReadFailureDetail(file)};
+      failure = ReadError{ReadProblem::PartUnreadable, name, ReadFailureFinding(file)};
       break;
     }
     if (n == 0) break;
     total += static_cast<std::uint64_t>(n);
     const std::uint64_t limit = isParsing ? parseLimitBytes : kMaxInflatedPartBytes;
     if (total > limit) {
-      failure = ReadError{ReadProblem::PartTooLarge, name,
-                          "展開すると " + std::to_string(limit >> 20) + " MiB を超えます"};
+      failure = ReadError{.problem = ReadProblem::PartTooLarge,
+                          .part = name,
+                          .finding = Finding::InflatedSize,
+                          .number = limit};
       break;
     }
     if (isCompressed && total > kInflateRatioGraceBytes &&
         total / kMaxInflateRatio > st.comp_size) {
-      failure = ReadError{
-          ReadProblem::PartUnreadable, name,
-          "展開すると圧縮された大きさの " + std::to_string(kMaxInflateRatio) + " 倍を超えます"};
+      failure = ReadError{ReadProblem::PartUnreadable, name, Finding::InflateRatio};
       break;
     }
     if (!isParsing) continue;
@@ -244,11 +243,11 @@ namespace dosu::xlsx {
 
 Result<void> ZipPackage::InflateWhole(zip_uint64_t index, const zip_stat_t& st,
                                       const std::string& name, const PartSink& sink) const {
-  const auto damaged = [&](const char* why) {
+  const auto damaged = [&](Finding why) {
     return ReadError{ReadProblem::PartUnreadable, name, why};
   };
   zip_file_t* file = zip_fopen_index(archive_, index, ZIP_FL_COMPRESSED);
-  if (!file) return damaged("展開できません");
+  if (!file) return damaged(Finding::NotInflatable);
   // Both buffers are written in full before they are read, so they are not zeroed first.
   const auto compressedSize = static_cast<std::size_t>(st.comp_size);
   auto compressed = std::unique_ptr<char[]>(new char[compressedSize]);
@@ -259,27 +258,27 @@ Result<void> ZipPackage::InflateWhole(zip_uint64_t index, const zip_stat_t& st,
     got += static_cast<std::size_t>(n);
   }
   zip_fclose(file);
-  if (got != compressedSize) return damaged("途中で切れています");
+  if (got != compressedSize) return damaged(Finding::CutOff);
 
   const auto size = static_cast<std::size_t>(st.size);
   std::unique_ptr<char[]> inflated;
   if (st.comp_method == ZIP_CM_STORE) {
-    if (compressedSize != size) return damaged("大きさが記録と合いません");
+    if (compressedSize != size) return damaged(Finding::SizeMismatch);
     inflated = std::move(compressed);
   } else {
     if (!inflater_) inflater_ = std::make_unique<Inflater>();
-    if (!inflater_->decompressor) return damaged("展開できません");
+    if (!inflater_->decompressor) return damaged(Finding::NotInflatable);
     inflated = std::unique_ptr<char[]>(new char[size]);
     std::size_t actual = 0;
     const libdeflate_result result = libdeflate_deflate_decompress(
         inflater_->decompressor, compressed.get(), compressedSize, inflated.get(), size, &actual);
     compressed.reset();
-    if (result == LIBDEFLATE_INSUFFICIENT_SPACE) return damaged("大きさが記録と合いません");
-    if (result != LIBDEFLATE_SUCCESS) return damaged("展開できません");
-    if (actual != size) return damaged("大きさが記録と合いません");
+    if (result == LIBDEFLATE_INSUFFICIENT_SPACE) return damaged(Finding::SizeMismatch);
+    if (result != LIBDEFLATE_SUCCESS) return damaged(Finding::NotInflatable);
+    if (actual != size) return damaged(Finding::SizeMismatch);
   }
   if (libdeflate_crc32(0, inflated.get(), size) != st.crc) {
-    return damaged("検査値（CRC）が中身と合いません");
+    return damaged(Finding::ChecksumMismatch);
   }
   sink(std::string_view(inflated.get(), size));
   return {};

@@ -2,6 +2,7 @@
 
 #include "package_builder.h"
 #include "workbook/workbook_file.h"
+#include "workbook/workbook_messages.h"
 #include "workbook/zip_package.h"
 
 namespace dosu::xlsx {
@@ -20,7 +21,8 @@ const std::string kNumberInB2(R"(<row r="2"><c r="B2"><v>1</v></c></row>)");
 Value B2Of(const std::vector<Entry>& entries, const char16_t* sheet) {
   const std::string bytes = ZipBytes(entries);
   auto cells = ReadSheetFromBuffer(bytes, sheet);
-  EXPECT_TRUE(cells.ok()) << (cells.ok() ? "" : cells.error().part + " " + cells.error().detail);
+  EXPECT_TRUE(cells.ok()) << (cells.ok() ? ""
+                                         : cells.error().part + " " + FindingText(cells.error()));
   return cells.ok() ? cells.value().at(2, 2) : Value(u"<failed>");
 }
 

@@ -9,6 +9,7 @@
 
 #include "package_builder.h"
 #include "workbook/sheet_xml.h"
+#include "workbook/workbook_messages.h"
 
 namespace dosu::xlsx {
 namespace {
@@ -40,7 +41,7 @@ class CountingParser : public SheetXmlParser {
 
 struct Outcome {
   XmlStatus status = XmlStatus::Continue;
-  std::string failure;
+  XmlFailure failure;
   SheetCells cells;
   std::vector<SharedCell> shared;
   std::optional<ReadError> problem;
@@ -68,16 +69,18 @@ Outcome Read(const std::string& document, std::size_t cut) {
 ::testing::AssertionResult SameOutcome(const Outcome& plain, const Outcome& events) {
   if (plain.status != events.status) return ::testing::AssertionFailure() << "status";
   if (plain.failure != events.failure) {
-    return ::testing::AssertionFailure() << plain.failure << " / " << events.failure;
+    return ::testing::AssertionFailure()
+           << XmlFailureText(plain.failure) << " / " << XmlFailureText(events.failure);
   }
   if (plain.problem.has_value() != events.problem.has_value()) {
     return ::testing::AssertionFailure() << "problem found by one reading only";
   }
   if (plain.problem && (plain.problem->problem != events.problem->problem ||
-                        plain.problem->detail != events.problem->detail ||
+                        plain.problem->finding != events.problem->finding ||
+                        FindingText(*plain.problem) != FindingText(*events.problem) ||
                         plain.problem->cell != events.problem->cell)) {
     return ::testing::AssertionFailure()
-           << plain.problem->detail << " / " << events.problem->detail;
+           << FindingText(*plain.problem) << " / " << FindingText(*events.problem);
   }
   if (plain.shared.size() != events.shared.size()) return ::testing::AssertionFailure() << "shared";
   for (std::size_t i = 0; i < plain.shared.size(); ++i) {

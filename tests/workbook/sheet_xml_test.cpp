@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "package_builder.h"
+#include "workbook/workbook_messages.h"
 
 namespace dosu::xlsx {
 namespace {
@@ -73,7 +74,7 @@ TEST(SheetXmlTest, EachCellTypeGivesTheValueTheCellShows) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const Parsed p = ParseSheet(R"(<row r="2">)" + c.cellXml + "</row>");
-    ASSERT_FALSE(p.problem.has_value()) << p.problem->detail;
+    ASSERT_FALSE(p.problem.has_value()) << FindingText(*p.problem);
     EXPECT_EQ(p.status, XmlStatus::Continue);
     EXPECT_EQ(p.cells.at(2, 2), c.expected);
     EXPECT_TRUE(p.cells.at(2, 3).isEmptyCell());
@@ -141,7 +142,7 @@ TEST(SheetXmlTest, PassesOverElementsOfOtherNamespaces) {
       R"(<row r="3" xmlns="urn:x"><c r="B3"><v>9</v></c></row>)"
       R"(<m:row xmlns:m="http://schemas.openxmlformats.org/spreadsheetml/2006/main" r="4" )"
       R"(xmlns="urn:x"><c r="B4"><v>9</v></c><m:c r="C4"><m:v>4</m:v></m:c></m:row>)");
-  ASSERT_FALSE(p.problem.has_value()) << p.problem->detail;
+  ASSERT_FALSE(p.problem.has_value()) << FindingText(*p.problem);
   EXPECT_EQ(p.cells.at(2, 3), Value(3.0));
   EXPECT_EQ(p.cells.at(4, 3), Value(4.0));
   for (const auto& [row, column] : {std::pair{2, 2}, {2, 4}, {2, 5}, {3, 2}, {4, 2}}) {
@@ -214,7 +215,8 @@ TEST(SheetXmlTest, ContentItCannotUseIsReportedWithItsCell) {
     EXPECT_EQ(p.status, XmlStatus::Finished);
     EXPECT_EQ(p.problem->problem, c.problem);
     EXPECT_EQ(p.problem->cell, c.cell);
-    EXPECT_NE(p.problem->detail.find(c.detail), std::string::npos) << p.problem->detail;
+    const std::string finding = FindingText(*p.problem);
+    EXPECT_NE(finding.find(c.detail), std::string::npos) << finding;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "workbook/xml_reader.h"
 
+#include "workbook/workbook_messages.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -125,8 +127,8 @@ TEST(XmlReaderTest, NestingUpToTheLimitIsRead) {
   std::string document;
   for (std::size_t i = 0; i < kMaxXmlDepth; ++i) document = "<a>" + document + "</a>";
   TraceHandler handler;
-  std::string failure;
-  EXPECT_EQ(ParseXml(handler, document, &failure), XmlStatus::Continue) << failure;
+  XmlFailure failure;
+  EXPECT_EQ(ParseXml(handler, document, &failure), XmlStatus::Continue) << XmlFailureText(failure);
 }
 
 TEST(XmlReaderTest, AHugeTokenCutIntoChunksIsRefusedOnceItPassesTheLimit) {
@@ -141,7 +143,9 @@ TEST(XmlReaderTest, AHugeTokenCutIntoChunksIsRefusedOnceItPassesTheLimit) {
     fed += chunk.size();
     ASSERT_LE(fed, kMaxXmlTokenBytes);
   }
-  EXPECT_NE(reader.failure().find("長すぎます"), std::string::npos) << reader.failure();
+  EXPECT_EQ(reader.failure().fault, XmlFault::TokenTooLong);
+  EXPECT_NE(XmlFailureText(reader.failure()).find("長すぎます"), std::string::npos)
+      << XmlFailureText(reader.failure());
 }
 
 TEST(XmlReaderTest, StopsWhenTheHandlerIsDoneAndIgnoresTheRest) {
@@ -221,7 +225,7 @@ TEST(XmlReaderTest, PassesOverRunsOfSiblingsOfOneName) {
       XmlReader reader(handler);
       reader.Feed(std::string_view(document).substr(0, cut), false);
       EXPECT_EQ(reader.Feed(std::string_view(document).substr(cut), true), XmlStatus::Continue)
-          << reader.failure();
+          << XmlFailureText(reader.failure());
       EXPECT_EQ(handler.trace, c.trace);
     }
   }
@@ -241,9 +245,10 @@ TEST(XmlReaderTest, SiblingsPassedOverAreStillChecked) {
     SCOPED_TRACE(c.name);
     PassingHandler handler;
     handler.count = 10;
-    std::string failure;
+    XmlFailure failure;
     EXPECT_EQ(ParseXml(handler, c.document, &failure), XmlStatus::Failed);
-    EXPECT_NE(failure.find(c.why), std::string::npos) << failure;
+    const std::string text = XmlFailureText(failure);
+    EXPECT_NE(text.find(c.why), std::string::npos) << text;
   }
 }
 
@@ -354,10 +359,11 @@ TEST(XmlReaderTest, RefusesDocumentTypesAndBrokenXml) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TraceHandler handler;
-    std::string failure;
+    XmlFailure failure;
     EXPECT_EQ(ParseXml(handler, c.document, &failure), XmlStatus::Failed);
-    EXPECT_NE(failure.find(c.why), std::string::npos) << failure;
-    EXPECT_NE(failure.find("1 行目"), std::string::npos) << failure;
+    const std::string text = XmlFailureText(failure);
+    EXPECT_NE(text.find(c.why), std::string::npos) << text;
+    EXPECT_NE(text.find("1 行目"), std::string::npos) << text;
   }
 }
 
@@ -379,9 +385,9 @@ TEST(XmlReaderTest, AFaultIsToldAtItsOwnLineHoweverTheDocumentIsCut) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TraceHandler whole;
-    std::string failure;
+    XmlFailure failure;
     ASSERT_EQ(ParseXml(whole, c.document, &failure), XmlStatus::Failed);
-    EXPECT_EQ(failure, c.failure) << "fed whole";
+    EXPECT_EQ(XmlFailureText(failure), c.failure) << "fed whole";
     for (std::size_t size = 1; size < c.document.size(); ++size) {
       SCOPED_TRACE("chunks of " + std::to_string(size));
       TraceHandler handler;
