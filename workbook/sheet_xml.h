@@ -71,7 +71,6 @@ class SheetXmlParser : public XmlHandler {
   // For each kept cell, its entry in sharedCells_ or -1: a cell repeated in a crafted part keeps
   // one entry, so the list never holds more than the kept cells.
   std::vector<int> sharedAt_;
-  std::optional<ReadError> problem_;
   bool isPastKeptRows_ = false;
   bool sawRowPastKept_ = false;    // whose content is passed over, to see the next row's number
   bool isPassingForeign_ = false;  // from the start of such an element to its end
@@ -94,6 +93,8 @@ class SheetXmlParser : public XmlHandler {
   bool sawInline_ = false;
   TextCollector value_;
   StringItemText inline_;
+  // Last, out of the way of the fields that every cell touches.
+  std::optional<ReadError> problem_;
 };
 
 }  // namespace dosu::xlsx
