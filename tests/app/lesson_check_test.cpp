@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <limits>
 
 #include "app/lesson.h"
+#include "tests/common/temp_folder.h"
 #include "tests/common/test_workbook.h"
 
 namespace dosu {
@@ -20,9 +20,7 @@ constexpr double kBlank = std::numeric_limits<double>::quiet_NaN();
 class LessonCheckTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/dosu-lesson-check-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
+    dir_ = test::MakeFreshFolder("dosu-lesson-check-");
     test::TestSheet sample;
     sample.name = "サンプル";
     sample.title = "テストの得点";
