@@ -11,7 +11,6 @@
 #include "core/number_text.h"
 #include "core/statistics.h"
 #include "workbook/load_sheet.h"
-#include "workbook/sheet_layout.h"
 
 namespace dosu {
 
@@ -60,17 +59,7 @@ LessonOutcome Lesson::Load() {
     outcome.message = LoadMessage(*error);
     return outcome;
   }
-  return TakeLoaded(*cells, selectedSheet_);
-}
-
-LessonOutcome Lesson::LoadTable(const xlsx::SheetCells& cells, std::u16string_view sourceName) {
-  FillStore(cells, *store_);
-  return TakeLoaded(cells, sourceName);
-}
-
-LessonOutcome Lesson::TakeLoaded(const xlsx::SheetCells& cells, std::u16string_view sourceName) {
-  LessonOutcome outcome;
-  *check_ = CheckSheetCells(cells, sourceName);
+  *check_ = CheckSheetCells(*cells, selectedSheet_);
   // A sheet without series would draw empty axes; the teacher is told what a data sheet holds.
   if (check_->isSheetEmpty) outcome.message = check_->notice;
   // The chart on screen stays, but its counts are of the series just replaced.

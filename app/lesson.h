@@ -76,10 +76,6 @@ class Lesson {
   // The load button: reads the selected sheet, shows its title and summary and proposes the
   // classes. A failure leaves everything as it was and says why.
   LessonOutcome Load();
-  // A table from outside the workbook (pasted or from a CSV file) as the lesson's data, read by
-  // the rule of a sheet, with everything a load does after reading; sourceName names it in
-  // the data check.
-  LessonOutcome LoadTable(const xlsx::SheetCells& cells, std::u16string_view sourceName);
   // The draw button: reads the two box texts and draws the chart in the mode chosen, for a
   // canvas whose inner area is innerWidthTwips wide.
   LessonOutcome Draw(std::u16string_view startText, std::u16string_view widthText,
@@ -136,8 +132,6 @@ class Lesson {
   void ReturnToStartPicture();
   void ForgetTable();
   void PlaceHistogram();
-  // The steps of a load once the store holds the cells read.
-  LessonOutcome TakeLoaded(const xlsx::SheetCells& cells, std::u16string_view sourceName);
   // The message of a failed read of the lesson's workbook: for a missing file, every place the
   // workbook was looked for where there were several.
   std::u16string LoadMessage(const WorkbookError& error) const;

@@ -70,11 +70,7 @@ class Form1 : public QMainWindow {
 
   // Opens another workbook for the lesson: the open command, a file dropped on the window and
   // the command line. A file that cannot be read is reported and changes nothing.
-  // A .csv file is read as a table instead, as by LoadTableText.
   void OpenWorkbookFile(const std::filesystem::path& workbook);
-  // A table as text (tab- or comma-separated, names in the first row) as the lesson's data,
-  // named as given; a text without a table is reported.
-  void LoadTableText(const QString& text, char16_t separator, const QString& name);
   // The histogram command: the bars of a series under the polygons, or none.
   void ShowHistogram(std::optional<int> series);
   WindowZoom& zoom() const { return *zoom_; }
