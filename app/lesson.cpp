@@ -56,6 +56,12 @@ LessonOutcome Lesson::Load() {
     outcome.message = LoadMessage(*error);
     return outcome;
   }
+  tableSource_.clear();
+  ShowLoadedData(outcome);
+  return outcome;
+}
+
+void Lesson::ShowLoadedData(LessonOutcome& outcome) {
   // The chart on screen stays, but its counts are of the series just replaced.
   ForgetTable();
   screen_.isTitleWhite = true;
@@ -71,7 +77,6 @@ LessonOutcome Lesson::Load() {
   outcome.startText = proposals_.start;
   outcome.widthText = proposals_.width;
   screen_.isDrawEnabled = true;
-  return outcome;
 }
 
 LessonOutcome Lesson::Draw(std::u16string_view startText, std::u16string_view widthText,
@@ -86,7 +91,7 @@ LessonOutcome Lesson::Draw(std::u16string_view startText, std::u16string_view wi
     return outcome;
   }
   ResetPools(*chart_);
-  if (const BoxErrors errors = CountFrequencies(*store_, *analysis_); errors.any()) {
+  if (const BoxErrors errors = CountFrequencies(*store_, *analysis_, top_); errors.any()) {
     // The pools are hidden now; the canvas keeps its texts and its visibility.
     WriteErrors(errors, outcome, *drawn_);
     return outcome;

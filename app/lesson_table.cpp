@@ -1,0 +1,20 @@
+// The lesson's data from a table instead of a sheet of the workbook.
+#include "app/lesson.h"
+
+namespace dosu {
+
+LessonOutcome Lesson::LoadTable(const TextTable& table, const TableExtras& extras,
+                                std::u16string_view source) {
+  LessonOutcome outcome;
+  auto read = FillStoreFromTable(table, extras, source, *store_);
+  if (!read.ok()) {
+    outcome.message = read.error();
+    return outcome;
+  }
+  tableSource_ = source;
+  ShowLoadedData(outcome);
+  outcome.message = std::move(read.value().unreadNote);
+  return outcome;
+}
+
+}  // namespace dosu
