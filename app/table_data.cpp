@@ -21,6 +21,16 @@ std::u16string Number(int n) {
 
 }  // namespace
 
+std::u16string TableRefusal(const TextTable& table, std::u16string_view source) {
+  const bool namesAny =
+      !table.rows.empty() && std::any_of(table.rows.front().begin(), table.rows.front().end(),
+                                         [](const std::u16string& name) { return !name.empty(); });
+  if (namesAny) return {};
+  return Quoted(source) +
+         u"には系列の名前がありません。1行目に系列の名前（A組、B組など）、2行目から下にその値を"
+         u"並べた表を使ってください。";
+}
+
 TextTable SplitSeriesTable(std::u16string_view text, char16_t separator) {
   return SplitTextTable(text, separator, xlsx::kKeptRows, kSeriesCount);
 }
@@ -29,14 +39,7 @@ Result<TableRead, std::u16string> FillStoreFromTable(const TextTable& table,
                                                      const TableExtras& extras,
                                                      std::u16string_view source,
                                                      SeriesStore& store) {
-  const bool namesAny =
-      !table.rows.empty() && std::any_of(table.rows.front().begin(), table.rows.front().end(),
-                                         [](const std::u16string& name) { return !name.empty(); });
-  if (!namesAny) {
-    return Quoted(source) +
-           u"には系列の名前がありません。1行目に系列の名前（A組、B組など）、2行目から下にその値を"
-           u"並べた表を使ってください。";
-  }
+  if (std::u16string refusal = TableRefusal(table, source); !refusal.empty()) return refusal;
 
   xlsx::SheetCells cells;
   cells.at(1, 1) = TableCellValue(extras.title);

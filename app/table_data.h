@@ -32,6 +32,10 @@ struct TableRead {
   std::u16string unreadNote;
 };
 
+// Why a table can't be read as series, naming the source: its first row names no series.
+// Empty for a table that can.
+std::u16string TableRefusal(const TextTable& table, std::u16string_view source);
+
 // Reads a table of series into the store by the reading rule of a data sheet: its first row
 // the names of series 0..11 (column by column), the values below, each series ending at its
 // first empty cell or after 500 values; the extras where a sheet has A1..A5. A table whose

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ class Form1 : public QMainWindow {
   using Exiter = std::function<void()>;
   // Asks the user for a workbook to open; an empty text when none was chosen.
   using FileChooser = std::function<QString()>;
+  // Asks what a table of series does not hold (title, units, presets); empty for a cancel.
+  using ExtrasAsker = std::function<std::optional<TableExtras>(const QString& proposedTitle)>;
 
   // missingMessage: see Lesson.
   explicit Form1(std::filesystem::path workbook, std::u16string missingMessage = {},
@@ -54,6 +57,7 @@ class Form1 : public QMainWindow {
   void setReporter(Reporter reporter) { reporter_ = std::move(reporter); }
   void setExiter(Exiter exiter) { exiter_ = std::move(exiter); }
   void setFileChooser(FileChooser chooser) { fileChooser_ = std::move(chooser); }
+  void setExtrasAsker(ExtrasAsker asker) { extrasAsker_ = std::move(asker); }
 
   const Lesson& lesson() const { return *lesson_; }
   ChartView* chartView() const { return Picture2; }
@@ -70,6 +74,9 @@ class Form1 : public QMainWindow {
   // Opens another workbook for the lesson: the open command, a file dropped on the window and
   // the command line. A file that cannot be read is reported and changes nothing.
   void OpenWorkbookFile(const std::filesystem::path& workbook);
+  // A table of series as the lesson's data: text copied from a spreadsheet, or a CSV file.
+  void PasteTable(const QString& text);
+  void OpenTableFile(const std::filesystem::path& file);
   WindowZoom& zoom() const { return *zoom_; }
   ChartProjector& projector() const { return *projector_; }
 
@@ -93,6 +100,10 @@ class Form1 : public QMainWindow {
   // The commands around the fixed controls: zoom, the projector, opening and help.
   void InstallClassroomCommands();
   void ChooseAndOpenWorkbook();
+  // Pasting and opening tables, and the choice how the last class ends.
+  void InstallTableCommands();
+  void LoadTableText(const QString& text, char16_t separator, const std::u16string& source,
+                     const QString& proposedTitle);
   void ShowProjector();
   void ShowHelp();
   // 「データの作り方」, with a line above it that says why it shows, if any.
@@ -122,6 +133,7 @@ class Form1 : public QMainWindow {
   Reporter reporter_;
   Exiter exiter_;
   FileChooser fileChooser_;
+  ExtrasAsker extrasAsker_;
   // The workbook beside the program, the one the window started with; another open workbook
   // is named in the caption.
   std::filesystem::path homeWorkbook_;

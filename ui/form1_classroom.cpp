@@ -23,6 +23,7 @@
 #include "ui/frequency_table_window.h"
 #include "ui/help_window.h"
 #include "ui/qt_text.h"
+#include "ui/table_import.h"
 #include "ui/window_zoom.h"
 
 namespace dosu {
@@ -63,8 +64,10 @@ void Form1::InstallClassroomCommands() {
   homeWorkbook_ = lesson_->workbook();
   fileChooser_ = [this] {
     const QString folder = PathText(lesson_->workbook().parent_path());
-    return QFileDialog::getOpenFileName(this, QStringLiteral("データのブックを開く"), folder,
-                                        QStringLiteral("Excel ブック (*.xlsx)"));
+    return QFileDialog::getOpenFileName(
+        this, QStringLiteral("データのブックを開く"), folder,
+        QStringLiteral("データのファイル (*.xlsx *.csv *.tsv *.txt);;Excel ブック (*.xlsx);;"
+                       "CSV ファイル (*.csv)"));
   };
   projector_ = new ChartProjector(*Picture2);
   focusRing_ = new FocusRing(*surface_);
@@ -98,11 +101,12 @@ void Form1::InstallClassroomCommands() {
               QStringLiteral("画面全体を窓いっぱいの大きさにします")),
       false, [this] { zoom_->FitToWindow(); });
   add(Command(this, "OpenWorkbook", QStringLiteral("ブックを開く…"), {QKeySequence::Open},
-              QStringLiteral("自分で作ったデータのブック（.xlsx）を開きます")),
+              QStringLiteral("自分で作ったデータのブック（.xlsx）か CSV ファイルを開きます")),
       false, [this] { ChooseAndOpenWorkbook(); });
   add(Command(this, "ShowHelp", QStringLiteral("使い方"), {QKeySequence(Qt::Key_F1)},
               QStringLiteral("キーと操作の一覧を表示します")),
       false, [this] { ShowHelp(); });
+  InstallTableCommands();
 
   for (QLineEdit* box : {Text1, Text2}) {
     new EventHook(*box, [this, box](QEvent* event) {
@@ -156,7 +160,12 @@ void Form1::OpenWorkbookFile(const std::filesystem::path& workbook) {
 void Form1::ChooseAndOpenWorkbook() {
   const QString file = fileChooser_ ? fileChooser_() : QString();
   if (file.isEmpty()) return;
-  OpenWorkbookFile(std::filesystem::path(file.toStdU16String()));
+  const std::filesystem::path path(file.toStdU16String());
+  if (IsTableFile(path)) {
+    OpenTableFile(path);
+  } else {
+    OpenWorkbookFile(path);
+  }
 }
 
 void Form1::ShowProjector() { projector_->ShowOnScreen(); }

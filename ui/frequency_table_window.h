@@ -11,7 +11,9 @@
 #include "core/series_report.h"
 #include "ui/replace_question.h"
 
+class QAction;
 class QComboBox;
+class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
@@ -36,6 +38,10 @@ class FrequencyTableWindow : public QWidget {
   void setSaveFileChooser(SaveFileChooser chooser) { chooseSaveFile_ = std::move(chooser); }
   void setReporter(Reporter reporter) { reporter_ = std::move(reporter); }
   void setReplaceQuestion(ReplaceQuestion ask) { askReplace_ = std::move(ask); }
+
+  // A choice of the main window that changes how the table counts, as a check box beside the
+  // table's own choices; the action stays the main window's.
+  void AddOption(QAction* action);
 
   // Shows the window as it is now and brings it to the front.
   void Open();
@@ -87,6 +93,7 @@ class FrequencyTableWindow : public QWidget {
   QLabel* status_ = nullptr;           // what the table is of, or what to do first
   QComboBox* seriesChoice_ = nullptr;  // one series, or all side by side
   QComboBox* decimalsChoice_ = nullptr;
+  QHBoxLayout* choices_ = nullptr;   // the row of the choices above the table
   QTableWidget* classes_ = nullptr;  // 階級 .. 累積相対度数
   QTableWidget* values_ = nullptr;   // 代表値
   QLabel* notes_ = nullptr;          // how the table rounds and how the quartiles are found

@@ -1,0 +1,95 @@
+// The lesson's data from a table instead of a sheet: pasted from a spreadsheet or opened as a
+// CSV file; and the choice whether a largest value on a boundary closes the last class.
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include "ui/app_settings.h"
+#include "ui/chart_view.h"
+#include "ui/form1.h"
+#include "ui/frequency_table_window.h"
+#include "ui/qt_text.h"
+#include "ui/table_import.h"
+
+namespace dosu {
+
+namespace {
+
+// A data table is a few thousand cells; a file far larger is no table of series.
+constexpr qint64 kLargestTableFileBytes = 64 * 1024 * 1024;
+
+}  // namespace
+
+void Form1::InstallTableCommands() {
+  if (!extrasAsker_) {
+    extrasAsker_ = [this](const QString& title) { return AskTableExtras(this, title); };
+  }
+  auto* paste = new QAction(QStringLiteral("貼り付けて読み込む"), this);
+  paste->setObjectName(QStringLiteral("PasteTable"));
+  paste->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+V")));
+  paste->setToolTip(
+      QStringLiteral("表計算ソフトでコピーした表（1行目が系列の名前）をデータとして読み込みます"));
+  paste->setStatusTip(paste->toolTip());
+  connect(paste, &QAction::triggered, this,
+          [this] { RunGuarded([this] { PasteTable(QGuiApplication::clipboard()->text()); }); });
+  AddWindowCommand(paste);
+
+  auto* close = new QAction(QStringLiteral("最後の階級を「以下」で閉じる"), this);
+  close->setObjectName(QStringLiteral("CloseLastClass"));
+  close->setCheckable(true);
+  close->setToolTip(QStringLiteral(
+      "最大の値がちょうど階級の境目のとき、その値を下の階級に入れます（例：90以上100以下）"));
+  close->setStatusTip(close->toolTip());
+  close->setChecked(IsLastClassClosed());
+  lesson_->SetTopBoundary(close->isChecked() ? TopBoundary::ClosesClassBelow
+                                             : TopBoundary::StartsClass);
+  connect(close, &QAction::toggled, this, [this](bool isClosed) {
+    RunGuarded([this, isClosed] {
+      SetLastClassClosed(isClosed);
+      lesson_->SetTopBoundary(isClosed ? TopBoundary::ClosesClassBelow : TopBoundary::StartsClass);
+      // The chart on screen is counted again the new way; a hidden one waits for a draw.
+      if (lesson_->chart().canvas.isVisible) OnDraw();
+    });
+  });
+  AddWindowCommand(close);
+  tableWindow_->AddOption(close);
+}
+
+void Form1::PasteTable(const QString& text) {
+  LoadTableText(text, kTabSeparator, std::u16string(kPastedDataName), QString());
+}
+
+void Form1::OpenTableFile(const std::filesystem::path& file) {
+  const QString name = FileNameText(file);
+  QFile input(PathText(file));
+  if (!QFileInfo(input).isFile() || !input.open(QIODevice::ReadOnly)) {
+    Report(
+        QStringLiteral("「%1」を開けませんでした。ファイルがあるか、読めるかを確かめてください。")
+            .arg(PathText(file)));
+    return;
+  }
+  if (input.size() > kLargestTableFileBytes) {
+    Report(QStringLiteral("「%1」は大きすぎて、データの表として読み込めません。").arg(name));
+    return;
+  }
+  const QString text = DecodeTableBytes(input.readAll());
+  LoadTableText(text, TableSeparatorOf(file, text), name.toStdU16String(),
+                QFileInfo(name).completeBaseName());
+}
+
+void Form1::LoadTableText(const QString& text, char16_t separator, const std::u16string& source,
+                          const QString& proposedTitle) {
+  const TextTable table = SplitSeriesTable(text.toStdU16String(), separator);
+  // A table without series is refused before anything is asked.
+  if (const std::u16string refusal = TableRefusal(table, source); !refusal.empty()) {
+    Report(ToQString(refusal));
+    return;
+  }
+  const std::optional<TableExtras> extras = extrasAsker_(proposedTitle);
+  if (!extras) return;
+  Apply(lesson_->LoadTable(table, *extras, source));
+}
+
+}  // namespace dosu
