@@ -183,11 +183,21 @@ std::u16string_view WindowCaption() {
   return u"度数分布多角形\u3000\u3000\u3000制作：dosu プロジェクト";
 }
 
+std::u16string WindowCaption(std::u16string_view otherWorkbookName) {
+  std::u16string caption(WindowCaption());
+  if (!otherWorkbookName.empty()) {
+    caption += u"\u3000\u3000\u3000";
+    caption += otherWorkbookName;
+  }
+  return caption;
+}
+
 std::span<const ControlLayout> WindowControls() { return Controls(); }
 
 const ControlLayout* FindControl(std::u16string_view name) {
   const auto& controls = Controls();
-  const auto found = std::ranges::find(controls, name, &ControlLayout::name);
+  const auto found = std::find_if(controls.begin(), controls.end(),
+                                  [name](const ControlLayout& c) { return c.name == name; });
   return found == controls.end() ? nullptr : &*found;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "chart/palette.h"
@@ -57,6 +58,9 @@ inline constexpr int kStripWhitePalette = 15;
 
 // The window's caption: the program's title, three ideographic spaces, the credit line.
 std::u16string_view WindowCaption();
+// The caption while a workbook other than the one beside the program is open: its file name
+// follows, after three more ideographic spaces.
+std::u16string WindowCaption(std::u16string_view otherWorkbookName);
 
 // Every control, in tab order.
 std::span<const ControlLayout> WindowControls();

@@ -53,10 +53,14 @@ void AddRepresentativeValues(std::span<const SeriesReport> reports, ReportGrid& 
   const std::vector<RepresentativeRow>& labels = reports.front().values.rows;
   for (std::size_t i = 0; i < labels.size(); ++i) {
     std::vector<std::u16string> row = {labels[i].label};
+    std::vector<std::u16string> full = row;
     for (const SeriesReport& r : reports) {
-      row.push_back(i < r.values.rows.size() ? r.values.rows[i].text : std::u16string());
+      const bool has = i < r.values.rows.size();
+      row.push_back(has ? r.values.rows[i].text : std::u16string());
+      full.push_back(has ? r.values.rows[i].fullText : std::u16string());
     }
     grid.valueRows.push_back(std::move(row));
+    grid.fullValueRows.push_back(std::move(full));
   }
 }
 
@@ -78,6 +82,9 @@ void AddNotes(std::span<const SeriesReport> reports, ReportGrid& grid) {
   for (const SeriesReport& r : reports) {
     if (!r.values.note.empty()) grid.notes.push_back(ofSeries(r.values.seriesName, r.values.note));
   }
+  const auto rounded = std::find_if(reports.begin(), reports.end(),
+                                    [](const SeriesReport& r) { return r.values.isRounded; });
+  if (rounded != reports.end()) grid.notes.push_back(ValueRoundingNote(rounded->values.decimals));
 }
 
 }  // namespace

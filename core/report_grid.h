@@ -28,11 +28,13 @@ struct ReportGrid {
   std::vector<std::u16string> totalRow;                // 合計
   std::vector<ReportHeader> valueHeaders;              // 代表値, then each series
   std::vector<std::vector<std::u16string>> valueRows;  // a label, then each series' value
+  // valueRows with each value in full (15 significant digits), for a tooltip and for scripts.
+  std::vector<std::vector<std::u16string>> fullValueRows;
   // How the table rounds and why numbers are missing, one sentence each, by one rule for every
   // front end: the rounding note when some series has values; for each series without values
   // the reason its relative frequencies are missing; how quartiles are found; then each
-  // series' note on its representative values. A note of one series among several is headed
-  // by the series' name.
+  // series' note on its representative values; how they are rounded, where some were. A note
+  // of one series among several is headed by the series' name.
   std::vector<std::u16string> notes;
 
   bool hasTable() const { return !classHeaders.empty(); }

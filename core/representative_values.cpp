@@ -21,6 +21,32 @@ std::u16string NumberText(std::optional<double> x) {
   return ValueText(Value(*x));
 }
 
+// Places after the point of x's shown form; 0 where it has none or can't be formed exactly.
+int ShownDecimals(double x) {
+  const std::optional<ExactDecimal> d = ExactDecimal::FromDouble(x);
+  return d && d->exponent() < 0 ? -d->exponent() : 0;
+}
+
+std::u16string Digits(ExactDecimal::Coefficient n) {
+  std::u16string digits;
+  do {
+    digits.insert(digits.begin(), static_cast<char16_t>(u'0' + static_cast<int>(n % 10)));
+    n /= 10;
+  } while (n > 0);
+  return digits;
+}
+
+// A row whose number shows at the chosen places and in full.
+RepresentativeRow NumberRow(std::u16string label, std::optional<double> x, int decimals) {
+  const std::u16string full = NumberText(x);
+  const std::u16string shown = x && !std::isnan(*x) ? RoundedValueText(*x, decimals) : full;
+  return {std::move(label), shown, full};
+}
+
+RepresentativeRow TextRow(std::u16string label, std::u16string text) {
+  return {std::move(label), text, text};
+}
+
 double Mean(const std::vector<double>& x) {
   std::optional<ExactDecimal> sum = ExactDecimal::FromInteger(0);
   for (double v : x) {
@@ -105,26 +131,72 @@ void FindModes(const std::vector<double>& x, const ClassTable& table, Representa
 }
 
 void FillRows(const ClassTable& table, RepresentativeValues& r) {
+  const int d = r.decimals;
   r.rows = {
-      {u"データの個数", Utf8ToUtf16(std::to_string(r.count))},
-      {u"最小値", NumberText(r.minimum)},
-      {u"最大値", NumberText(r.maximum)},
-      {u"範囲", NumberText(r.range)},
-      {u"平均値", NumberText(r.mean)},
-      {u"中央値", NumberText(r.median)},
-      {u"最頻値（階級値）", ModalMarksText(table)},
-      {u"最頻値（データの値）", ModalValuesText(r)},
-      {u"第1四分位数", NumberText(r.firstQuartile)},
-      {u"第3四分位数", NumberText(r.thirdQuartile)},
-      {u"四分位範囲", NumberText(r.interquartileRange)},
+      TextRow(u"データの個数", Utf8ToUtf16(std::to_string(r.count))),
+      NumberRow(u"最小値", r.minimum, d),
+      NumberRow(u"最大値", r.maximum, d),
+      NumberRow(u"範囲", r.range, d),
+      NumberRow(u"平均値", r.mean, d),
+      NumberRow(u"中央値", r.median, d),
+      TextRow(u"最頻値（階級値）", ModalMarksText(table)),
+      TextRow(u"最頻値（データの値）", ModalValuesText(r)),
+      NumberRow(u"第1四分位数", r.firstQuartile, d),
+      NumberRow(u"第3四分位数", r.thirdQuartile, d),
+      NumberRow(u"四分位範囲", r.interquartileRange, d),
   };
+  r.isRounded = std::any_of(r.rows.begin(), r.rows.end(),
+                            [](const RepresentativeRow& row) { return row.text != row.fullText; });
 }
 
 }  // namespace
 
-RepresentativeValues ComputeRepresentativeValues(const SeriesStore& store,
-                                                 const ClassTable& table) {
+int DefaultValueDecimals(const SeriesStore& store) {
+  int most = 0;
+  for (int s = 0; s < kSeriesCount; ++s) {
+    if (!store.isPresent(s)) continue;
+    const auto& values = store.values[static_cast<std::size_t>(s)];
+    const int length = SeriesLength(store, s);
+    for (int k = 1; k <= length && most < kMaxValueDecimals; ++k) {
+      most = std::max(most, ShownDecimals(values[static_cast<std::size_t>(k)]));
+    }
+  }
+  return std::min(most + 1, kMaxValueDecimals);
+}
+
+std::u16string RoundedValueText(double x, int decimals) {
+  const std::optional<ExactDecimal> d = ExactDecimal::FromDouble(x);
+  decimals = std::clamp(decimals, 0, kMaxValueDecimals);
+  if (!d || d->exponent() >= -decimals) return ValueText(Value(x));
+  // Drop the digits beyond the places, half up on the magnitude. A coefficient has at most 15
+  // digits, so beyond 18 dropped digits the number rounds to 0.
+  const int dropped = -d->exponent() - decimals;
+  ExactDecimal::Coefficient magnitude = d->isNegative() ? -d->coefficient() : d->coefficient();
+  if (dropped > 18) {
+    magnitude = 0;
+  } else {
+    ExactDecimal::Coefficient scale = 1;
+    for (int i = 0; i < dropped; ++i) scale *= 10;
+    magnitude = (magnitude + scale / 2) / scale;
+  }
+  std::u16string digits = Digits(magnitude);
+  if (static_cast<int>(digits.size()) <= decimals) {
+    digits.insert(0, static_cast<std::size_t>(decimals + 1) - digits.size(), u'0');
+  }
+  if (decimals > 0) digits.insert(digits.size() - static_cast<std::size_t>(decimals), u".");
+  return d->isNegative() && magnitude != 0 ? u"-" + digits : digits;
+}
+
+std::u16string ValueRoundingNote(int decimals) {
+  if (decimals == 0) return u"代表値は小数第1位を四捨五入して整数で表しています。";
+  return u"代表値は小数第" + Utf8ToUtf16(std::to_string(decimals + 1)) + u"位を四捨五入して小数第" +
+         Utf8ToUtf16(std::to_string(decimals)) + u"位まで表しています。";
+}
+
+RepresentativeValues ComputeRepresentativeValues(const SeriesStore& store, const ClassTable& table,
+                                                 std::optional<int> decimals) {
   RepresentativeValues r;
+  r.decimals = std::clamp(decimals.value_or(DefaultValueDecimals(store)), 0, kMaxValueDecimals);
   r.series = table.series;
   r.seriesName = table.seriesName;
   const int s = table.series;

@@ -15,10 +15,15 @@ inline constexpr std::u16string_view kQuartileMethodNote =
     u"四分位数は、データを小さい順に並べて前半と後半に分け（個数が奇数のときは中央の値を除く）、"
     u"それぞれの中央値としています。";
 
-// One line of the 代表値 list: its name and the value as shown.
+// The most places after the point that the representative values are rounded to.
+inline constexpr int kMaxValueDecimals = 3;
+
+// One line of the 代表値 list: its name, the value as shown (rounded to the chosen places) and
+// the value in full, with 15 significant digits (the same text where nothing was rounded).
 struct RepresentativeRow {
   std::u16string label;
   std::u16string text;
+  std::u16string fullText;
 };
 
 // The representative values of one series. A number that can't be given (no values; quartiles
@@ -39,11 +44,29 @@ struct RepresentativeValues {
   std::vector<RepresentativeRow> rows;
   // Says why numbers are missing (no values, a single value); empty otherwise.
   std::u16string note;
+  // The places after the point the numbers are rounded to, and whether any was.
+  int decimals = 0;
+  bool isRounded = false;
 };
 
+// The places proposed for the representative values: one more than the most that any value of
+// the sheet's series shows, at most kMaxValueDecimals (so 1 for whole numbers).
+int DefaultValueDecimals(const SeriesStore& store);
+
+// x in its shown form (15 significant digits), rounded half up (away from zero at a tie) to
+// the given places when it shows more: 18.6322580645161 to 1 place is 「18.6」, 2.96 to 1 place
+// is 「3.0」, 12.5 stays 「12.5」 at 2 places.
+std::u16string RoundedValueText(double x, int decimals);
+
+// How the representative values are rounded, for the notes of the table.
+std::u16string ValueRoundingNote(int decimals);
+
 // The representative values of the table's series, from the values in the store and the class
-// marks of the table. Numbers show in ValueText form with 15 significant digits, the mean too
-// (10 ÷ 3 shows as 3.33333333333333); sums, differences and midpoints are exact in decimals.
-RepresentativeValues ComputeRepresentativeValues(const SeriesStore& store, const ClassTable& table);
+// marks of the table. Numbers show rounded to decimals places (nullopt: DefaultValueDecimals of
+// the store; other numbers are brought into 0..kMaxValueDecimals), each row keeping its full
+// ValueText form with 15 significant digits (10 ÷ 3 is 3.33333333333333); sums, differences and
+// midpoints are exact in decimals. The modes are data values and class marks, shown whole.
+RepresentativeValues ComputeRepresentativeValues(const SeriesStore& store, const ClassTable& table,
+                                                 std::optional<int> decimals = std::nullopt);
 
 }  // namespace dosu

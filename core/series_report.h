@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/analysis.h"
@@ -16,11 +17,14 @@ struct SeriesReport {
 };
 
 // The report of series s; counted holds the counts of a draw, as for BuildClassTable.
+// valueDecimals: the places of the representative values; nullopt proposes them from the data.
 SeriesReport BuildSeriesReport(const SeriesStore& store, const Analysis& counted, int s,
-                               int relativeDecimals = kDefaultRelativeDecimals);
+                               int relativeDecimals = kDefaultRelativeDecimals,
+                               std::optional<int> valueDecimals = std::nullopt);
 
 // The reports of every present series, in series order.
 std::vector<SeriesReport> BuildSeriesReports(const SeriesStore& store, const Analysis& counted,
-                                             int relativeDecimals = kDefaultRelativeDecimals);
+                                             int relativeDecimals = kDefaultRelativeDecimals,
+                                             std::optional<int> valueDecimals = std::nullopt);
 
 }  // namespace dosu

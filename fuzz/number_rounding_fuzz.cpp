@@ -1,5 +1,6 @@
 // Checks the 15-digit rounding of a cell's number against printing its shown form and reading
-// it back, on doubles taken from the input's bits and on the input read as a cell's number text.
+// it back, on doubles taken from the input's bits and on the input read as a cell's number text,
+// and the shown number decided from that text's digits.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -26,9 +27,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(&x, data + at, sizeof x);
     Check(x);
   }
-  if (const auto number = dosu::xlsx::ParseCellNumber(
-          std::string_view(reinterpret_cast<const char*>(data), size))) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  if (const auto number = dosu::xlsx::ParseCellNumber(text)) {
     Check(*number);
+    // The shown number decided from the text's digits is the one printing the number gives.
+    if (const auto shown = dosu::xlsx::ShownNumberOfText(text)) {
+      const double printed = dosu::NumericValue(dosu::Value(*number));
+      if (std::memcmp(&*shown, &printed, sizeof printed) != 0) std::abort();
+    }
   }
   return 0;
 }

@@ -1,8 +1,6 @@
 #include "platform/workbook_place.h"
 
-#include <string_view>
-
-#include "core/utf.h"
+#include "platform/path_text.h"
 
 namespace dosu {
 
@@ -11,11 +9,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kWorkbookName(u8"データ.xlsx");
-
-std::u16string DisplayPath(const fs::path& path) {
-  const std::u8string text = path.lexically_normal().u8string();
-  return Utf8ToUtf16(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
-}
 
 }  // namespace
 

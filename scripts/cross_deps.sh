@@ -3,7 +3,9 @@
 # packages, because Debian ships none of them for mingw-w64 (but zlib) nor for emscripten, and
 # emscripten's ports need the internet.
 #
-#   scripts/cross_deps.sh mingw PREFIX   libdeflate and libzip for Windows x86-64 (zlib is Debian's)
+#   scripts/cross_deps.sh mingw PREFIX   libdeflate, libzip, libxlsxwriter, GoogleTest and JSON for Modern C++ for
+#                                        Windows x86-64 (zlib is Debian's), for the programs and
+#                                        their tests
 #   scripts/cross_deps.sh wasm PREFIX    zlib, libdeflate and libzip for WebAssembly
 #
 # Static libraries land in PREFIX/lib, headers in PREFIX/include and pkg-config files in
@@ -24,8 +26,8 @@ src="$prefix/src"
 jobs=${DOSU_JOBS:-6}
 
 case $target in
-  mingw) libraries=(libdeflate libzip) ;;
-  wasm) libraries=(zlib libdeflate libzip) ;;
+  mingw) libraries=(libdeflate libzip libxlsxwriter googletest nlohmann-json3) ;;
+  wasm) libraries=(zlib libdeflate libzip libxlsxwriter googletest) ;;
 esac
 
 sudo=()
@@ -122,7 +124,7 @@ case $target in
     ar=x86_64-w64-mingw32-ar
     ranlib=x86_64-w64-mingw32-ranlib
     cmake_configure=(cmake -DCMAKE_SYSTEM_NAME=Windows -DCMAKE_SYSTEM_PROCESSOR=x86_64
-      -DCMAKE_C_COMPILER=$cc -DCMAKE_CXX_COMPILER=x86_64-w64-mingw32-g++-posix
+      "-DCMAKE_C_COMPILER=$cc" -DCMAKE_CXX_COMPILER=x86_64-w64-mingw32-g++-posix
       -DCMAKE_RC_COMPILER=x86_64-w64-mingw32-windres
       "-DCMAKE_FIND_ROOT_PATH=$prefix;/usr/x86_64-w64-mingw32"
       -DCMAKE_FIND_ROOT_PATH_MODE_PROGRAM=NEVER -DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=ONLY
@@ -136,8 +138,10 @@ case $target in
     cc=emcc
     ar=emar
     ranlib=emranlib
+    # C++ exceptions on, as the tests that check a thrown error need them in GoogleTest too.
     cmake_configure=(emcmake cmake
       "-DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/node;--no-experimental-fetch"
+      -DCMAKE_CXX_FLAGS=-fexceptions "-DCMAKE_EXE_LINKER_FLAGS=-fexceptions"
       "-DCMAKE_FIND_ROOT_PATH=$prefix")
     zlib_include=$prefix/include
     zlib_library=$prefix/lib/libz.a
@@ -230,10 +234,44 @@ build_libzip() {
   quiet cmake --build "$dir/build-$target" -j"$jobs"
   quiet cmake --install "$dir/build-$target"
   # libzip's own .pc lists zlib only for static linking; ours names it always, as only the
-  # static library is built (its zipconf.h says ZIP_STATIC itself).
-  local zlib_libs="-lz"
-  [[ $target == mingw ]] && zlib_libs="$zlib_library"
-  write_pc libzip "$version" "-lzip $zlib_libs" ""
+  # static library is built (its zipconf.h says ZIP_STATIC itself). The programs link with
+  # -static, so -lz is the static zlib on mingw too.
+  write_pc libzip "$version" "-lzip -lz" ""
+}
+
+build_libxlsxwriter() {
+  local dir
+  dir=$(fetch_source libxlsxwriter)
+  rm -rf "$dir/build-$target"
+  # Its own copy of minizip, as the target has none.
+  quiet "${cmake_configure[@]}" -Wno-dev -S "$dir" -B "$dir/build-$target" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF \
+    -DBUILD_TESTS=OFF -DBUILD_EXAMPLES=OFF -DUSE_SYSTEM_MINIZIP=OFF \
+    -DZLIB_INCLUDE_DIR="$zlib_include" -DZLIB_LIBRARY="$zlib_library"
+  quiet cmake --build "$dir/build-$target" -j"$jobs"
+  quiet cmake --install "$dir/build-$target"
+  # Debian's xlsxwriter.pc carries the ABI number as its version; so does this one.
+  write_pc xlsxwriter 4 "-lxlsxwriter -lz" ""
+}
+
+build_googletest() {
+  local dir
+  dir=$(fetch_source googletest)
+  rm -rf "$dir/build-$target"
+  quiet "${cmake_configure[@]}" -Wno-dev -S "$dir" -B "$dir/build-$target" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF \
+    -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON
+  quiet cmake --build "$dir/build-$target" -j"$jobs"
+  quiet cmake --install "$dir/build-$target"
+}
+
+build_nlohmann-json3() {
+  local dir
+  dir=$(fetch_source nlohmann-json3)
+  rm -rf "$dir/build-$target"
+  quiet "${cmake_configure[@]}" -Wno-dev -S "$dir" -B "$dir/build-$target" -G Ninja \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DJSON_BuildTests=OFF -DJSON_Install=ON
+  quiet cmake --install "$dir/build-$target"
 }
 
 for lib in "${libraries[@]}"; do

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/path_text.h"
 #include "tools/sheet_file.h"
 #include "tools/workbook_writer.h"
 
@@ -18,14 +19,14 @@ int main(int argc, char** argv) {
   }
   std::vector<dosu::SheetData> sheets;
   for (int i = 2; i < argc; ++i) {
-    auto result = dosu::ReadSheetFile(argv[i]);
+    auto result = dosu::ReadSheetFile(dosu::PathFromUtf8(argv[i]));
     if (!result.ok()) {
       std::fprintf(stderr, "%s\n", result.error().message.c_str());
       return 1;
     }
     sheets.push_back(std::move(result.value()));
   }
-  if (const auto written = dosu::WriteDataWorkbook(argv[1], sheets); !written.ok()) {
+  if (const auto written = dosu::WriteDataWorkbook(dosu::PathFromUtf8(argv[1]), sheets); !written.ok()) {
     std::fprintf(stderr, "%s\n", written.error().c_str());
     return 1;
   }

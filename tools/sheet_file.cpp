@@ -10,6 +10,7 @@
 #include "core/float_text.h"
 #include "core/series_store.h"
 #include "core/utf.h"
+#include "platform/path_text.h"
 
 namespace dosu {
 namespace {
@@ -229,7 +230,7 @@ class Parser {
   }
 
   Refusal Refuse(int line, const std::string& reason) const {
-    std::string place = file_.string();
+    std::string place = PathToUtf8(file_);
     if (line > 0) place += ":" + std::to_string(line);
     return SheetFileError{file_, line, place + ": " + reason};
   }
@@ -252,9 +253,9 @@ SheetFileResult ParseSheetText(std::string_view text, const std::filesystem::pat
 
 SheetFileResult ReadSheetFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) return SheetFileError{file, 0, file.string() + ": ファイルを開けません"};
+  if (!in) return SheetFileError{file, 0, PathToUtf8(file) + ": ファイルを開けません"};
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return SheetFileError{file, 0, file.string() + ": ファイルを読めません"};
+  if (in.bad()) return SheetFileError{file, 0, PathToUtf8(file) + ": ファイルを読めません"};
   return ParseSheetText(text, file);
 }
 

@@ -4,6 +4,7 @@
 #include "core/number_text.h"
 #include "core/series_length.h"
 #include "core/utf.h"
+#include "platform/path_text.h"
 #include "tools/json_text.h"
 
 namespace dosu {
@@ -83,7 +84,7 @@ std::string JsonReport(const SeriesStore& store) {
 
 std::string PlainReport(const SeriesStore& store, const std::filesystem::path& workbook,
                         std::u16string_view sheetName) {
-  std::string out = "ブック workbook: " + workbook.string() + "\n";
+  std::string out = "ブック workbook: " + PathToUtf8(workbook) + "\n";
   out += "シート sheet: " + Utf8(sheetName) + "\n";
   out += "題名 title (A1): " + FixedCell(store.title, "（空 empty）") + "\n";
   out +=

@@ -16,6 +16,8 @@
 #include "core/class_table_text.h"
 #include "core/series_report.h"
 #include "core/utf.h"
+#include "platform/path_text.h"
+#include "platform/standard_output.h"
 #include "tools/chart_render.h"
 #include "tools/report_options.h"
 #include "tools/sheet_report.h"
@@ -62,8 +64,8 @@ int RenderChart(const dosu::ReportOptions& options, int& argc, char** argv) {
     return Usage();
   }
   dosu::ChartRequest request;
-  request.output = std::filesystem::path(*options.chart);
-  request.workbook = std::filesystem::path(options.workbook);
+  request.output = dosu::PathFromUtf8(*options.chart);
+  request.workbook = dosu::PathFromUtf8(options.workbook);
   request.sheet = dosu::Utf8ToUtf16(options.sheet);
   if (options.start) request.start = dosu::Utf8ToUtf16(*options.start);
   if (options.width) request.width = dosu::Utf8ToUtf16(*options.width);
@@ -75,12 +77,13 @@ int RenderChart(const dosu::ReportOptions& options, int& argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  dosu::UseBinaryStandardOutput();
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const auto options = dosu::ParseReportOptions(args);
   if (!options) return Usage();
   if (options->chart) return RenderChart(*options, argc, argv);
 
-  const std::filesystem::path workbook(options->workbook);
+  const std::filesystem::path workbook = dosu::PathFromUtf8(options->workbook);
   const std::u16string sheet = dosu::Utf8ToUtf16(options->sheet);
   // The same lesson as the window's, fresh each run, so that nothing but this sheet shows.
   dosu::Lesson lesson(workbook);

@@ -66,9 +66,15 @@ void AppendSeries(std::string& out, const SeriesReport& report) {
     StringField(out, "label", report.values.rows[i].label);
     out += ", ";
     StringField(out, "value", report.values.rows[i].text);
+    out += ", ";
+    // The value before rounding, for scripts that compute on.
+    StringField(out, "full_value", report.values.rows[i].fullText);
     out += "}";
   }
   out += "],\n      ";
+  Key(out, "value_decimals");
+  out += std::to_string(report.values.decimals);
+  out += ",\n      ";
   StringField(out, "note", report.values.note);
   out += "\n    }";
 }

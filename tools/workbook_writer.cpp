@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "platform/path_text.h"
+
 namespace dosu {
 namespace {
 
@@ -157,10 +159,10 @@ Result<void, std::string> WriteDataWorkbook(const std::filesystem::path& output,
   // a reader looking at the same moment ever sees half a workbook.
   std::filesystem::path partial = output;
   partial += ".part";
-  const std::string partialName = partial.string();
+  const std::string partialName = PathToUtf8(partial);
 
   lxw_workbook* wb = workbook_new(partialName.c_str());
-  if (wb == nullptr) return output.string() + ": ブックを作れません";
+  if (wb == nullptr) return PathToUtf8(output) + ": ブックを作れません";
 
   lxw_doc_properties properties{};
   properties.title = const_cast<char*>("度数分布多角形のデータ");
@@ -183,7 +185,7 @@ Result<void, std::string> WriteDataWorkbook(const std::filesystem::path& output,
   }
   if (error) {
     std::filesystem::remove(partial, ec);
-    return output.string() + ": " + *error;
+    return PathToUtf8(output) + ": " + *error;
   }
   return {};
 }

@@ -24,15 +24,52 @@ constexpr double kScreenDpi = 96;
 constexpr double kPdfDpi = 1200;
 constexpr double kMetresPerInch = 0.0254;
 
+QSize Pixels(QSizeF twips, double twipsPerPixel) {
+  return QSize(qRound(twips.width() / twipsPerPixel), qRound(twips.height() / twipsPerPixel));
+}
+
+// The whole picture in pixels.
 QSize OuterPixels(const ChartFigure& figure, double twipsPerPixel) {
-  return QSize(qRound(figure.outerTwips.width() / twipsPerPixel),
-               qRound(figure.outerTwips.height() / twipsPerPixel));
+  return Pixels(FigureTwips(figure), twipsPerPixel);
 }
 
 void Paint(QPainter& painter, const ChartFigure& figure, double twipsPerPixel,
            const ChartStyle& style) {
-  PaintChartModel(painter, *figure.model, figure.palette, twipsPerPixel,
-                  OuterPixels(figure, twipsPerPixel), style);
+  PaintChartFigure(painter, figure, twipsPerPixel, style);
+}
+
+// The title centred in its band on the chart's background, narrowed where it would not fit.
+// As the chart's own texts: a point size for the device's resolution and a horizontal scale
+// for the narrowing, which every surface keeps alike (SVG keeps no font stretch).
+void PaintTitleBand(QPainter& painter, const ChartFigure& figure, double twipsPerPixel,
+                    const ChartStyle& style) {
+  const QRectF band(0, 0, figure.outerTwips.width() / twipsPerPixel,
+                    kTitleBandTwips / twipsPerPixel);
+  switch (style.background) {
+    case ChartBackground::Window:
+      painter.fillRect(band, figure.palette.base());
+      break;
+    case ChartBackground::White:
+      painter.fillRect(band, Qt::white);
+      break;
+    case ChartBackground::Transparent:
+      break;
+  }
+  const double pointScale = (1440.0 / twipsPerPixel) / painter.device()->logicalDpiY();
+  QFont font(kJapaneseFace);
+  font.setPointSizeF(kTitleTextTwips / 20 * pointScale);
+  painter.save();
+  painter.setFont(font);
+  const bool isOnWindow = style.background == ChartBackground::Window;
+  painter.setPen(isOnWindow ? figure.palette.windowText().color() : QColor(Qt::black));
+  const double room = band.width() - 2 * kTitleTextTwips / twipsPerPixel;
+  const double advance = painter.fontMetrics().horizontalAdvance(figure.title);
+  const double narrowing = advance > room && room > 0 ? room / advance : 1;
+  painter.translate(band.center().x(), 0);
+  painter.scale(narrowing, 1);
+  const QRectF box(-band.width() / (2 * narrowing), 0, band.width() / narrowing, band.height());
+  painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, figure.title);
+  painter.restore();
 }
 
 bool WriteFormat(QIODevice& device, const ChartFigure& figure, const ChartFileOptions& options) {
@@ -48,6 +85,25 @@ bool WriteFormat(QIODevice& device, const ChartFigure& figure, const ChartFileOp
 }
 
 }  // namespace
+
+QSizeF FigureTwips(const ChartFigure& figure) {
+  return figure.isTitled ? figure.outerTwips + QSizeF(0, kTitleBandTwips) : figure.outerTwips;
+}
+
+void PaintChartFigure(QPainter& painter, const ChartFigure& figure, double twipsPerPixel,
+                      const ChartStyle& style) {
+  if (!figure.isTitled) {
+    PaintChartModel(painter, *figure.model, figure.palette, twipsPerPixel,
+                    Pixels(figure.outerTwips, twipsPerPixel), style);
+    return;
+  }
+  PaintTitleBand(painter, figure, twipsPerPixel, style);
+  painter.save();
+  painter.translate(0, kTitleBandTwips / twipsPerPixel);
+  PaintChartModel(painter, *figure.model, figure.palette, twipsPerPixel,
+                  Pixels(figure.outerTwips, twipsPerPixel), style);
+  painter.restore();
+}
 
 std::optional<ChartFileFormat> FormatOfPath(const QString& path) {
   const QString suffix = QFileInfo(path).suffix().toLower();
@@ -98,7 +154,7 @@ bool WriteChartPdf(QIODevice& device, const ChartFigure& figure, const ChartStyl
   writer.setTitle(figure.title);
   writer.setCreator(QStringLiteral("dosu"));
   // A page size is given upright; the chart is wider than tall, so the page lies on its side.
-  const QSizeF inches = figure.outerTwips / 1440.0;
+  const QSizeF inches = FigureTwips(figure) / 1440.0;
   const QPageSize page(QSizeF(inches.height(), inches.width()), QPageSize::Inch, QString(),
                        QPageSize::ExactMatch);
   if (!writer.setPageLayout(QPageLayout(page, QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)))) {
@@ -124,8 +180,9 @@ void PaintChartPage(QPainter& painter, const QRectF& pageRect, double deviceDpi,
   const double footerHeight = texts.footer.isEmpty() ? 0 : footerMetrics.height() + gap;
 
   const QRectF chartArea = pageRect.adjusted(0, headerHeight, 0, -footerHeight);
-  const double twipsPerUnit = std::max(figure.outerTwips.width() / chartArea.width(),
-                                       figure.outerTwips.height() / chartArea.height());
+  const QSizeF pictureTwips = FigureTwips(figure);
+  const double twipsPerUnit = std::max(pictureTwips.width() / chartArea.width(),
+                                       pictureTwips.height() / chartArea.height());
   const QSize outer = OuterPixels(figure, twipsPerUnit);
   const double left = chartArea.left() + (chartArea.width() - outer.width()) / 2;
 
@@ -139,8 +196,27 @@ void PaintChartPage(QPainter& painter, const QRectF& pageRect, double deviceDpi,
                    Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine, texts.footer);
 
   painter.translate(left, chartArea.top());
-  PaintChartModel(painter, *figure.model, figure.palette, twipsPerUnit, outer, style);
+  PaintChartFigure(painter, figure, twipsPerUnit, style);
   painter.restore();
+}
+
+bool WriteChartPagePdf(QIODevice& device, const ChartFigure& figure, const ChartStyle& style,
+                       const PageTexts& texts) {
+  QPdfWriter writer(&device);
+  writer.setResolution(static_cast<int>(kPdfDpi));
+  writer.setTitle(texts.header);
+  writer.setCreator(QStringLiteral("dosu"));
+  // Half an inch all round, as a printer's driver leaves by default.
+  if (!writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                        QMarginsF(12.7, 12.7, 12.7, 12.7),
+                                        QPageLayout::Millimeter))) {
+    return false;
+  }
+  QPainter painter;
+  if (!painter.begin(&writer)) return false;
+  const QRectF page(QPointF(0, 0), writer.pageLayout().paintRectPixels(kPdfDpi).size());
+  PaintChartPage(painter, page, kPdfDpi, figure, style, texts);
+  return painter.end();
 }
 
 QString WriteChartFile(const ChartFigure& figure, const QString& path,

@@ -22,7 +22,23 @@ struct ChartFigure {
   QSizeF outerTwips{kCanvasOuterWidthTwips, kCanvasOuterHeightTwips};
   QPalette palette;
   QString title;
+  // The title also stands in a band above the chart, as the title strip does in the window, so
+  // that a chart pasted or saved on its own still says what it shows.
+  bool isTitled = false;
 };
+
+// The height of the band that carries the title above the chart, and the size of its text: the
+// title strip's font, 20.25 points, at 20 twips a point.
+inline constexpr double kTitleBandTwips = 660;
+inline constexpr double kTitleTextTwips = 20.25 * 20;
+
+// The whole picture: the chart's outer size, and the title band above it when titled.
+QSizeF FigureTwips(const ChartFigure& figure);
+
+// Paints the whole picture, band and chart, into painter coordinates that span
+// FigureTwips(figure) / twipsPerPixel.
+void PaintChartFigure(QPainter& painter, const ChartFigure& figure, double twipsPerPixel,
+                      const ChartStyle& style);
 
 enum class ChartFileFormat { Png, Svg, Pdf };
 
@@ -57,6 +73,11 @@ struct PageTexts {
 // resolution.
 void PaintChartPage(QPainter& painter, const QRectF& pageRect, double deviceDpi,
                     const ChartFigure& figure, const ChartStyle& style, const PageTexts& texts);
+
+// The printed page as a PDF, for a handout where no printer is set up: A4 lying on its side with
+// the printer's usual margins, laid out by PaintChartPage. False when the device refused it.
+bool WriteChartPagePdf(QIODevice& device, const ChartFigure& figure, const ChartStyle& style,
+                       const PageTexts& texts);
 
 // Writes the chart to a file through a temporary file in the same folder that replaces the
 // file only once complete. Returns a Japanese message naming the file when that failed, an

@@ -12,8 +12,10 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
+#include "app/printed_page.h"
 #include "core/number_text.h"
 #include "ui/app_settings.h"
+#include "ui/chart_projector.h"
 #include "ui/chart_view.h"
 #include "ui/form1.h"
 #include "ui/qt_text.h"
@@ -26,8 +28,10 @@ namespace dosu {
 namespace {
 
 const QString kFolderKey = QStringLiteral("chart/folder");
+// Whether saved and copied charts carry the title above them; the save dialog's choice, kept.
+const QString kTitledKey = QStringLiteral("chart/titled");
 
-QString PlainNumber(double value) { return QString::fromStdU16String(ValueText(Value(value))); }
+bool IsTitledChoice() { return Settings().value(kTitledKey, true).toBool(); }
 
 QString SuffixOf(ChartFileFormat format) {
   switch (format) {
@@ -48,6 +52,7 @@ ChartOutputCommands::ChartOutputCommands(Form1& form)
       form_(form),
       saveDialog_(&AskWhereToSave),
       printDialog_(&AskHowToPrint),
+      handoutDialog_(&AskWhereToSaveHandout),
       reporter_([this](const QString& message) {
         QMessageBox::warning(&form_, QStringLiteral("度数分布多角形"), message);
       }) {
@@ -94,17 +99,16 @@ void ChartOutputCommands::TakeDrawnFacts() {
   drawn_.mode = table.mode;
   drawn_.workbookName = FileNameText(lesson.workbook());
   drawn_.sheet = QString::fromStdU16String(lesson.selectedSheet());
+  form_.projector().setTitle(drawn_.title);
 }
 
 PageTexts ChartOutputCommands::PrintedPageTexts() const {
-  const QString mode =
-      drawn_.mode == FrequencyMode::Relative ? QStringLiteral("相対度数") : QStringLiteral("度数");
-  return {drawn_.title, QStringLiteral("最初の値 %1　階級の幅 %2　%3　%4「%5」")
-                            .arg(PlainNumber(drawn_.classStart), PlainNumber(drawn_.classWidth),
-                                 mode, drawn_.workbookName, drawn_.sheet)};
+  return {drawn_.title, ToQString(ChartPageFooter(drawn_.classStart, drawn_.classWidth, drawn_.mode,
+                                                  drawn_.workbookName.toStdU16String(),
+                                                  drawn_.sheet.toStdU16String()))};
 }
 
-ChartFigure ChartOutputCommands::Figure() const {
+ChartFigure ChartOutputCommands::Figure(bool isTitled) const {
   const ChartView& view = *form_.chartView();
   ChartFigure figure;
   figure.model = &view.model();
@@ -112,6 +116,7 @@ ChartFigure ChartOutputCommands::Figure() const {
   figure.outerTwips = QSizeF(PxToTwips(view, view.width()), PxToTwips(view, view.height()));
   figure.palette = view.palette();
   figure.title = drawn_.title;
+  figure.isTitled = isTitled && !drawn_.title.isEmpty();
   return figure;
 }
 
@@ -120,25 +125,26 @@ void ChartOutputCommands::Copy() {
   const ChartStyle style{monochrome_->isChecked(), ChartBackground::White};
   auto* data = new QMimeData;
   // Sharp on a slide or a printed page; the stored resolution keeps the size on screen.
-  data->setImageData(RenderChartImage(Figure(), 2, style));
-  data->setData(QStringLiteral("image/svg+xml"), RenderChartSvg(Figure(), style));
+  const ChartFigure figure = Figure(IsTitledChoice());
+  data->setImageData(RenderChartImage(figure, 2, style));
+  data->setData(QStringLiteral("image/svg+xml"), RenderChartSvg(figure, style));
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
-QString ChartOutputCommands::ProposedPath() const {
+QString ChartOutputCommands::ProposedPath(const QString& suffix) const {
   QString folder = Settings().value(kFolderKey).toString();
   if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
     folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   }
   if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
   const QString fallback = drawn_.sheet.isEmpty() ? QStringLiteral("度数分布多角形") : drawn_.sheet;
-  return QDir(folder).filePath(ProposedFileStem(drawn_.title, QString(), fallback) +
-                               QStringLiteral(".png"));
+  return QDir(folder).filePath(ProposedFileStem(drawn_.title, QString(), fallback) + u'.' + suffix);
 }
 
 void ChartOutputCommands::Save() {
   if (!save_->isEnabled()) return;
-  const std::optional<SaveChoice> choice = saveDialog_(&form_, ProposedPath());
+  const std::optional<SaveChoice> choice =
+      saveDialog_(&form_, ProposedPath(QStringLiteral("png")), IsTitledChoice());
   if (!choice) return;
   const QString path = FormatOfPath(choice->path) == choice->format
                            ? choice->path
@@ -148,7 +154,9 @@ void ChartOutputCommands::Save() {
   options.format = choice->format;
   options.pngScale = choice->pngScale;
   options.style = {monochrome_->isChecked(), choice->background};
-  if (const QString message = WriteChartFile(Figure(), path, options); !message.isEmpty()) {
+  Settings().setValue(kTitledKey, choice->isTitled);
+  if (const QString message = WriteChartFile(Figure(choice->isTitled), path, options);
+      !message.isEmpty()) {
     Report(message);
     return;
   }
@@ -165,9 +173,7 @@ void ChartOutputCommands::Print() {
     case PrintChoice::Cancel:
       return;
     case PrintChoice::NoPrinter:
-      Report(QStringLiteral(
-          "プリンターが見つかりません。プリンターをつないで設定してから、"
-          "もう一度印刷してください。図は Ctrl+S で PDF に保存することもできます。"));
+      SaveHandout(isMonochrome);
       return;
     case PrintChoice::Print:
       break;
@@ -179,11 +185,29 @@ void ChartOutputCommands::Print() {
     return;
   }
   const QRectF page(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
-  PaintChartPage(painter, page, printer.resolution(), Figure(),
+  // The page's header carries the title already.
+  PaintChartPage(painter, page, printer.resolution(), Figure(false),
                  {isMonochrome, ChartBackground::White}, PrintedPageTexts());
   if (!painter.end()) {
     Report(QStringLiteral("印刷を最後まで行えませんでした。プリンターを確かめてください。"));
   }
+}
+
+void ChartOutputCommands::SaveHandout(bool isMonochrome) {
+  const QString typed = handoutDialog_(&form_, ProposedPath(QStringLiteral("pdf")));
+  if (typed.isEmpty()) return;
+  const QString path = WithSuffix(typed, QStringLiteral("pdf"));
+  if (!MayWrite(askReplace_, &form_, typed, path)) return;
+  const ChartFigure figure = Figure(false);
+  const PageTexts texts = PrintedPageTexts();
+  const QString message = SaveThroughTemporaryFile(path, [&](QIODevice& device) {
+    return WriteChartPagePdf(device, figure, {isMonochrome, ChartBackground::White}, texts);
+  });
+  if (!message.isEmpty()) {
+    Report(message);
+    return;
+  }
+  Settings().setValue(kFolderKey, QFileInfo(path).absolutePath());
 }
 
 void ChartOutputCommands::Report(const QString& message) const {

@@ -23,6 +23,8 @@ struct SaveChoice {
   ChartFileFormat format = ChartFileFormat::Png;
   double pngScale = 2;
   ChartBackground background = ChartBackground::White;
+  // The title in a band above the chart; the dialog proposes the choice made last.
+  bool isTitled = true;
 };
 
 enum class PrintChoice { Print, Cancel, NoPrinter };
@@ -33,12 +35,15 @@ class ChartOutputCommands : public QObject {
   Q_OBJECT
  public:
   // Asks where to save, starting from a proposed path (folder and name).
-  using SaveDialog =
-      std::function<std::optional<SaveChoice>(QWidget* parent, const QString& proposedPath)>;
+  using SaveDialog = std::function<std::optional<SaveChoice>(
+      QWidget* parent, const QString& proposedPath, bool isTitled)>;
   // Sets the printer up with the user; isMonochrome comes in as the screen's choice and goes
   // out as the user's choice for this print.
   using PrintDialog =
       std::function<PrintChoice(QWidget* parent, QPrinter& printer, bool& isMonochrome)>;
+  // Where no printer is set up: asks whether to save the page as PDF instead, and where, from a
+  // proposed path; an empty text when the user declined.
+  using HandoutDialog = std::function<QString(QWidget* parent, const QString& proposedPath)>;
   // Tells the user about a failed command.
   using Reporter = std::function<void(const QString& message)>;
 
@@ -46,6 +51,7 @@ class ChartOutputCommands : public QObject {
 
   void setSaveDialog(SaveDialog dialog) { saveDialog_ = std::move(dialog); }
   void setPrintDialog(PrintDialog dialog) { printDialog_ = std::move(dialog); }
+  void setHandoutDialog(HandoutDialog dialog) { handoutDialog_ = std::move(dialog); }
   void setReporter(Reporter reporter) { reporter_ = std::move(reporter); }
   void setReplaceQuestion(ReplaceQuestion ask) { askReplace_ = std::move(ask); }
 
@@ -73,8 +79,11 @@ class ChartOutputCommands : public QObject {
   void Copy();
   void Save();
   void Print();
-  ChartFigure Figure() const;
-  QString ProposedPath() const;
+  // The page Print would give, saved as PDF.
+  void SaveHandout(bool isMonochrome);
+  ChartFigure Figure(bool isTitled) const;
+  // The folder used last and a name from the title, with the suffix given.
+  QString ProposedPath(const QString& suffix) const;
   void Report(const QString& message) const;
 
   Form1& form_;
@@ -85,13 +94,17 @@ class ChartOutputCommands : public QObject {
   DrawnFacts drawn_;
   SaveDialog saveDialog_;
   PrintDialog printDialog_;
+  HandoutDialog handoutDialog_;
   Reporter reporter_;
   ReplaceQuestion askReplace_ = &AskToReplace;
 };
 
 // The dialogs a person sees: a file dialog, then for PNG its scale and background; the
 // system's print dialog with a page for the monochrome look.
-std::optional<SaveChoice> AskWhereToSave(QWidget* parent, const QString& proposedPath);
+// isTitled: what the title check box shows first.
+std::optional<SaveChoice> AskWhereToSave(QWidget* parent, const QString& proposedPath,
+                                         bool isTitled);
 PrintChoice AskHowToPrint(QWidget* parent, QPrinter& printer, bool& isMonochrome);
+QString AskWhereToSaveHandout(QWidget* parent, const QString& proposedPath);
 
 }  // namespace dosu

@@ -5,9 +5,9 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "ui/chart_output.h"
 #include "ui/chart_view.h"
 #include "ui/control_fonts.h"
-#include "ui/scaled_chart.h"
 
 namespace dosu {
 
@@ -28,6 +28,11 @@ void ChartProjector::ShowOnScreen() {
   activateWindow();
 }
 
+void ChartProjector::setTitle(const QString& title) {
+  title_ = title;
+  update();
+}
+
 void ChartProjector::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().base());
@@ -39,11 +44,17 @@ void ChartProjector::paintEvent(QPaintEvent*) {
                      QStringLiteral("図はまだ描かれていません。\nEsc で元の画面に戻ります。"));
     return;
   }
-  const QSizeF design = ChartDesignSizePx();
+  ChartFigure figure;
+  figure.model = &view_.model();
+  figure.palette = palette();
+  figure.title = title_;
+  figure.isTitled = !title_.isEmpty();
+  const QSizeF design = FigureTwips(figure) / kTwipsPerDesignPixel;
   const double factor = std::min(width() / design.width(), height() / design.height());
   QRectF target(QPointF(0, 0), design * factor);
   target.moveCenter(QRectF(rect()).center());
-  PaintChartScaled(painter, view_.model(), palette(), target, view_.chartStyle());
+  painter.translate(target.topLeft());
+  PaintChartFigure(painter, figure, kTwipsPerDesignPixel / factor, view_.chartStyle());
 }
 
 void ChartProjector::keyPressEvent(QKeyEvent* event) {

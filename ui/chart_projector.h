@@ -17,6 +17,8 @@ class ChartProjector : public QWidget {
 
   // Shows the projector full screen on the screen of the view's window.
   void ShowOnScreen();
+  // The title of the chart on screen, shown above it as the window's title strip shows it.
+  void setTitle(const QString& title);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -24,6 +26,7 @@ class ChartProjector : public QWidget {
 
  private:
   ChartView& view_;
+  QString title_;
 };
 
 }  // namespace dosu

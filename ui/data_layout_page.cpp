@@ -99,8 +99,8 @@ void FillSeries(QTableWidget& table, const SeriesStore* sample) {
 QString Rules() {
   const QString rows[][2] = {
       {QStringLiteral("A1"), QStringLiteral("グラフのタイトル（画面の上の帯に出ます）")},
-      {QStringLiteral("A2"), QStringLiteral("測ったものの単位、たとえば「(cm)」")},
-      {QStringLiteral("A3"), QStringLiteral("度数の単位、たとえば「(本)」")},
+      {QStringLiteral("A2"), QStringLiteral("測ったものの単位、たとえば「cm」")},
+      {QStringLiteral("A3"), QStringLiteral("度数の単位、たとえば「本」")},
       {QStringLiteral("A4、A5"),
        QStringLiteral("なくてもかまいません。書くと、最初の値と階級の幅の案になります")},
       {QStringLiteral("1行目（B1〜M1）"),

@@ -14,6 +14,7 @@
 #include <optional>
 #include <system_error>
 
+#include "app/window_layout.h"
 #include "ui/chart_projector.h"
 #include "ui/chart_view.h"
 #include "ui/data_layout_page.h"
@@ -206,11 +207,8 @@ void Form1::StepClassBox(QLineEdit& box, StepDirection direction) {
 
 void Form1::ShowCaption() {
   const std::filesystem::path& open = lesson_->workbook();
-  if (IsSameFile(open, homeWorkbook_)) {
-    setWindowTitle(Caption());
-  } else {
-    setWindowTitle(Caption() + QStringLiteral("\u3000\u3000\u3000") + FileNameText(open));
-  }
+  setWindowTitle(ToQString(
+      WindowCaption(IsSameFile(open, homeWorkbook_) ? u"" : FileNameText(open).toStdU16String())));
 }
 
 }  // namespace dosu

@@ -39,6 +39,7 @@ void Form1::InstallTableCommands() {
   auto* close = new QAction(QStringLiteral("最後の階級を「以下」で閉じる"), this);
   close->setObjectName(QStringLiteral("CloseLastClass"));
   close->setCheckable(true);
+  close->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+L")));
   close->setToolTip(QStringLiteral(
       "最大の値がちょうど階級の境目のとき、その値を下の階級に入れます（例：90以上100以下）"));
   close->setStatusTip(close->toolTip());

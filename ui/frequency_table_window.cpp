@@ -12,15 +12,18 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 
-#include "app/lesson_messages.h"
+#include "app/table_status.h"
 #include "core/class_table_text.h"
 #include "core/number_text.h"
 #include "core/report_grid.h"
@@ -76,6 +79,14 @@ void FrequencyTableWindow::BuildControls() {
   decimalsChoice_->setAccessibleName(QStringLiteral("相対度数の小数のけた数"));
   decimalsChoice_->addItem(QStringLiteral("小数第2位まで"), 2);
   decimalsChoice_->addItem(QStringLiteral("小数第3位まで"), 3);
+  valueDecimalsChoice_ = new QComboBox(this);
+  valueDecimalsChoice_->setObjectName(QStringLiteral("valueDecimalsChoice"));
+  valueDecimalsChoice_->setAccessibleName(QStringLiteral("代表値の小数のけた数"));
+  valueDecimalsChoice_->addItem(QString(), -1);  // named after the proposal in Refresh
+  valueDecimalsChoice_->addItem(QStringLiteral("整数"), 0);
+  for (int d = 1; d <= kMaxValueDecimals; ++d) {
+    valueDecimalsChoice_->addItem(QStringLiteral("小数第%1位まで").arg(d), d);
+  }
 
   classes_ = new QTableWidget(this);
   classes_->setObjectName(QStringLiteral("classes"));
@@ -83,7 +94,12 @@ void FrequencyTableWindow::BuildControls() {
   values_ = new QTableWidget(this);
   values_->setObjectName(QStringLiteral("representativeValues"));
   values_->setAccessibleName(QStringLiteral("代表値"));
+  for (QComboBox* choice : {seriesChoice_, decimalsChoice_, valueDecimalsChoice_}) {
+    choice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  }
   for (QTableWidget* table : {classes_, values_}) {
+    // As wide as all columns: the window scrolls, the table never hides a column.
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
@@ -102,17 +118,26 @@ void FrequencyTableWindow::BuildControls() {
   auto* closeButton = new QPushButton(QStringLiteral("閉じる"), this);
   closeButton->setObjectName(QStringLiteral("closeButton"));
 
-  auto* choices = new QHBoxLayout;
-  choices->addWidget(new QLabel(QStringLiteral("系列："), this));
-  choices->addWidget(seriesChoice_, 1);
-  choices->addSpacing(16);
-  choices->addWidget(new QLabel(QStringLiteral("相対度数："), this));
-  choices->addWidget(decimalsChoice_);
-  choices_ = choices;
+  // The series on a line of its own and the places on the next, so that large text still
+  // leaves the window narrower than a projector's screen.
+  auto* seriesLine = new QHBoxLayout;
+  seriesLine->addWidget(new QLabel(QStringLiteral("系列："), this));
+  seriesLine->addWidget(seriesChoice_, 1);
+  choices_ = seriesLine;
+  auto* placesLine = new QHBoxLayout;
+  placesLine->addWidget(new QLabel(QStringLiteral("相対度数："), this));
+  placesLine->addWidget(decimalsChoice_);
+  placesLine->addSpacing(16);
+  placesLine->addWidget(new QLabel(QStringLiteral("代表値："), this));
+  placesLine->addWidget(valueDecimalsChoice_);
+  placesLine->addStretch(1);
+  auto* choices = new QVBoxLayout;
+  choices->addLayout(seriesLine);
+  choices->addLayout(placesLine);
 
-  auto* tables = new QHBoxLayout;
-  tables->addWidget(classes_, 3);
-  tables->addWidget(values_, 2);
+  tables_ = new QBoxLayout(QBoxLayout::LeftToRight);
+  tables_->addWidget(classes_, 3);
+  tables_->addWidget(values_, 2);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(copyButton_);
@@ -120,11 +145,25 @@ void FrequencyTableWindow::BuildControls() {
   buttons->addStretch(1);
   buttons->addWidget(closeButton);
 
+  // Everything but the buttons scrolls, so that at any text size the tables keep their columns
+  // whole and the notes their lines, however small the screen leaves the window.
+  auto* content = new QWidget;
+  content->setObjectName(QStringLiteral("tableContent"));
+  auto* inner = new QVBoxLayout(content);
+  inner->setContentsMargins(0, 0, 0, 0);
+  inner->addWidget(status_);
+  inner->addLayout(choices);
+  inner->addLayout(tables_, 1);
+  inner->addWidget(notes_);
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("tableScroll"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(content);
+  scroll_ = scroll;
+
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(status_);
-  layout->addLayout(choices);
-  layout->addLayout(tables, 1);
-  layout->addWidget(notes_);
+  layout->addWidget(scroll, 1);
   layout->addLayout(buttons);
 
   connect(seriesChoice_, &QComboBox::activated, this, [this] {
@@ -133,6 +172,7 @@ void FrequencyTableWindow::BuildControls() {
     ShowReports();
   });
   connect(decimalsChoice_, &QComboBox::activated, this, [this] { Refresh(); });
+  connect(valueDecimalsChoice_, &QComboBox::activated, this, [this] { Refresh(); });
   connect(copyButton_, &QPushButton::clicked, this, [this] { CopyTable(); });
   connect(saveButton_, &QPushButton::clicked, this, [this] { SaveCsv(); });
   connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
@@ -209,21 +249,66 @@ void FrequencyTableWindow::Open() {
   activateWindow();
 }
 
+namespace {
+
+// Room for a window manager's frame around the table window before it has one: borders and a
+// title bar.
+constexpr int kFrameSidePx = 10;
+constexpr int kFrameTopPx = 40;
+constexpr int kGapPx = 8;
+// The least room in which the window still shows a few classes beside the representative
+// values at the desktop's text size; a smaller strip beside the main window is not used.
+constexpr QSize kUsableSize(520, 480);
+
+// What the table window should not cover: the main window's controls and chart, on the screen.
+QRect MainWindowContent(QWidget& owner) {
+  const auto* main = qobject_cast<QMainWindow*>(&owner);
+  QWidget* surface = main != nullptr ? main->centralWidget() : nullptr;
+  if (surface == nullptr || surface->childrenRect().isEmpty()) return owner.frameGeometry();
+  const QRect children = surface->childrenRect();
+  return QRect(surface->mapToGlobal(children.topLeft()), children.size());
+}
+
+// The free strips of the screen beside the content: right, below, left and above it.
+std::vector<QRect> FreeStrips(const QRect& available, const QRect& content) {
+  return {
+      QRect(QPoint(content.right() + 1 + kGapPx, available.top()), available.bottomRight()),
+      QRect(QPoint(available.left(), content.bottom() + 1 + kGapPx), available.bottomRight()),
+      QRect(available.topLeft(), QPoint(content.left() - 1 - kGapPx, available.bottom())),
+      QRect(available.topLeft(), QPoint(available.right(), content.top() - 1 - kGapPx)),
+  };
+}
+
+}  // namespace
+
 void FrequencyTableWindow::PlaceBesideMainWindow() {
   isPlaced_ = true;
   QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
   QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
   const QRect available = screen->availableGeometry();
-  // Whole, at the size it was built for where the screen has room: beside the main window when
-  // all of it fits there, else at the screen's right edge, over the chart's right part rather
-  // than over the buttons.
-  resize(std::min(width(), available.width()), std::min(height(), available.height() - 80));
-  int left = available.right() + 1 - width();
-  if (owner != nullptr && owner->frameGeometry().right() + 9 + width() <= available.right() + 1) {
-    left = owner->frameGeometry().right() + 9;
+  const QSize frame(2 * kFrameSidePx, kFrameSidePx + kFrameTopPx);
+  // Where the screen has room beside the main window's controls and chart, the window goes
+  // there, in the largest free strip that holds it at least at its smallest usable size.
+  if (owner != nullptr) {
+    const QSize smallest = kUsableSize.expandedTo(minimumSizeHint()) + frame;
+    std::optional<QRect> best;
+    for (const QRect& strip : FreeStrips(available, MainWindowContent(*owner))) {
+      if (strip.width() < smallest.width() || strip.height() < smallest.height()) continue;
+      const QSize fitted = (size() + frame).boundedTo(strip.size());
+      const QRect place(strip.topLeft(), fitted);
+      if (!best || place.width() * place.height() > best->width() * best->height()) best = place;
+    }
+    if (best) {
+      resize(best->size() - frame);
+      move(best->topLeft() + QPoint(kFrameSidePx, kFrameTopPx));
+      return;
+    }
   }
-  move(std::max(available.left(), left), available.top() + 40);
+  // No room: whole, at the size it was built for, at the screen's right edge, over the chart's
+  // right part rather than over the buttons.
+  resize(std::min(width(), available.width()), std::min(height(), available.height() - 80));
+  move(std::max(available.left(), available.right() + 1 - width()), available.top() + 40);
 }
 
 void FrequencyTableWindow::KeepOnScreen() {
@@ -254,26 +339,18 @@ void FrequencyTableWindow::keyPressEvent(QKeyEvent* event) {
 void FrequencyTableWindow::Refresh() {
   const DrawnTable& drawn = lesson_.drawnTable();
   reports_.clear();
-  if (drawn.state == TableState::InputError) {
-    ShowNoTable(QStringLiteral("入力欄に誤りがあるため、度数分布表を作れません（%1）。"
-                               "メインの画面で直して、もう一度「② 度数分布多角形を表示」を押して"
-                               "ください。")
-                    .arg(ToQString(BoxErrorWords(drawn.startError, drawn.widthError))));
-    return;
-  }
   if (drawn.state != TableState::Drawn) {
-    ShowNoTable(lesson_.screen().isDrawEnabled
-                    ? QStringLiteral("「② 度数分布多角形を表示」を押すと、グラフと同じ階級で"
-                                     "度数分布表がここに出ます。")
-                    : QStringLiteral("まず「① データの読み込み」でシートを読み込み、"
-                                     "「② 度数分布多角形を表示」を押してください。"
-                                     "グラフと同じ階級で度数分布表がここに出ます。"));
+    ShowNoTable(ToQString(TableStatus(lesson_)));
     return;
   }
   const int decimals = decimalsChoice_->currentData().toInt();
-  reports_ = BuildSeriesReports(lesson_.store(), drawn.counted, decimals);
+  const int proposed = DefaultValueDecimals(lesson_.store());
+  valueDecimalsChoice_->setItemText(
+      0, proposed == 0 ? QStringLiteral("整数（データから）")
+                       : QStringLiteral("小数第%1位まで（データから）").arg(proposed));
+  reports_ = BuildSeriesReports(lesson_.store(), drawn.counted, decimals, ChosenValueDecimals());
   if (reports_.empty()) {
-    ShowNoTable(QStringLiteral("このシートには系列がありません。"));
+    ShowNoTable(ToQString(kNoSeriesStatus));
     return;
   }
 
@@ -298,12 +375,39 @@ void FrequencyTableWindow::Refresh() {
   seriesChoice_->setCurrentIndex(index);
   seriesChoice_->setEnabled(true);
 
-  const Analysis& a = drawn.counted;
-  status_->setText(QStringLiteral("%1　最初の値 %2、階級の幅 %3（グラフと同じ階級です）")
-                       .arg(ToQString(lesson_.screen().title),
-                            ToQString(ValueText(Value(a.classStart))),
-                            ToQString(ValueText(Value(a.classWidth)))));
+  status_->setText(ToQString(TableStatus(lesson_)));
   ShowReports();
+}
+
+void FrequencyTableWindow::FitColumnsAndSomeRows(QTableWidget& table) {
+  // Every column whole; the rows beyond the first few scroll inside the table.
+  constexpr int kRowsAtLeast = 5;
+  const int frame = 2 * table.frameWidth();
+  table.setMinimumWidth(table.horizontalHeader()->length() + frame +
+                        table.verticalScrollBar()->sizeHint().width());
+  int height = table.horizontalHeader()->height() + frame;
+  for (int r = 0; r < std::min(table.rowCount(), kRowsAtLeast); ++r) height += table.rowHeight(r);
+  table.setMinimumHeight(height);
+}
+
+void FrequencyTableWindow::ArrangeTables() {
+  // Side by side where both fit the window's width, else the representative values below the
+  // table, so that a narrow window shows both without scrolling sideways.
+  const int sideBySide = classes_->minimumWidth() + values_->minimumWidth() + tables_->spacing();
+  const QBoxLayout::Direction direction = scroll_->viewport()->width() >= sideBySide
+                                              ? QBoxLayout::LeftToRight
+                                              : QBoxLayout::TopToBottom;
+  if (tables_->direction() != direction) tables_->setDirection(direction);
+}
+
+void FrequencyTableWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  ArrangeTables();
+}
+
+std::optional<int> FrequencyTableWindow::ChosenValueDecimals() const {
+  const int chosen = valueDecimalsChoice_->currentData().toInt();
+  return chosen < 0 ? std::nullopt : std::optional<int>(chosen);
 }
 
 void FrequencyTableWindow::ShowNoTable(const QString& why) {
@@ -369,10 +473,21 @@ void FrequencyTableWindow::ShowReports() {
   values_->setHorizontalHeaderLabels(headerLabels(grid_.valueHeaders));
   values_->setRowCount(static_cast<int>(grid_.valueRows.size()));
   for (int i = 0; i < static_cast<int>(grid_.valueRows.size()); ++i) {
-    fill(values_, i, grid_.valueRows[static_cast<std::size_t>(i)]);
+    const auto& shownRow = grid_.valueRows[static_cast<std::size_t>(i)];
+    const auto& fullRow = grid_.fullValueRows[static_cast<std::size_t>(i)];
+    fill(values_, i, shownRow);
+    // A rounded value tells its full form when the pointer rests on it.
+    for (int c = 1; c < static_cast<int>(shownRow.size()); ++c) {
+      const std::size_t k = static_cast<std::size_t>(c);
+      if (k < fullRow.size() && fullRow[k] != shownRow[k]) {
+        values_->item(i, c)->setToolTip(QStringLiteral("もとの値：%1").arg(ToQString(fullRow[k])));
+      }
+    }
   }
   values_->resizeColumnsToContents();
   values_->resizeRowsToContents();
+  for (QTableWidget* table : {classes_, values_}) FitColumnsAndSomeRows(*table);
+  ArrangeTables();
 
   QStringList notes;
   for (const std::u16string& note : grid_.notes) notes << ToQString(note);

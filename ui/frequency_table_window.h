@@ -12,8 +12,11 @@
 #include "ui/replace_question.h"
 
 class QAction;
+class QBoxLayout;
 class QComboBox;
 class QHBoxLayout;
+class QResizeEvent;
+class QScrollArea;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
@@ -64,6 +67,7 @@ class FrequencyTableWindow : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildControls();
@@ -72,6 +76,10 @@ class FrequencyTableWindow : public QWidget {
   void PlaceBesideMainWindow();
   void KeepOnScreen();
   void ApplyTextZoom();
+  static void FitColumnsAndSomeRows(QTableWidget& table);
+  void ArrangeTables();
+  // The places of the 代表値 the user chose; nullopt for the ones proposed from the data.
+  std::optional<int> ChosenValueDecimals() const;
 
   const Lesson& lesson_;
   std::vector<SeriesReport> reports_;  // every present series of the last draw
@@ -93,10 +101,13 @@ class FrequencyTableWindow : public QWidget {
   QLabel* status_ = nullptr;           // what the table is of, or what to do first
   QComboBox* seriesChoice_ = nullptr;  // one series, or all side by side
   QComboBox* decimalsChoice_ = nullptr;
-  QHBoxLayout* choices_ = nullptr;   // the row of the choices above the table
-  QTableWidget* classes_ = nullptr;  // 階級 .. 累積相対度数
-  QTableWidget* values_ = nullptr;   // 代表値
-  QLabel* notes_ = nullptr;          // how the table rounds and how the quartiles are found
+  QComboBox* valueDecimalsChoice_ = nullptr;  // the places of the 代表値; first the proposal
+  QHBoxLayout* choices_ = nullptr;            // the series line, where options join it
+  QBoxLayout* tables_ = nullptr;              // the two tables, side by side or one above the other
+  QScrollArea* scroll_ = nullptr;             // everything but the buttons
+  QTableWidget* classes_ = nullptr;           // 階級 .. 累積相対度数
+  QTableWidget* values_ = nullptr;            // 代表値
+  QLabel* notes_ = nullptr;  // how the table rounds and how the quartiles are found
   QPushButton* copyButton_ = nullptr;
   QPushButton* saveButton_ = nullptr;
 };

@@ -36,7 +36,10 @@ QString OpenFailure(const QString& path, const QSaveFile& file) {
 }
 
 QString WriteFailure(const QString& path, const QSaveFile& file) {
-  if (file.error() == QFileDevice::ResourceError || file.error() == QFileDevice::WriteError) {
+  // A disk that fills up first takes part of a write and reports no error at all: the writer
+  // sees the short count and fails without one.
+  if (file.error() == QFileDevice::ResourceError || file.error() == QFileDevice::WriteError ||
+      file.error() == QFileDevice::NoError) {
     return QStringLiteral(
                "「%1」を保存できませんでした。ディスクの空きが足りないか、"
                "書き込み中に不具合がありました。空きを作るか、別の場所を選んでください。"

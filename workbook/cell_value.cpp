@@ -89,9 +89,14 @@ std::optional<DecimalParts> SplitDecimal(std::string_view t) {
     bool isNegativeExponent = false;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) isNegativeExponent = t[i++] == '-';
     const std::size_t from = i;
+    constexpr std::size_t kMaxExponentDigits = 4;
     int written = 0;
-    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) written = written * 10 + (t[i] - '0');
-    if (i == from || i - from > 4 || i != t.size()) return std::nullopt;
+    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
+      // Longer exponents go to from_chars, before they could overflow here.
+      if (i - from == kMaxExponentDigits) return std::nullopt;
+      written = written * 10 + (t[i] - '0');
+    }
+    if (i == from || i != t.size()) return std::nullopt;
     parts.exponent += isNegativeExponent ? -written : written;
   }
   return parts;
@@ -148,6 +153,35 @@ std::optional<double> CheckedQuotient(std::uint64_t digits, int k) {
   return std::nullopt;
 }
 
+// The number of a text of the form digits, or digits.digits, optionally after a minus sign,
+// with at most 15 digits in all: nearly every value a writer stores. Its digits as a whole number
+// m and its count f of digits after the point are exact doubles (m < 2^53, 10^f exact), so the
+// one division m / 10^f is correctly rounded, the very double that from_chars gives. Nothing
+// for any other text, which goes to from_chars.
+std::optional<double> ShortDecimal(std::string_view t) {
+  constexpr std::size_t kMaxDigits = 15;
+  std::size_t i = t.starts_with('-') ? 1 : 0;
+  const bool isNegative = i == 1;
+  std::int64_t whole = 0;
+  std::size_t digits = 0;
+  std::size_t pointAt = 0;
+  for (; i < t.size(); ++i) {
+    const char ch = t[i];
+    if (ch >= '0' && ch <= '9') {
+      whole = whole * 10 + (ch - '0');
+      if (++digits > kMaxDigits) return std::nullopt;
+    } else if (ch == '.' && pointAt == 0 && digits > 0) {
+      pointAt = i + 1;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits == 0 || pointAt == t.size()) return std::nullopt;
+  const double value =
+      static_cast<double>(whole) / kPowersOfTen[pointAt == 0 ? 0 : t.size() - pointAt];
+  return isNegative ? -value : value;
+}
+
 // The number of a decimal text without from_chars where that can be done exactly: up to 15
 // digits (below 2^53) and a power of ten up to 22 are exact doubles, so one division or
 // multiplication is correctly rounded, the very double from_chars gives; the 16 to 19 digits
@@ -179,6 +213,7 @@ std::optional<double> ParseCellNumber(std::string_view text) {
     text.remove_prefix(1);
   }
   if (text.empty()) return std::nullopt;
+  if (const auto value = ShortDecimal(text)) return value;
   if (const auto value = ExactDecimal(text)) return value;
   double value = 0;
   const auto [end, ec] = FloatFromChars(text.data(), text.data() + text.size(), value);
@@ -186,6 +221,41 @@ std::optional<double> ParseCellNumber(std::string_view text) {
     return std::nullopt;
   }
   return value;
+}
+
+std::optional<double> ShownNumberOfText(std::string_view text) {
+  text = TrimBlanks(text);
+  if (text.size() > 1 && text.front() == '+') text.remove_prefix(1);
+  const auto parts = SplitDecimal(text);
+  if (!parts) return std::nullopt;
+  // Zero of either sign shows as "0".
+  if (parts->digits == 0) return 0.0;
+  constexpr int kShown = 15;
+  std::uint64_t head = parts->digits;
+  int exponent = parts->exponent;
+  if (parts->significant > kShown) {
+    // The double read from the text lies within 0.12 of a unit of the 15th digit from it, so
+    // where the digits after the 15th are further than that from one half, they round the
+    // double as they round the text.
+    const int dropped = parts->significant - kShown;
+    std::uint64_t power = 1;
+    for (int i = 0; i < dropped; ++i) power *= 10;
+    const std::uint64_t rest = head % power;
+    head /= power;
+    exponent += dropped;
+    if (rest * 100 > 62 * power) {
+      ++head;
+    } else if (rest * 100 >= 38 * power) {
+      return std::nullopt;
+    }
+  }
+  // At most 15 digits and a power of ten up to 22 are exact doubles: one division or
+  // multiplication is correctly rounded, as reading the shown text is.
+  if (exponent < -22 || exponent > 22) return std::nullopt;
+  const double whole = static_cast<double>(head);
+  const double value =
+      exponent < 0 ? whole / kPowersOfTen[-exponent] : whole * kPowersOfTen[exponent];
+  return parts->isNegative ? -value : value;
 }
 
 std::optional<std::uint64_t> ParseSharedIndex(std::string_view text) {

@@ -13,6 +13,13 @@ namespace dosu::xlsx {
 // that is not finite, is not.
 std::optional<double> ParseCellNumber(std::string_view text);
 
+// NumericValue of the number ParseCellNumber(text) gives: the double of its 15-digit shown form,
+// decided from the digits of the text where they decide it, as they do for nearly every text a
+// writer stores; nothing where they do not (a 16th and 17th digit close to 50, very large or
+// small magnitudes), which the printing of the double then decides. Only for a text that
+// ParseCellNumber reads.
+std::optional<double> ShownNumberOfText(std::string_view text);
+
 // A shared string index: decimal digits only, blanks around allowed.
 std::optional<std::uint64_t> ParseSharedIndex(std::string_view text);
 

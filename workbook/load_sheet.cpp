@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "core/utf.h"
+#include "platform/path_text.h"
 #include "workbook/sheet_layout.h"
 #include "workbook/workbook_file.h"
 #include "workbook/workbook_messages.h"
@@ -12,12 +12,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::u16string DisplayPath(const fs::path& path) {
+// Messages name the workbook by its full path, as a relative one says nothing to a user who
+// does not know the program's current folder.
+std::u16string FullDisplayPath(const fs::path& path) {
   std::error_code ec;
-  fs::path full = fs::absolute(path, ec);
-  if (ec) full = path;
-  const std::u8string text = full.lexically_normal().u8string();
-  return Utf8ToUtf16(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+  const fs::path full = fs::absolute(path, ec);
+  return DisplayPath(ec ? path : full);
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ std::u16string DisplayPath(const fs::path& path) {
 std::optional<WorkbookError> LoadSheet(const fs::path& workbook, std::u16string_view sheetName,
                                        SeriesStore& store) {
   auto cells = xlsx::ReadSheetFromFile(workbook, sheetName);
-  if (!cells.ok()) return DescribeReadError(cells.error(), DisplayPath(workbook), sheetName);
+  if (!cells.ok()) return DescribeReadError(cells.error(), FullDisplayPath(workbook), sheetName);
   // Every check is behind us: filling the store from the cells read cannot fail, so the store
   // never holds half a sheet.
   FillStore(std::move(cells.value()), store);

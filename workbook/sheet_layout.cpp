@@ -23,7 +23,8 @@ void FillStore(xlsx::SheetCells cells, SeriesStore& store) {
         count = c - 1;
         break;
       }
-      store.values[s][c] = NumericValue(cell);
+      const auto shown = cells.shownNumber(c + 1, s + 2);
+      store.values[s][c] = shown ? *shown : NumericValue(cell);
       store.raw[s][c] = std::move(cell);
     }
     store.counts[s] = count;

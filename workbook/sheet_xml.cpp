@@ -200,6 +200,8 @@ void SheetXmlParser::FinishCell(std::string_view v) {
     return Fail(ReadProblem::TooMuchText, "", FormatCellRef(ref_));
   }
   Value& cell = cells_.at(static_cast<int>(ref_.row), ref_.column);
+  // A cell written twice in a crafted part keeps no shown number of its earlier text.
+  cells_.setShownNumber(static_cast<int>(ref_.row), ref_.column, std::nullopt);
 
   switch (type_) {
     case CellType::InlineString:
@@ -229,6 +231,12 @@ void SheetXmlParser::FinishCell(std::string_view v) {
       const auto number = ParseCellNumber(v);
       if (!number) return Fail(ReadProblem::BadContent, "数値" + Quoted(v), FormatCellRef(ref_));
       cell = Value(*number);
+      // A text of at most 15 digits is its own shown form, which NumericValue finds at once;
+      // the 17 digits that writers store for most doubles are rounded here from their text.
+      constexpr std::size_t kShortText = 16;
+      if (v.size() > kShortText) {
+        cells_.setShownNumber(static_cast<int>(ref_.row), ref_.column, ShownNumberOfText(v));
+      }
       return;
     }
     case CellType::SharedString: {

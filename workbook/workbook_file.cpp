@@ -1,14 +1,10 @@
 #include "workbook/workbook_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
 #include <optional>
 #include <utility>
 
+#include "platform/read_only_file.h"
 #include "workbook/compound_file.h"
 #include "workbook/xlsx_reader.h"
 #include "workbook/zip_package.h"
@@ -20,26 +16,24 @@ ReadError CompoundFileError(bool isEncrypted) {
   return ReadError{isEncrypted ? ReadProblem::EncryptedFile : ReadProblem::LegacyBinary};
 }
 
-ReadProblem OpenProblem(int error) {
-  switch (error) {
-    case ENOENT:
-    case ENOTDIR:
+ReadProblem OpenProblem(FileOpenProblem problem) {
+  switch (problem) {
+    case FileOpenProblem::Missing:
       return ReadProblem::FileMissing;
-    case ELOOP:
+    case FileOpenProblem::LinkLoop:
       return ReadProblem::SymlinkLoop;
-    case ENXIO:
-    case EOPNOTSUPP:
+    case FileOpenProblem::Folder:
+      return ReadProblem::IsFolder;
+    case FileOpenProblem::Fifo:
+      return ReadProblem::IsFifo;
+    case FileOpenProblem::Device:
+      return ReadProblem::IsDevice;
+    case FileOpenProblem::NotRegular:
       return ReadProblem::NotARegularFile;
-    default:
-      return ReadProblem::FileUnreadable;
+    case FileOpenProblem::Unreadable:
+      break;
   }
-}
-
-ReadProblem FileTypeProblem(mode_t mode) {
-  if (S_ISDIR(mode)) return ReadProblem::IsFolder;
-  if (S_ISFIFO(mode)) return ReadProblem::IsFifo;
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return ReadProblem::IsDevice;
-  return ReadProblem::NotARegularFile;
+  return ReadProblem::FileUnreadable;
 }
 
 // A zip archive starts with a local file header (or, empty, with its end record); one that does
@@ -60,55 +54,35 @@ Result<SheetCells> ReadFromPackage(Result<std::unique_ptr<ZipPackage>> package,
   return ReadSheetCells(*package.value(), sheetName);
 }
 
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-  int release() { return std::exchange(fd_, -1); }
-
- private:
-  int fd_;
-};
-
 }  // namespace
 
 Result<SheetCells> ReadSheetFromFile(const std::filesystem::path& path,
                                      std::u16string_view sheetName) {
-  Descriptor fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-  if (fd.get() < 0) return ReadError{OpenProblem(errno)};
-  struct stat st {};
-  if (fstat(fd.get(), &st) != 0) return ReadError{ReadProblem::FileUnreadable};
-  if (!S_ISREG(st.st_mode)) return ReadError{FileTypeProblem(st.st_mode)};
-  // Reading a regular file never waits; the flag was there only so that open() would not.
-  const int flags = fcntl(fd.get(), F_GETFL);
-  if (flags >= 0) fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+  auto opened = ReadOnlyFile::Open(path);
+  if (!opened.ok()) return ReadError{OpenProblem(opened.error())};
+  ReadOnlyFile& file = opened.value();
 
   std::array<char, 64 * 1024> buffer;
-  const auto readAt = [&](off_t offset) -> std::optional<std::string_view> {
-    const ssize_t n = pread(fd.get(), buffer.data(), buffer.size(), offset);
-    if (n < 0) return std::nullopt;
-    return std::string_view(buffer.data(), static_cast<std::size_t>(n));
+  const auto readAt = [&](std::uint64_t offset) -> std::optional<std::string_view> {
+    const auto n = file.ReadAt(offset, buffer);
+    if (!n.ok()) return std::nullopt;
+    return std::string_view(buffer.data(), n.value());
   };
   auto chunk = readAt(0);
   if (!chunk) return ReadError{ReadProblem::FileUnreadable};
   if (StartsLikeCompoundFile(*chunk)) {
     EncryptionMarkerScan scan;
-    off_t offset = 0;
+    std::uint64_t offset = 0;
     while (chunk && !chunk->empty() && !scan.found()) {
       scan.Feed(*chunk);
-      offset += static_cast<off_t>(chunk->size());
+      offset += chunk->size();
       chunk = readAt(offset);
     }
     if (!chunk) return ReadError{ReadProblem::FileUnreadable};
     return CompoundFileError(scan.found());
   }
   const std::string head(chunk->substr(0, 4));
-  return ReadFromPackage(ZipPackage::OpenDescriptor(fd.release()), head, sheetName);
+  return ReadFromPackage(ZipPackage::OpenFile(std::move(file)), head, sheetName);
 }
 
 Result<SheetCells> ReadSheetFromBuffer(std::string_view bytes, std::u16string_view sheetName) {

@@ -23,7 +23,7 @@ Result<std::string> FindWorkbookPart(const ZipPackage& package) {
   const std::string rels = RelationshipsPartOf("");
   if (!package.hasPart(rels)) return ReadError{ReadProblem::NoWorkbookPart, rels};
   RelationshipsParser parser("", std::string(kOfficeDocumentType));
-  if (auto error = ParsePart(package, rels, parser)) return *error;
+  if (auto parsed = ParsePart(package, rels, parser); !parsed.ok()) return parsed.error();
   if (parser.isNotRelationships()) return NotThePart(rels, "関係の一覧");
   if (!parser.byType()) return ReadError{ReadProblem::NoWorkbookPart, rels};
   const auto part = ResolveTarget("", parser.byType()->target);
@@ -35,10 +35,10 @@ Result<std::string> FindWorkbookPart(const ZipPackage& package) {
 
 // Puts the wanted shared strings into the cells that refer to them, each counted in the
 // sheet's text budget.
-std::optional<ReadError> ResolveSharedStrings(const ZipPackage& package,
-                                              const std::optional<std::string>& sstPart,
-                                              const std::vector<SharedCell>& shared,
-                                              KeptTextBudget& budget, SheetCells& cells) {
+Result<void> ResolveSharedStrings(const ZipPackage& package,
+                                  const std::optional<std::string>& sstPart,
+                                  const std::vector<SharedCell>& shared, KeptTextBudget& budget,
+                                  SheetCells& cells) {
   // Each wanted index once, in ascending order, and for each cell where its text will be. Where
   // the indexes are few and close together, as in every real sheet, one slot per index finds
   // them without sorting; otherwise they are sorted and looked up.
@@ -71,7 +71,7 @@ std::optional<ReadError> ResolveSharedStrings(const ZipPackage& package,
   const std::string partName = sstPart.value_or("");
   SharedStringsParser parser(wanted, budget.remaining());
   if (sstPart) {
-    if (auto error = ParsePart(package, *sstPart, parser)) return error;
+    if (auto parsed = ParsePart(package, *sstPart, parser); !parsed.ok()) return parsed.error();
     if (parser.isNotStrings()) return NotThePart(partName, "共有文字列の一覧");
     if (parser.isTooLong()) return ReadError{ReadProblem::TooMuchText, partName};
   }
@@ -89,8 +89,9 @@ std::optional<ReadError> ResolveSharedStrings(const ZipPackage& package,
       return ReadError{ReadProblem::TooMuchText, partName, "", FormatCellRef(cell.ref)};
     }
     cells.at(static_cast<int>(cell.ref.row), cell.ref.column) = Value(text);
+    cells.setShownNumber(static_cast<int>(cell.ref.row), cell.ref.column, std::nullopt);
   }
-  return std::nullopt;
+  return {};
 }
 
 Result<SheetCells> ReadCells(const ZipPackage& package, const std::string& sheetPart,
@@ -98,16 +99,18 @@ Result<SheetCells> ReadCells(const ZipPackage& package, const std::string& sheet
   SheetCells cells;
   KeptTextBudget budget;
   SheetXmlParser parser(cells, budget);
-  if (auto error = ParsePart(package, sheetPart, parser)) return *error;
+  if (auto parsed = ParsePart(package, sheetPart, parser); !parsed.ok()) return parsed.error();
   if (parser.problem()) {
     ReadError error = *parser.problem();
     error.part = sheetPart;
     return error;
   }
   if (!parser.sharedCells().empty()) {
-    if (auto error = ResolveSharedStrings(package, sstPart, parser.sharedCells(), budget, cells)) {
-      if (error->problem == ReadProblem::BadSharedString) error->part = sheetPart;
-      return *error;
+    auto resolved = ResolveSharedStrings(package, sstPart, parser.sharedCells(), budget, cells);
+    if (!resolved.ok()) {
+      ReadError error = resolved.error();
+      if (error.problem == ReadProblem::BadSharedString) error.part = sheetPart;
+      return error;
     }
   }
   return cells;
@@ -115,22 +118,21 @@ Result<SheetCells> ReadCells(const ZipPackage& package, const std::string& sheet
 
 }  // namespace
 
-std::optional<ReadError> ParsePart(const ZipPackage& package, std::string_view part,
-                                   XmlHandler& handler) {
+Result<void> ParsePart(const ZipPackage& package, std::string_view part, XmlHandler& handler) {
   XmlReader reader(handler);
   XmlStatus status = XmlStatus::Continue;
-  auto error = package.StreamPart(part, [&](std::string_view chunk) {
+  auto streamed = package.StreamPart(part, [&](std::string_view chunk) {
     status = reader.Feed(chunk, false);
     if (status == XmlStatus::Continue) return SinkStep::More;
     return status == XmlStatus::Finished ? SinkStep::Enough : SinkStep::Stop;
   });
   // A part that fails its checksum is damaged, whatever its XML looked like.
-  if (error) return error;
+  if (!streamed.ok()) return streamed;
   if (status == XmlStatus::Continue) status = reader.Feed({}, true);
   if (status == XmlStatus::Failed) {
     return ReadError{ReadProblem::BadXml, std::string(part), reader.failure()};
   }
-  return std::nullopt;
+  return {};
 }
 
 Result<SheetCells> ReadSheetCells(const ZipPackage& package, std::u16string_view sheetName) {
@@ -139,14 +141,14 @@ Result<SheetCells> ReadSheetCells(const ZipPackage& package, std::u16string_view
   const std::string& workbookPart = workbook.value();
 
   WorkbookSheetsParser sheets(sheetName);
-  if (auto error = ParsePart(package, workbookPart, sheets)) return *error;
+  if (auto parsed = ParsePart(package, workbookPart, sheets); !parsed.ok()) return parsed.error();
   if (sheets.isNotWorkbook()) return NotThePart(workbookPart, "ブックの本体");
   if (!sheets.relationshipId()) return ReadError{ReadProblem::SheetMissing, workbookPart};
   if (sheets.isNameRepeated()) return ReadError{ReadProblem::RepeatedSheetName, workbookPart};
 
   const std::string rels = RelationshipsPartOf(workbookPart);
   RelationshipsParser links(*sheets.relationshipId(), std::string(kSharedStringsType));
-  if (auto error = ParsePart(package, rels, links)) return *error;
+  if (auto parsed = ParsePart(package, rels, links); !parsed.ok()) return parsed.error();
   if (links.isNotRelationships()) return NotThePart(rels, "関係の一覧");
   if (links.isIdRepeated()) {
     return ReadError{ReadProblem::BadContent, rels,

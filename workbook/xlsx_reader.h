@@ -16,7 +16,6 @@ Result<SheetCells> ReadSheetCells(const ZipPackage& package, std::u16string_view
 
 // Streams one part through an XML handler. A part that is not well-formed, or is refused, gives
 // BadXml; the handler's own findings are for the caller to look at.
-std::optional<ReadError> ParsePart(const ZipPackage& package, std::string_view part,
-                                   XmlHandler& handler);
+Result<void> ParsePart(const ZipPackage& package, std::string_view part, XmlHandler& handler);
 
 }  // namespace dosu::xlsx

@@ -150,7 +150,7 @@ class XmlReader {
   XmlHandler& handler_;
   XmlStatus status_ = XmlStatus::Continue;
   std::string failure_;
-  std::string pending_;  // an unfinished token from the previous chunk
+  std::string pending_;          // an unfinished token from the previous chunk
   std::size_t pendingSize_ = 0;  // what pending_ held when it was last left unfinished
   std::string current_;  // the buffer being parsed, when pending_ had to be joined with a chunk
   std::string_view buffer_;

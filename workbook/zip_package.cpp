@@ -1,7 +1,6 @@
 #include "workbook/zip_package.h"
 
 #include <libdeflate.h>
-#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -9,7 +8,10 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "workbook/file_zip_source.h"
 
 namespace dosu::xlsx {
 namespace {
@@ -94,14 +96,14 @@ std::optional<std::uint64_t> DeclaredEntries(std::string_view tail) {
 // 64-bit form just before it.
 constexpr std::size_t kTailBytes = 65535 + 22 + 20 + 56;
 
-std::optional<ReadError> RefuseTooManyEntries(std::string_view tail) {
+Result<void> RefuseTooManyEntries(std::string_view tail) {
   const auto entries = DeclaredEntries(tail);
   if (entries && *entries > kMaxZipEntries) {
     return ReadError{ReadProblem::DamagedZip, "",
                      "部品が " + std::to_string(*entries) + " 個あります（" +
                          std::to_string(kMaxZipEntries) + " 個まで）"};
   }
-  return std::nullopt;
+  return {};
 }
 
 bool IsInflatedWhole(const zip_stat_t& st, std::uint64_t parseLimitBytes) {
@@ -137,38 +139,29 @@ Result<std::unique_ptr<ZipPackage>> ZipPackage::Open(zip_source_t* source) {
   return package;
 }
 
-Result<std::unique_ptr<ZipPackage>> ZipPackage::OpenDescriptor(int fd) {
-  FILE* file = fdopen(fd, "rb");
-  if (!file) {
-    close(fd);
-    return ReadError{ReadProblem::FileUnreadable};
-  }
+Result<std::unique_ptr<ZipPackage>> ZipPackage::OpenFile(ReadOnlyFile file) {
   {
-    std::string tail(kTailBytes, '\0');
-    const bool isLong = std::fseek(file, -static_cast<long>(kTailBytes), SEEK_END) == 0;
-    if (!isLong) std::fseek(file, 0, SEEK_SET);
-    tail.resize(std::fread(tail.data(), 1, tail.size(), file));
-    std::rewind(file);
-    if (auto refusal = RefuseTooManyEntries(tail)) {
-      std::fclose(file);
-      return *refusal;
-    }
+    // The directory's count of entries is refused before libzip reads the directory.
+    const std::uint64_t from = file.size() > kTailBytes ? file.size() - kTailBytes : 0;
+    std::string tail(static_cast<std::size_t>(file.size() - from), '\0');
+    const auto read = file.ReadAt(from, tail);
+    if (!read.ok()) return ReadError{ReadProblem::FileUnreadable};
+    tail.resize(read.value());
+    if (auto counted = RefuseTooManyEntries(tail); !counted.ok()) return counted.error();
   }
   zip_error_t error;
   zip_error_init(&error);
-  zip_source_t* source = zip_source_filep_create(file, 0, -1, &error);
+  zip_source_t* source = MakeFileZipSource(std::move(file), &error);
   zip_error_fini(&error);
-  if (!source) {
-    std::fclose(file);
-    return ReadError{ReadProblem::FileUnreadable};
-  }
+  if (!source) return ReadError{ReadProblem::FileUnreadable};
   return Open(source);
 }
 
 Result<std::unique_ptr<ZipPackage>> ZipPackage::OpenBuffer(std::string_view bytes) {
-  if (auto refusal =
-          RefuseTooManyEntries(bytes.substr(bytes.size() - std::min(bytes.size(), kTailBytes)))) {
-    return *refusal;
+  if (auto counted =
+          RefuseTooManyEntries(bytes.substr(bytes.size() - std::min(bytes.size(), kTailBytes)));
+      !counted.ok()) {
+    return counted.error();
   }
   zip_error_t error;
   zip_error_init(&error);
@@ -193,8 +186,8 @@ std::optional<std::int64_t> ZipPackage::entryIndex(std::string_view part) const 
 
 bool ZipPackage::hasPart(std::string_view part) const { return entryIndex(part).has_value(); }
 
-std::optional<ReadError> ZipPackage::StreamPart(std::string_view part, const PartSink& sink,
-                                                std::uint64_t parseLimitBytes) const {
+Result<void> ZipPackage::StreamPart(std::string_view part, const PartSink& sink,
+                                    std::uint64_t parseLimitBytes) const {
   const std::string name(part);
   const auto index = entryIndex(part);
   if (!index) return ReadError{ReadProblem::PartMissing, name};
@@ -211,7 +204,7 @@ std::optional<ReadError> ZipPackage::StreamPart(std::string_view part, const Par
   zip_file_t* file = zip_fopen_index(archive_, static_cast<zip_uint64_t>(*index), 0);
   if (!file) return ReadError{ReadProblem::PartUnreadable, name, "展開できません"};
 
-  std::optional<ReadError> failure;
+  Result<void> failure;
   std::array<char, 64 * 1024> buffer;
   std::uint64_t total = 0;
   bool isParsing = true;
@@ -249,9 +242,8 @@ std::optional<ReadError> ZipPackage::StreamPart(std::string_view part, const Par
 
 namespace dosu::xlsx {
 
-std::optional<ReadError> ZipPackage::InflateWhole(zip_uint64_t index, const zip_stat_t& st,
-                                                  const std::string& name,
-                                                  const PartSink& sink) const {
+Result<void> ZipPackage::InflateWhole(zip_uint64_t index, const zip_stat_t& st,
+                                      const std::string& name, const PartSink& sink) const {
   const auto damaged = [&](const char* why) {
     return ReadError{ReadProblem::PartUnreadable, name, why};
   };
@@ -290,7 +282,7 @@ std::optional<ReadError> ZipPackage::InflateWhole(zip_uint64_t index, const zip_
     return damaged("検査値（CRC）が中身と合いません");
   }
   sink(std::string_view(inflated.get(), size));
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace dosu::xlsx

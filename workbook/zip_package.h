@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/read_only_file.h"
 #include "workbook/read_error.h"
 
 struct zip;
@@ -53,10 +54,10 @@ using PartSink = std::function<SinkStep(std::string_view chunk)>;
 // paths, and nothing is written back.
 class ZipPackage {
  public:
-  // Opens the archive from a descriptor of a regular file, which the package takes over (and
-  // closes on every path). The error is NotAZip when the bytes are no zip archive, DamagedZip
-  // when its directory is broken, RepeatedEntry when two entries share a name.
-  static Result<std::unique_ptr<ZipPackage>> OpenDescriptor(int fd);
+  // Opens the archive from a regular file opened for reading, which the package takes over
+  // (and closes on every path). The error is NotAZip when the bytes are no zip archive,
+  // DamagedZip when its directory is broken, RepeatedEntry when two entries share a name.
+  static Result<std::unique_ptr<ZipPackage>> OpenFile(ReadOnlyFile file);
   // The bytes must stay alive and unchanged as long as the package.
   static Result<std::unique_ptr<ZipPackage>> OpenBuffer(std::string_view bytes);
 
@@ -69,8 +70,8 @@ class ZipPackage {
   // Hands the part's bytes to the sink until the part ends or the sink has enough; then the rest
   // is inflated without being looked at, so that the part's checksum is always verified. More
   // than parseLimitBytes handed over, or kMaxInflatedPartBytes inflated, is PartTooLarge.
-  std::optional<ReadError> StreamPart(std::string_view part, const PartSink& sink,
-                                      std::uint64_t parseLimitBytes = kMaxParsedPartBytes) const;
+  Result<void> StreamPart(std::string_view part, const PartSink& sink,
+                          std::uint64_t parseLimitBytes = kMaxParsedPartBytes) const;
 
  private:
   struct Inflater;
@@ -78,8 +79,8 @@ class ZipPackage {
   explicit ZipPackage(zip* archive);
   static Result<std::unique_ptr<ZipPackage>> Open(zip_source* source);
   std::optional<std::int64_t> entryIndex(std::string_view part) const;
-  std::optional<ReadError> InflateWhole(std::uint64_t index, const zip_stat& st,
-                                        const std::string& name, const PartSink& sink) const;
+  Result<void> InflateWhole(std::uint64_t index, const zip_stat& st, const std::string& name,
+                            const PartSink& sink) const;
 
   zip* archive_;
   mutable std::unique_ptr<Inflater> inflater_;  // made at the first part inflated whole

@@ -7,8 +7,6 @@
 // the hostile workbooks are left in DIR, so that run.sh can time another reader on the same files
 // and measure the memory of single loads.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -18,6 +16,7 @@
 
 #include "bench_workbook.h"
 #include "hostile_books.h"
+#include "platform/read_only_file.h"
 #include "workbook/load_sheet.h"
 #include "workbook/sheet_layout.h"
 #include "workbook/sheet_xml.h"
@@ -35,7 +34,9 @@ const char* const kPartsRead[] = {"_rels/.rels", "xl/workbook.xml", "xl/_rels/wo
 const char* const kSheetPart = kPartsRead[3];
 
 std::unique_ptr<xlsx::ZipPackage> OpenPackage(const fs::path& path) {
-  auto package = xlsx::ZipPackage::OpenDescriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  auto file = ReadOnlyFile::Open(path);
+  if (!file.ok()) return nullptr;
+  auto package = xlsx::ZipPackage::OpenFile(std::move(file.value()));
   if (!package.ok()) return nullptr;
   return std::move(package.value());
 }

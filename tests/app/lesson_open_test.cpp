@@ -8,6 +8,7 @@
 
 #include "app/lesson.h"
 #include "core/utf.h"
+#include "tests/common/temp_folder.h"
 #include "tests/common/test_workbook.h"
 
 namespace dosu {
@@ -26,9 +27,7 @@ test::TestSheet Sheet(std::string name, std::string title, double value) {
 class LessonOpenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/dosu-lesson-open-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
+    dir_ = test::MakeFreshFolder("dosu-lesson-open-");
     test::WriteTestWorkbook(Home(), {Sheet("サンプル", "元の記録", 10)});
     test::WriteTestWorkbook(Own(),
                             {Sheet("サンプル", "自分の記録", 50), Sheet("データ２", "二", 7)});

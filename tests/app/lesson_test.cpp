@@ -12,6 +12,7 @@
 #include "chart/pools.h"
 #include "core/frequency_table.h"
 #include "core/utf.h"
+#include "tests/common/temp_folder.h"
 #include "tests/common/test_workbook.h"
 
 namespace dosu {
@@ -23,9 +24,7 @@ namespace fs = std::filesystem;
 class LessonTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/dosu-lesson-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
+    dir_ = test::MakeFreshFolder("dosu-lesson-test-");
     test::TestSheet sample;
     sample.name = "サンプル";
     sample.title = "身長の記録";

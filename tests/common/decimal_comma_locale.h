@@ -5,30 +5,39 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/common/temp_folder.h"
+
 namespace dosu::testing {
 
 // Sets the C locale to German, whose decimal separator is a comma, for the life of the object:
-// number texts must read and write a point whatever the user's locale. A machine without the
-// compiled locale gets one made by localedef (Debian package locales) in a temporary folder.
+// number texts must read and write a point whatever the user's locale. Windows names the locale
+// its own way; a POSIX machine without the compiled locale gets one made by localedef (Debian
+// package locales) in a temporary folder.
 class DecimalCommaLocale {
  public:
   DecimalCommaLocale() {
     const char* old = std::setlocale(LC_ALL, nullptr);
     saved_ = old ? old : "C";
-    if (std::setlocale(LC_ALL, kName)) return;
-    char folder[] = "/tmp/dosu-locale-XXXXXX";
-    if (!mkdtemp(folder)) return;
-    folder_ = folder;
+    for (const char* name : {"de_DE.UTF-8", "German_Germany.1252"}) {
+      if (std::setlocale(LC_ALL, name)) return;
+    }
+#ifndef _WIN32
+    try {
+      folder_ = test::MakeFreshFolder("dosu-locale-");
+    } catch (const std::exception&) {
+      return;
+    }
     const std::string make =
         "localedef -i de_DE -f UTF-8 '" + folder_.string() + "/" + kName + "' > /dev/null 2>&1";
     if (std::system(make.c_str()) != 0) return;
-    setenv("LOCPATH", folder_.c_str(), 1);
+    test::SetEnvironment("LOCPATH", folder_.c_str());
     std::setlocale(LC_ALL, kName);
+#endif
   }
   ~DecimalCommaLocale() {
     std::setlocale(LC_ALL, saved_.c_str());
     if (!folder_.empty()) {
-      unsetenv("LOCPATH");
+      test::RemoveEnvironment("LOCPATH");
       std::error_code ignored;
       std::filesystem::remove_all(folder_, ignored);
     }

@@ -41,7 +41,7 @@ const char kSmallTsv[] =
     "最小値\t1\n"
     "最大値\t2\n"
     "範囲\t1\n"
-    "平均値\t1.33333333333333\n"
+    "平均値\t1.3\n"
     "中央値\t1\n"
     "最頻値（階級値）\t1.5\n"
     "最頻値（データの値）\t1（2個）\n"
@@ -51,7 +51,8 @@ const char kSmallTsv[] =
     "\n"
     "相対度数は小数第3位を四捨五入して小数第2位まで表し、累積相対度数は累積度数から求めています。\n"
     "四分位数は、データを小さい順に並べて前半と後半に分け（個数が奇数のときは中央の値を除く）、"
-    "それぞれの中央値としています。\n";
+    "それぞれの中央値としています。\n"
+    "代表値は小数第2位を四捨五入して小数第1位まで表しています。\n";
 
 TEST(ReportTsv, OneSeriesAsATable) {
   EXPECT_EQ(U8(ReportTsv(Grid(OneSeries({1, 1, 2}, 0, 1)))), kSmallTsv);
@@ -74,7 +75,10 @@ TEST(ReportTsv, SeriesSideBySide) {
   EXPECT_EQ(lines[7], "合計\t\t3\t1.00\t\t\t1\t1.00\t\t");
   EXPECT_EQ(lines[9], "代表値\tA組\tB組");
   EXPECT_EQ(lines[10], "データの個数\t3\t1");
-  EXPECT_EQ(lines.back(), "B組：データが1個のため、四分位数は求められません。");
+  // B組's value shows two places, so both round to two.
+  EXPECT_EQ(lines[lines.size() - 2], "B組：データが1個のため、四分位数は求められません。");
+  EXPECT_EQ(lines.back(), "代表値は小数第3位を四捨五入して小数第2位まで表しています。");
+  EXPECT_EQ(lines[14], "平均値\t1.33\t0.5");
 }
 
 TEST(ReportTsv, QuotesCellsThatWouldBreakTheTable) {

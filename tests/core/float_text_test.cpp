@@ -136,7 +136,10 @@ TEST(FloatTextTest, ReadsTheLeadingNumberAndReportsWhatItCannot) {
   EXPECT_EQ(ReadText("15", std::chars_format::scientific).ec, std::errc::invalid_argument);
 }
 
-#if defined(__cpp_lib_to_chars)
+// The fallback reads through the C library's strtod, which Windows' C runtime does not round
+// correctly; the Windows build never uses the fallback, as its standard library has the
+// conversions.
+#if defined(__cpp_lib_to_chars) && !defined(_WIN32)
 // Where the standard library has the conversions, the fallback must give the very same
 // characters and doubles, so that the browser build reads and writes numbers as the desktop.
 

@@ -338,6 +338,10 @@ TEST(NumericValue, EqualsReadingTheShownFormOfMillionsOfRandomDoubles) {
 
 TEST(NumberText, IgnoresTheUsersLocale) {
   testing::DecimalCommaLocale comma;
+#ifdef __EMSCRIPTEN__
+  // The browser's C library knows the C locale only, so no locale can get in the way there.
+  if (!comma.isActive()) GTEST_SKIP() << "emscripten has no locale with a decimal comma";
+#endif
   ASSERT_TRUE(comma.isActive());
   EXPECT_EQ(NumericText(12.5), u" 12.5");
   EXPECT_EQ(ValueText(Value(-0.25)), u"-0.25");

@@ -14,6 +14,7 @@ namespace {
 
 constexpr char kRounding[] =
     "相対度数は小数第3位を四捨五入して小数第2位まで表し、累積相対度数は累積度数から求めています。";
+constexpr char kValueRounding[] = "代表値は小数第2位を四捨五入して小数第1位まで表しています。";
 constexpr char kNoData[] = "データがないため、相対度数と累積相対度数は求められません。";
 constexpr char kQuartiles[] =
     "四分位数は、データを小さい順に並べて前半と後半に分け（個数が奇数のときは中央の値を除く）、"
@@ -38,6 +39,22 @@ ReportGrid GridOf(std::initializer_list<Series> series) {
   return BuildReportGrid(BuildSeriesReports(counted.store, counted.a));
 }
 
+// The window shows the rounded values and keeps the full ones for its tooltips.
+TEST(ReportGrid, HoldsEachRepresentativeValueRoundedAndInFull) {
+  const ReportGrid grid = GridOf({{u"A組", {1, 2, 2}}, {u"B組", {5, 6}}});
+  ASSERT_EQ(grid.fullValueRows.size(), grid.valueRows.size());
+  ASSERT_GE(grid.valueRows.size(), 5u);
+  const auto row = [](const std::vector<std::u16string>& cells) {
+    std::vector<std::string> out;
+    for (const std::u16string& cell : cells) out.push_back(Utf16ToUtf8(cell));
+    return out;
+  };
+  EXPECT_EQ(row(grid.valueRows[4]), (std::vector<std::string>{"平均値", "1.7", "5.5"}));
+  EXPECT_EQ(row(grid.fullValueRows[4]),
+            (std::vector<std::string>{"平均値", "1.66666666666667", "5.5"}));
+  EXPECT_EQ(row(grid.fullValueRows[0]), row(grid.valueRows[0])) << "the count is never rounded";
+}
+
 // One rule for the notes, whichever series come first: a note that belongs to one series among
 // several says which.
 TEST(ReportGrid, NotesFollowOneRule) {
@@ -46,7 +63,8 @@ TEST(ReportGrid, NotesFollowOneRule) {
     std::initializer_list<Series> series;
     std::vector<std::string> notes;
   } cases[] = {
-      {"one series with values", {{u"A組", {1, 2, 2}}}, {kRounding, kQuartiles}},
+      {"one series with values", {{u"A組", {1, 2, 2}}}, {kRounding, kQuartiles, kValueRounding}},
+      {"one series whose values need no rounding", {{u"A組", {1, 2}}}, {kRounding, kQuartiles}},
       {"one series of one value",
        {{u"A組", {1}}},
        {kRounding, kQuartiles, "データが1個のため、四分位数は求められません。"}},

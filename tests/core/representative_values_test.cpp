@@ -110,9 +110,16 @@ TEST(RepresentativeValues, ModesAndTheirTies) {
   }
 }
 
-TEST(RepresentativeValues, MeanShowsFifteenSignificantDigits) {
-  EXPECT_EQ(U8(Compute(OneSeries({1, 3, 6}, 0, 1)).rows[4].text), "3.33333333333333");
-  EXPECT_EQ(U8(Compute(OneSeries({0.1, 0.2}, 0, 0.1)).rows[4].text), "0.15");
+TEST(RepresentativeValues, MeanShowsAtTheProposedPlacesAndInFull) {
+  const RepresentativeValues thirds = Compute(OneSeries({1, 3, 6}, 0, 1));
+  EXPECT_EQ(thirds.decimals, 1) << "whole numbers: one place";
+  EXPECT_EQ(U8(thirds.rows[4].text), "3.3");
+  EXPECT_EQ(U8(thirds.rows[4].fullText), "3.33333333333333");
+  EXPECT_TRUE(thirds.isRounded);
+  const RepresentativeValues tenths = Compute(OneSeries({0.1, 0.2}, 0, 0.1));
+  EXPECT_EQ(tenths.decimals, 2);
+  EXPECT_EQ(U8(tenths.rows[4].text), "0.15");
+  EXPECT_FALSE(tenths.isRounded);
   const RepresentativeValues r = Compute(OneSeries({141.2, 158.3}, 140, 5));
   EXPECT_EQ(r.range, 17.1) << "exact in decimals, not 17.100000000000023";
   EXPECT_EQ(r.median, 149.75);
@@ -131,6 +138,61 @@ TEST(RepresentativeValues, ASeriesWithoutValuesSaysSo) {
   ASSERT_EQ(r.rows.size(), 11u);
   EXPECT_EQ(U8(r.rows[0].text), "0");
   for (std::size_t i = 1; i < r.rows.size(); ++i) EXPECT_EQ(U8(r.rows[i].text), "－") << i;
+}
+
+TEST(RepresentativeValues, RoundsHalfUpToTheChosenPlacesOnTheShownForm) {
+  const struct {
+    double x;
+    int decimals;
+    const char* shown;
+  } cases[] = {
+      {18.6322580645161, 1, "18.6"},  // a long mean
+      {18.65, 1, "18.7"},             // half up, on the shown form 18.65 (the double is below)
+      {2.96, 1, "3.0"},               // carried into the units, the place kept
+      {12.5, 2, "12.5"},              // fewer places than chosen: as it is
+      {12, 1, "12"},
+      {-2.45, 1, "-2.5"},  // half away from zero
+      {-0.04, 1, "0.0"},   // no minus sign before zero
+      {0.0004, 3, "0.000"},
+      {0.0005, 3, "0.001"},
+      {1234.5678, 0, "1235"},
+      {99.95, 1, "100.0"},
+      {1e-300, 3, "0.000"},
+      {1e20, 2, "1E+20"},  // no places to round
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(U8(RoundedValueText(c.x, c.decimals)), c.shown) << c.x << " to " << c.decimals;
+  }
+}
+
+TEST(RepresentativeValues, ProposesOneMorePlaceThanTheDataShowAtMostThree) {
+  const struct {
+    const char* name;
+    std::initializer_list<double> values;
+    int proposed;
+  } cases[] = {
+      {"whole", {12, 33, 15}, 1},     {"tenths", {4.3, 5.1}, 2}, {"hundredths", {4.3, 5.15}, 3},
+      {"thousandths", {0.125, 1}, 3}, {"capped", {0.0001}, 3},   {"empty", {}, 1},
+  };
+  for (const auto& c : cases) {
+    SeriesStore store;
+    PutSeries(store, 0, u"A", c.values);
+    EXPECT_EQ(DefaultValueDecimals(store), c.proposed) << c.name;
+  }
+  // Every series of the sheet counts: side by side they round alike.
+  SeriesStore store;
+  PutSeries(store, 0, u"A", {1, 2});
+  PutSeries(store, 1, u"B", {1.25});
+  EXPECT_EQ(DefaultValueDecimals(store), 3);
+}
+
+TEST(RepresentativeValues, AChosenNumberOfPlacesWinsOverTheProposal) {
+  const Counted c = OneSeries({1, 3, 6}, 0, 1);
+  const SeriesStore& store = c.store;
+  const ClassTable table = BuildClassTable(store, c.a, 0);
+  EXPECT_EQ(U8(ComputeRepresentativeValues(store, table, 3).rows[4].text), "3.333");
+  EXPECT_EQ(U8(ComputeRepresentativeValues(store, table, 0).rows[4].text), "3");
+  EXPECT_EQ(ComputeRepresentativeValues(store, table, 7).decimals, kMaxValueDecimals);
 }
 
 // Extreme numbers never show as NaN and never crash, whatever the store holds.

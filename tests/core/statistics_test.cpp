@@ -81,9 +81,9 @@ TEST(SortSeries, SortsOnlyTheCountedSlots) {
 // in slot 1 of an empty series must not count either.
 struct StoredSeries {
   int slot;
-  std::initializer_list<double> values;
+  std::vector<double> values;  // an initializer_list here would not outlive the table
   bool isPresent = true;
-  std::optional<double> leftInSlot1;
+  std::optional<double> leftInSlot1 = std::nullopt;
 };
 
 TEST(ComputeExtremes, OverThePresentSeriesWithValues) {

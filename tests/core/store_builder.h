@@ -1,7 +1,7 @@
 #pragma once
 
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "core/series_store.h"
 
@@ -9,7 +9,7 @@ namespace dosu {
 
 // Puts a named series with the given values into the store, as a load of a sheet would.
 inline void PutSeries(SeriesStore& store, int s, std::u16string name,
-                      std::initializer_list<double> values) {
+                      const std::vector<double>& values) {
   store.names[s] = Value(std::move(name));
   int c = 0;
   for (double v : values) {

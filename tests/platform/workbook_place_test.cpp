@@ -121,8 +121,10 @@ TEST(MissingWorkbookMessage, NamesTheWorkbookAndEveryPlaceLookedIn) {
 }
 
 TEST(MissingWorkbookMessage, ShowsThePlacesWithoutDotDot) {
-  const std::u16string message = MissingWorkbookMessage({fs::path("/opt/dosu/bin/../share/dosu")});
-  EXPECT_NE(message.find(u"\n/opt/dosu/share/dosu"), std::u16string::npos);
+  const std::u16string message =
+      MissingWorkbookMessage({fs::path("/opt/dosu/bin/../share/dosu").make_preferred()});
+  const std::u16string expected = Shown(fs::path("/opt/dosu/share/dosu").make_preferred());
+  EXPECT_NE(message.find(u"\n" + expected), std::u16string::npos) << Utf16ToUtf8(message);
   EXPECT_EQ(message.find(u".."), std::u16string::npos);
 }
 

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/path_text.h"
 #include "run_program.h"
 #include "temp_dir.h"
 
@@ -46,7 +47,8 @@ TEST(GeneratorTest, SameDataGivesTheSameBytes) {
   const std::string bytes = ReadBytes(first);
   ASSERT_GT(bytes.size(), 1000u);
   EXPECT_TRUE(bytes == ReadBytes(second)) << "two runs gave different workbooks";
-  EXPECT_TRUE(bytes == ReadBytes(DOSU_DATA_WORKBOOK)) << "differs from the one the build made";
+  EXPECT_TRUE(bytes == ReadBytes(PathFromUtf8(DOSU_DATA_WORKBOOK)))
+      << "differs from the one the build made";
 }
 
 struct BadData {
@@ -74,14 +76,14 @@ TEST(GeneratorTest, RefusedFileLeavesTheOldWorkbook) {
                                 "vertical_unit: 人\nseries: a\n1 2 3\n");
     const auto bad = dir.Write("bad.txt", c.text);
     const auto output = dir.path() / "out.xlsx";
-    std::filesystem::copy_file(DOSU_DATA_WORKBOOK, output);
+    std::filesystem::copy_file(PathFromUtf8(DOSU_DATA_WORKBOOK), output);
 
     const auto run = RunProgram(GeneratorCall(output, {good.string(), bad.string()}));
     EXPECT_EQ(run.exitCode, 1);
     const std::string place =
         bad.string() + (c.line > 0 ? ":" + std::to_string(c.line) : "") + ": ";
     EXPECT_EQ(run.err.rfind(place, 0), 0u) << run.err;
-    EXPECT_TRUE(ReadBytes(output) == ReadBytes(DOSU_DATA_WORKBOOK));
+    EXPECT_TRUE(ReadBytes(output) == ReadBytes(PathFromUtf8(DOSU_DATA_WORKBOOK)));
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "out.xlsx.part"));
   }
 }

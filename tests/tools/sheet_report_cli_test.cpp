@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/utf.h"
+#include "platform/path_text.h"
 #include "run_program.h"
 #include "temp_dir.h"
 
@@ -23,9 +25,12 @@ struct InspectFailure {
 
 TEST(InspectCliTest, ReportsWhatCannotBeRead) {
   const std::string missingFile = "/tmp/dosu-no-such-folder/データ.xlsx";
+  // As messages show it: in full, with the system's separators.
+  const std::string shownMissingFile =
+      Utf16ToUtf8(DisplayPath(std::filesystem::absolute(PathFromUtf8(missingFile))));
   const InspectFailure cases[] = {
-      {"missing_file", {"--json", missingFile, "サンプル"}, 1, missingFile},
-      {"missing_file_plain", {missingFile, "データ１"}, 1, missingFile},
+      {"missing_file", {"--json", missingFile, "サンプル"}, 1, shownMissingFile},
+      {"missing_file_plain", {missingFile, "データ１"}, 1, shownMissingFile},
       {"missing_sheet", {"--json", DOSU_DATA_WORKBOOK, "データ９"}, 1, "データ９"},
       {"sheet_name_almost_right", {DOSU_DATA_WORKBOOK, "データ1"}, 1, "データ1"},
       {"no_arguments", {}, 2, "usage: dosu-inspect"},
@@ -167,6 +172,11 @@ TEST(InspectCliTest, TablePrintsTheClassesAndRepresentativeValues) {
   EXPECT_EQ(series["total"]["relative"], "1.000");
   EXPECT_EQ(series["representative_values"][0]["label"], "データの個数");
   EXPECT_EQ(series["representative_values"][0]["value"], "5");
+  // 87.3 ÷ 5 at the two places proposed for values of one place, and in full.
+  EXPECT_EQ(series["value_decimals"], 2);
+  EXPECT_EQ(series["representative_values"][4]["label"], "平均値");
+  EXPECT_EQ(series["representative_values"][4]["value"], "17.46");
+  EXPECT_EQ(series["representative_values"][4]["full_value"], "17.46");
 
   const auto plain = RunProgram(
       {DOSU_INSPECT, "--table", "--start", "0", "--width", "10", workbook.string(), "小テスト"});

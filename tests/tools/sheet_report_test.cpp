@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/utf.h"
+#include "platform/path_text.h"
 #include "tests/tools/temp_dir.h"
 #include "tools/workbook_writer.h"
 
@@ -62,7 +63,7 @@ TEST(InspectReportTest, JsonHoldsEveryFieldInItsTextForm) {
 
 TEST(InspectReportTest, PlainReportShowsTextCellsWithTheirNumbers) {
   const auto store = LoadedStore();
-  const std::string report = PlainReport(*store, "/x/データ.xlsx", u"データ１");
+  const std::string report = PlainReport(*store, PathFromUtf8("/x/データ.xlsx"), u"データ１");
   for (const char* expected : {
            "ブック workbook: /x/データ.xlsx\n",
            "題名 title (A1): 2024\n",

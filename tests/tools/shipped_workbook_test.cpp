@@ -16,6 +16,7 @@
 #include "core/series_report.h"
 #include "core/utf.h"
 #include "data_file_reader.h"
+#include "platform/path_text.h"
 #include "run_program.h"
 #include "shipped_sheets.h"
 #include "workbook/load_sheet.h"
@@ -75,7 +76,7 @@ TEST_P(ShippedSheetTest, InspectPrintsWhatTheDataFileHolds) {
 // draw, in a number of classes that makes a readable polygon.
 TEST_P(ShippedSheetTest, DrawsWithTheProposedClasses) {
   const ShippedSheet& s = GetParam();
-  Lesson lesson(DOSU_DATA_WORKBOOK);
+  Lesson lesson(PathFromUtf8(DOSU_DATA_WORKBOOK));
   lesson.ChooseSheet(Utf8ToUtf16(s.sheet));
   const LessonOutcome load = lesson.Load();
   ASSERT_EQ(Utf16ToUtf8(load.message), "");

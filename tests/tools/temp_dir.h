@@ -7,16 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "tests/common/temp_folder.h"
+
 namespace dosu::test {
 
-// A fresh folder under /tmp, removed with everything in it when the test ends.
+// A fresh temporary folder, removed with everything in it when the test ends.
 class TempDir {
  public:
-  TempDir() {
-    char pattern[] = "/tmp/dosu-tools-test-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
+  TempDir() : path_(MakeFreshFolder("dosu-tools-test-")) {}
   ~TempDir() {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);

@@ -20,7 +20,9 @@
 #include "tests/common/pdf_pages.h"
 #include "tests/ui/chart_figure.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/app_settings.h"
 #include "ui/chart_output_commands.h"
+#include "ui/chart_projector.h"
 #include "ui/chart_view.h"
 
 // Failures show the text, not its UTF-16 units.
@@ -30,6 +32,27 @@ namespace dosu::test {
 namespace {
 
 const QString kSampleTitle = QStringLiteral("アヤメの花のがくの長さ");
+
+// The band that carries the title above a saved or copied chart, in pixels of the screen.
+const QSize kTitleBand(0, qRound(kTitleBandTwips / kTwipsPerDesignPixel));
+
+// The texts of an SVG run together: a line of mixed kana and kanji comes as one text element
+// per script.
+QString Joined(const SvgContent& svg) { return svg.texts.join(QString()); }
+
+// The share of a row band's pixels that are dark, as the strokes of a text are.
+double DarkShare(const QImage& image, int top, int bottom, int left, int right) {
+  long dark = 0;
+  long all = 0;
+  for (int y = std::max(0, top); y < std::min(bottom, image.height()); ++y) {
+    for (int x = std::max(0, left); x < std::min(right, image.width()); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      dark += c.alpha() > 128 && c.lightness() < 100;
+      ++all;
+    }
+  }
+  return all == 0 ? 0 : static_cast<double>(dark) / all;
+}
 
 QString WorkbookFileName() {
   return QFileInfo(QString::fromUtf8(DOSU_SHIPPED_WORKBOOK)).fileName();
@@ -104,9 +127,14 @@ class ChartCommandsTest : public WindowTest {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
     commands_ = form().findChild<ChartOutputCommands*>();
     ASSERT_NE(commands_, nullptr);
-    commands_->setSaveDialog([this](QWidget*, const QString& proposedPath) {
+    commands_->setSaveDialog([this](QWidget*, const QString& proposedPath, bool isTitled) {
       proposals.push_back(proposedPath);
+      proposedTitled.push_back(isTitled);
       return saveChoice;
+    });
+    commands_->setHandoutDialog([this](QWidget*, const QString& proposedPath) {
+      handoutProposals.push_back(proposedPath);
+      return handoutPath;
     });
     commands_->setPrintDialog([this](QWidget*, QPrinter& printer, bool& isMonochrome) {
       printDialogMonochrome.push_back(isMonochrome);
@@ -146,6 +174,9 @@ class ChartCommandsTest : public WindowTest {
 
   std::optional<SaveChoice> saveChoice;  // none: the dialog is cancelled
   std::vector<QString> proposals;
+  std::vector<bool> proposedTitled;  // what the save dialog's title check box started with
+  QString handoutPath;               // where the user saves the page without a printer; empty: no
+  std::vector<QString> handoutProposals;
   QString printFile;
   PrintChoice printChoice = PrintChoice::Print;
   std::optional<bool> printMonochrome;  // what the dialog's check box is set to; none: left
@@ -235,7 +266,7 @@ TEST_F(ChartCommandsTest, CopyPutsAnImageTwiceTheChartsSizeAndAnSvgOnTheClipboar
     ASSERT_TRUE(ClipboardHasImage());
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     const QImage image = qvariant_cast<QImage>(data->imageData());
-    EXPECT_EQ(image.size(), 2 * Chart()->size());
+    EXPECT_EQ(image.size(), 2 * (Chart()->size() + kTitleBand)) << "the chart and its title";
     const std::set<QRgb> colours = ColoursOf(image);
     ASSERT_TRUE(data->hasFormat(QStringLiteral("image/svg+xml")));
     const SvgContent svg = ReadSvg(data->data(QStringLiteral("image/svg+xml")));
@@ -253,6 +284,7 @@ TEST_F(ChartCommandsTest, CopyPutsAnImageTwiceTheChartsSizeAndAnSvgOnTheClipboar
       EXPECT_EQ(!polygons[0].dashes.isEmpty(), c.isMonochrome && s > 0);
     }
     EXPECT_TRUE(svg.texts.contains(QStringLiteral("セトサ")));
+    EXPECT_TRUE(Joined(svg).contains(kSampleTitle)) << "pasted alone, it says what it shows";
   }
 }
 
@@ -268,10 +300,21 @@ TEST_F(ChartCommandsTest, MonochromeKeyTurnsTheScreensLookOnAndBackToTheDefault)
 }
 
 // What a saved file must hold to be the sample sheet's chart.
-void ExpectPng(const QString& path, QSize size, bool isTransparent) {
+void ExpectPng(const QString& path, QSize size, bool isTransparent, bool isTitled) {
   QImage image(path);
   ASSERT_FALSE(image.isNull());
   EXPECT_EQ(image.size(), size);
+  // The title's strokes fill the middle of the band above the chart's border, and only then.
+  const int band = isTitled ? image.height() * kTitleBand.height() /
+                                  (kTitleBand.height() + qRound(kCanvasOuterHeightTwips / 15))
+                            : image.height() / 20;
+  const double titleInk =
+      DarkShare(image, band / 4, band * 3 / 4, image.width() / 3, image.width() * 2 / 3);
+  if (isTitled) {
+    EXPECT_GT(titleInk, 0.05);
+  } else {
+    EXPECT_LT(titleInk, 0.01);
+  }
   // Inside its one-pixel border the background is most of the picture.
   if (isTransparent) {
     EXPECT_GT(TransparentShare(image), 0.5);
@@ -282,16 +325,17 @@ void ExpectPng(const QString& path, QSize size, bool isTransparent) {
   for (int s = 0; s < 3; ++s) EXPECT_TRUE(Shows(colours, SeriesQColor(s))) << s;
 }
 
-void ExpectSvg(const QString& path) {
+void ExpectSvg(const QString& path, bool isTitled) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const SvgContent svg = ReadSvg(file.readAll());
   ASSERT_TRUE(svg.isWellFormed);
   for (int s = 0; s < 3; ++s) EXPECT_EQ(PolygonsIn(svg, SeriesQColor(s)).size(), 1u) << s;
   EXPECT_TRUE(svg.texts.contains(QStringLiteral("セトサ")));
+  EXPECT_EQ(Joined(svg).contains(kSampleTitle), isTitled) << svg.texts.join(u'|').toStdString();
 }
 
-void ExpectPdf(const QString& path) {
+void ExpectPdf(const QString& path, bool isTitled) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.read(5) == "%PDF-");
@@ -301,7 +345,10 @@ void ExpectPdf(const QString& path) {
   const std::set<QRgb> colours = ColoursOf(page);
   for (int s = 0; s < 3; ++s) EXPECT_TRUE(Shows(colours, SeriesQColor(s))) << s;
   // Real text, not a picture of it.
-  EXPECT_TRUE(PdfLinesWithoutSpaces(path).join(QString()).contains(QStringLiteral("セトサ")));
+  const QStringList lines = PdfLinesWithoutSpaces(path);
+  EXPECT_TRUE(lines.join(QString()).contains(QStringLiteral("セトサ")));
+  ASSERT_FALSE(lines.isEmpty());
+  EXPECT_EQ(lines.front() == kSampleTitle, isTitled) << lines.join(u'|').toStdString();
 }
 
 TEST_F(ChartCommandsTest, SaveWritesTheChosenFormatThatReadsBack) {
@@ -314,22 +361,29 @@ TEST_F(ChartCommandsTest, SaveWritesTheChosenFormatThatReadsBack) {
     ChartBackground background;
     const char* savedName;
     Check check;
+    bool isTitled = true;
   } cases[] = {
       {"png_2x_white", "図.png", ChartFileFormat::Png, 2, ChartBackground::White, "図.png",
        Check::Png},
       {"png_1x_transparent", "図.png", ChartFileFormat::Png, 1, ChartBackground::Transparent,
        "図.png", Check::Png},
+      {"png_without_title", "図.png", ChartFileFormat::Png, 2, ChartBackground::White, "図.png",
+       Check::Png, false},
       {"svg", "図.svg", ChartFileFormat::Svg, 2, ChartBackground::White, "図.svg", Check::Svg},
       {"svg_without_suffix", "図", ChartFileFormat::Svg, 2, ChartBackground::White, "図.svg",
        Check::Svg},
+      {"svg_without_title", "図.svg", ChartFileFormat::Svg, 2, ChartBackground::White, "図.svg",
+       Check::Svg, false},
       {"pdf", "図.PDF", ChartFileFormat::Pdf, 2, ChartBackground::White, "図.PDF", Check::Pdf},
+      {"pdf_without_title", "図.pdf", ChartFileFormat::Pdf, 2, ChartBackground::White, "図.pdf",
+       Check::Pdf, false},
   };
   Draw();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     QTemporaryDir folder;
     saveChoice = SaveChoice{folder.filePath(QString::fromUtf8(c.typedName)), c.format, c.scale,
-                            c.background};
+                            c.background, c.isTitled};
     Press(Qt::Key_S);
     EXPECT_TRUE(commandReports.empty()) << commandReports.front().toStdString();
     EXPECT_EQ(FilesIn(folder.path()), QStringList{QString::fromUtf8(c.savedName)})
@@ -337,13 +391,18 @@ TEST_F(ChartCommandsTest, SaveWritesTheChosenFormatThatReadsBack) {
     const QString saved = folder.filePath(QString::fromUtf8(c.savedName));
     switch (c.check) {
       case Check::Png:
-        ExpectPng(saved, c.scale * Chart()->size(), c.background == ChartBackground::Transparent);
+        ExpectPng(saved, c.scale * (Chart()->size() + (c.isTitled ? kTitleBand : QSize(0, 0))),
+                  c.background == ChartBackground::Transparent, c.isTitled);
+        if (c.scale == 2) {
+          SaveShot(QImage(saved), QStringLiteral("saved_") + QString::fromLatin1(c.name));
+        }
         break;
       case Check::Svg:
-        ExpectSvg(saved);
+        ExpectSvg(saved, c.isTitled);
         break;
       case Check::Pdf:
-        ExpectPdf(saved);
+        ExpectPdf(saved, c.isTitled);
+        SaveShot(RasterisedPdfPage(saved), QStringLiteral("saved_") + QString::fromLatin1(c.name));
         break;
     }
   }
@@ -371,6 +430,78 @@ TEST_F(ChartCommandsTest, SaveProposesTheTitleAndRemembersTheFolder) {
   EXPECT_EQ(QFileInfo(proposals[2]).fileName(), Label("Label1")->text() + QStringLiteral(".png"));
   EXPECT_NE(Label("Label1")->text(), kSampleTitle);
   EXPECT_TRUE(commandReports.empty());
+}
+
+TEST_F(ChartCommandsTest, TheTitleChoiceIsKeptForTheNextSaveAndTheCopy) {
+  Settings().remove(QStringLiteral("chart/titled"));
+  Draw();
+  saveChoice = SaveChoice{TempPath(QStringLiteral("図.png")), ChartFileFormat::Png};
+  saveChoice->isTitled = false;
+  Press(Qt::Key_S);
+  Press(Qt::Key_S);
+  ASSERT_EQ(proposedTitled, (std::vector<bool>{true, false})) << "on at first, then as chosen";
+  QGuiApplication::clipboard()->clear();
+  Press(Qt::Key_C);
+  ASSERT_TRUE(ClipboardHasImage());
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  EXPECT_EQ(qvariant_cast<QImage>(data->imageData()).size(), 2 * Chart()->size());
+  EXPECT_FALSE(Joined(ReadSvg(data->data(QStringLiteral("image/svg+xml")))).contains(kSampleTitle));
+  Settings().remove(QStringLiteral("chart/titled"));
+}
+
+TEST_F(ChartCommandsTest, WithoutAPrinterThePageIsOfferedAsAPdfHandout) {
+  printChoice = PrintChoice::NoPrinter;
+  Draw();
+  handoutPath = TempPath(QStringLiteral("配布"));
+  Press(Qt::Key_P);
+  EXPECT_TRUE(commandReports.empty()) << commandReports.front().toStdString();
+  ASSERT_EQ(handoutProposals.size(), 1u);
+  EXPECT_EQ(QFileInfo(handoutProposals[0]).fileName(), kSampleTitle + QStringLiteral(".pdf"));
+  const QString saved = TempPath(QStringLiteral("配布.pdf"));
+  ASSERT_EQ(FilesIn(TempFolder()), QStringList{QStringLiteral("配布.pdf")});
+  EXPECT_FALSE(QFileInfo::exists(printFile)) << "nothing went to a printer";
+
+  // The page a printer would have given: the title above, the classes and the sheet below.
+  const QStringList lines = PdfLinesWithoutSpaces(saved);
+  ASSERT_GT(lines.size(), 2);
+  EXPECT_EQ(lines.front(), kSampleTitle);
+  EXPECT_EQ(lines.back(), QStringLiteral("最初の値4階級の幅0.5度数") + WorkbookFileName() +
+                              QStringLiteral("「サンプル」"));
+  const QImage page = RasterisedPdfPage(saved);
+  ASSERT_FALSE(page.isNull());
+  SaveShot(page, QStringLiteral("handout_without_printer"));
+  // A4 on its side: 297 by 210 millimetres.
+  EXPECT_NEAR(static_cast<double>(page.width()) / page.height(), 297.0 / 210, 0.01);
+  const std::set<QRgb> colours = ColoursOf(page);
+  for (int s = 0; s < 3; ++s) EXPECT_TRUE(Shows(colours, SeriesQColor(s))) << s;
+
+  // Declined: nothing is written and nothing said.
+  QFile::remove(saved);
+  handoutPath.clear();
+  Press(Qt::Key_P);
+  EXPECT_EQ(handoutProposals.size(), 2u);
+  EXPECT_FALSE(QFileInfo::exists(saved));
+  EXPECT_TRUE(commandReports.empty());
+}
+
+TEST_F(ChartCommandsTest, TheFullScreenChartCarriesTheTitleAboveIt) {
+  Draw();
+  QTest::keyClick(&form(), Qt::Key_F11);
+  ChartProjector& projector = form().projector();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&projector));
+  const QImage shown = projector.grab().toImage();
+  SaveShot(shown, QStringLiteral("projector_with_title"));
+  ChartFigure figure;
+  figure.isTitled = true;
+  const QSizeF design = FigureTwips(figure) / kTwipsPerDesignPixel;
+  const double factor = std::min(shown.width() / design.width(), shown.height() / design.height());
+  const double top = (shown.height() - design.height() * factor) / 2;
+  const double band = kTitleBand.height() * factor;
+  EXPECT_GT(DarkShare(shown, qRound(top + band / 4), qRound(top + band * 3 / 4), shown.width() / 3,
+                      shown.width() * 2 / 3),
+            0.05)
+      << "the title's strokes in the band above the chart";
+  QTest::keyClick(&projector, Qt::Key_Escape);
 }
 
 // A title may be a long sentence; a file name may not be longer than 255 bytes.
@@ -423,7 +554,7 @@ TEST_F(ChartCommandsTest, AFileNamedOnlyByTheAddedSuffixIsReplacedOnlyWhenTheUse
   Press(Qt::Key_S);
   EXPECT_EQ(replaceQuestions.size(), 2u);
   EXPECT_FALSE(olderIsKept()) << "answered yes";
-  ExpectPng(older, 2 * Chart()->size(), false);
+  ExpectPng(older, 2 * (Chart()->size() + kTitleBand), false, true);
 
   // The name as typed was the dialog's to confirm, and a new name needs no question.
   writeOlder();
@@ -621,7 +752,8 @@ TEST_F(ChartCommandsTest, APrintThatCannotHappenIsToldAndWritesNothing) {
     const char* message;  // empty: nothing is said
   } cases[] = {
       {"cancelled", PrintChoice::Cancel, "印刷.pdf", ""},
-      {"no_printer", PrintChoice::NoPrinter, "印刷.pdf", "プリンターが見つかりません"},
+      // The handout the dialog offers instead is declined.
+      {"no_printer", PrintChoice::NoPrinter, "印刷.pdf", ""},
       {"printer_refuses", PrintChoice::Print, "ない/印刷.pdf", "印刷を始められませんでした"},
   };
   Draw();

@@ -141,6 +141,42 @@ TEST_F(TableWindowTest, SavesCsvThatSpreadsheetsReadAsUtf8) {
   QFile::remove(path);
 }
 
+TEST_F(TableWindowTest, RepresentativeValuesShowTheChosenPlacesAndTellTheFullValue) {
+  LoadAndDraw();
+  OpenTable();
+  auto* values = TablePart<QTableWidget>("representativeValues");
+  auto* choice = TablePart<QComboBox>("valueDecimalsChoice");
+  const auto mean = [values] { return values->item(4, 1); };
+  ASSERT_EQ(values->item(4, 0)->text(), QStringLiteral("平均値"));
+  // Whole numbers: one place proposed; 87 ÷ 4 = 21.75 rounds half up.
+  EXPECT_EQ(choice->currentText(), QStringLiteral("小数第1位まで（データから）"));
+  EXPECT_EQ(mean()->text(), QStringLiteral("21.8"));
+  EXPECT_EQ(mean()->toolTip(), QStringLiteral("もとの値：21.75"));
+  EXPECT_TRUE(TablePart<QLabel>("notes")->text().contains(
+      QStringLiteral("代表値は小数第2位を四捨五入して小数第1位まで表しています。")));
+
+  const struct {
+    int index;
+    const char* mean;
+    bool isRounded;
+  } cases[] = {{1, "22", true}, {2, "21.8", true}, {3, "21.75", false}, {4, "21.75", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.index);
+    choice->setCurrentIndex(c.index);
+    emit choice->activated(c.index);
+    EXPECT_EQ(mean()->text(), QString::fromUtf8(c.mean));
+    EXPECT_EQ(mean()->toolTip().isEmpty(), !c.isRounded);
+  }
+  // The choice stays through a redraw, and the copied table shows what the window shows.
+  Click("Command3");
+  EXPECT_EQ(mean()->text(), QStringLiteral("21.75"));
+  choice->setCurrentIndex(1);
+  emit choice->activated(1);
+  QTest::keyClick(Classes(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("平均値\t22\n")))
+      << QGuiApplication::clipboard()->text().toStdString();
+}
+
 TEST_F(TableWindowTest, TheFolderUsedLastGoesToTheProgramsOneSettingsFile) {
   LoadAndDraw();
   OpenTable();

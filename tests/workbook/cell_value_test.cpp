@@ -5,8 +5,8 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -61,7 +61,12 @@ TEST(CellValueTest, NumbersReadAsFromCharsReadsThem) {
                                     "0.00000000000001",
                                     "123456789012345.",
                                     "1.5e3",
-                                    "00000000000000000001.5"};
+                                    "00000000000000000001.5",
+                                    "1.5e0300",
+                                    "1.5e03000",
+                                    "2632.e261061826316",
+                                    "2632.e261061826316?4",
+                                    "1e-99999999999999999999"};
   std::uint64_t bits = 0x2545F4914F6CDD1D;
   const auto next = [&] {
     bits ^= bits << 13, bits ^= bits >> 7, bits ^= bits << 17;
@@ -87,6 +92,40 @@ TEST(CellValueTest, NumbersReadAsFromCharsReadsThem) {
     if (got) {
       ASSERT_EQ(std::memcmp(&*got, &expected, sizeof expected), 0) << text;
     }
+  }
+}
+
+// Where the digits of a text decide the 15-digit shown form of its number, that form's double
+// must be what printing the number and reading the print back gives, bit for bit.
+void ExpectShownNumberAsPrinted(const std::string& text, double number) {
+  const auto shown = ShownNumberOfText(text);
+  if (!shown) return;
+  const double printed = NumericValue(Value(number));
+  ASSERT_EQ(std::memcmp(&*shown, &printed, sizeof printed), 0) << text;
+}
+
+TEST(CellValueTest, TheShownNumberOfATextIsWhatPrintingTheNumberGives) {
+  const std::pair<const char*, bool> cases[] = {{"143.71000000000001", true},
+                                                {"5.0000000000000003E-2", true},
+                                                {"-0", true},
+                                                {"0.30000000000000004", true},
+                                                {"9.9999999999999995", true},
+                                                {"9.9999999999999999", true},
+                                                {"999999999999999.7", true},
+                                                {"100000000000000.5", false},
+                                                {"0.12345678901234549", false},
+                                                {"0.12345678901234562", false},
+                                                {"0.12345678901234563", true},
+                                                {"+158.30000000000001", true},
+                                                {"1E+300", false},
+                                                {"1.0000000000000050", false},
+                                                {"123", true}};
+  for (const auto& [text, isDecided] : cases) {
+    SCOPED_TRACE(text);
+    const auto number = ParseCellNumber(text);
+    ASSERT_TRUE(number.has_value());
+    EXPECT_EQ(ShownNumberOfText(text).has_value(), isDecided);
+    ExpectShownNumberAsPrinted(text, *number);
   }
 }
 
@@ -141,6 +180,7 @@ TEST(CellValueTest, LongDecimalsReadAsFromCharsReadsThem) {
     ASSERT_EQ(got.has_value(), isNumber) << t;
     if (got) {
       ASSERT_EQ(std::memcmp(&*got, &expected, sizeof expected), 0) << t;
+      ExpectShownNumberAsPrinted(t, *got);
     }
   }
 }

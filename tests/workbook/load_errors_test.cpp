@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include "core/utf.h"
 #include "load_error_fixture.h"
+#include "platform/path_text.h"
 #include "workbook/load_sheet.h"
 
 namespace dosu {
@@ -44,6 +47,9 @@ const ErrorCase kErrorCases[] = {
      [](const fs::path& p) { fs::create_directory(p); },
      WorkbookErrorKind::NotARegularFile,
      {u"フォルダー"}},
+#ifndef _WIN32
+    // Pipes, devices and symbolic links made at a path are POSIX matters; the platform tests
+    // hold the Windows counterparts.
     {"NamedPipeInsteadOfFile",
      [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
      WorkbookErrorKind::NotARegularFile,
@@ -63,6 +69,7 @@ const ErrorCase kErrorCases[] = {
      [](const fs::path& p) { fs::create_symlink("gone.xlsx", p); },
      WorkbookErrorKind::FileMissing,
      {u"見つかりません"}},
+#endif
     {"TextFile",
      [](const fs::path& p) { WriteFileBytes(p, "名前,身長\n"); },
      WorkbookErrorKind::NotAWorkbook,
@@ -196,6 +203,7 @@ TEST(LoadErrorTest, TheSameWorkbookLoadsOnceTheFaultIsGone) {
   EXPECT_EQ(store.counts[1], 2);  // absent: kept
 }
 
+#ifndef _WIN32
 TEST(LoadErrorTest, AFolderWithoutSearchPermissionIsUnreadableNotMissing) {
   if (geteuid() == 0) GTEST_SKIP() << "permissions do not hold for root";
   TempFolder folder;
@@ -212,13 +220,14 @@ TEST(LoadErrorTest, AFolderWithoutSearchPermissionIsUnreadableNotMissing) {
   EXPECT_NE(error->message.find(u"権限"), std::u16string::npos) << Utf16ToUtf8(error->message);
   ExpectSameStore(store, FilledStore());
 }
+#endif
 
 TEST(LoadErrorTest, ARelativePathIsShownInFull) {
   SeriesStore store;
-  const auto error = LoadSheet("no-such-folder/データ.xlsx", u"サンプル", store);
+  const auto error = LoadSheet(PathFromUtf8("no-such-folder/データ.xlsx"), u"サンプル", store);
   ASSERT_TRUE(error.has_value());
   const std::u16string full =
-      Utf8ToUtf16((fs::current_path() / "no-such-folder" / fs::path(u8"データ.xlsx")).string());
+      DisplayPath(fs::current_path() / "no-such-folder" / fs::path(u8"データ.xlsx"));
   EXPECT_EQ(error->message, u"データファイル " + full + u" が見つかりません。");
 }
 

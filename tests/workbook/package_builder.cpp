@@ -1,6 +1,5 @@
 #include "package_builder.h"
 
-#include <unistd.h>
 #include <xlsxwriter.h>
 #include <zip.h>
 
@@ -10,6 +9,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/path_text.h"
+#include "tests/common/temp_folder.h"
+
 namespace dosu::testing_support {
 namespace fs = std::filesystem;
 
@@ -17,7 +19,7 @@ namespace {
 
 zip_t* OpenNewZip(const fs::path& path) {
   int code = 0;
-  zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+  zip_t* archive = zip_open(PathToUtf8(path).c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
   if (!archive) throw std::runtime_error("zip_open failed");
   return archive;
 }
@@ -206,7 +208,7 @@ std::vector<Entry> CraftedParts(const CraftedWorkbook& workbook) {
 }
 
 void WriteXlsx(const fs::path& path, const std::vector<WrittenSheet>& sheets) {
-  lxw_workbook* workbook = workbook_new(path.c_str());
+  lxw_workbook* workbook = workbook_new(PathToUtf8(path).c_str());
   if (!workbook) throw std::runtime_error("workbook_new failed");
   for (const auto& sheet : sheets) {
     lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.name.c_str());
@@ -224,11 +226,7 @@ void WriteXlsx(const fs::path& path, const std::vector<WrittenSheet>& sheets) {
   if (workbook_close(workbook) != LXW_NO_ERROR) throw std::runtime_error("workbook_close failed");
 }
 
-TempFolder::TempFolder() {
-  std::string pattern = (fs::temp_directory_path() / "dosu-workbook-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-}
+TempFolder::TempFolder() { path_ = test::MakeFreshFolder("dosu-workbook-"); }
 
 TempFolder::~TempFolder() {
   std::error_code ec;

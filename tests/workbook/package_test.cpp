@@ -92,12 +92,12 @@ TEST(PackageTest, PartsAreStreamedUnderALimitWhateverTheirDeclaredSize) {
     seen += chunk.size();
     return SinkStep::More;
   };
-  EXPECT_FALSE(package.value()->StreamPart("big.xml", count, 100000).has_value());
+  EXPECT_TRUE(package.value()->StreamPart("big.xml", count, 100000).ok());
   EXPECT_EQ(seen, 100000u);
-  const auto error = package.value()->StreamPart("big.xml", count, 99999);
-  ASSERT_TRUE(error.has_value());
-  EXPECT_EQ(error->problem, ReadProblem::PartTooLarge);
-  EXPECT_EQ(error->part, "big.xml");
+  const auto streamed = package.value()->StreamPart("big.xml", count, 99999);
+  ASSERT_FALSE(streamed.ok());
+  EXPECT_EQ(streamed.error().problem, ReadProblem::PartTooLarge);
+  EXPECT_EQ(streamed.error().part, "big.xml");
 }
 
 TEST(PackageTest, ASinkThatHasEnoughIsHandedNoMore) {
@@ -106,12 +106,12 @@ TEST(PackageTest, ASinkThatHasEnoughIsHandedNoMore) {
   auto package = ZipPackage::OpenBuffer(bytes);
   ASSERT_TRUE(package.ok());
   int chunks = 0;
-  EXPECT_FALSE(package.value()
-                   ->StreamPart("big.xml",
-                                [&](std::string_view) {
-                                  return ++chunks < 2 ? SinkStep::More : SinkStep::Enough;
-                                })
-                   .has_value());
+  EXPECT_TRUE(package.value()
+                  ->StreamPart("big.xml",
+                               [&](std::string_view) {
+                                 return ++chunks < 2 ? SinkStep::More : SinkStep::Enough;
+                               })
+                  .ok());
   EXPECT_EQ(chunks, 2);
 }
 

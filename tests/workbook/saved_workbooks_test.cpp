@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/utf.h"
+#include "platform/path_text.h"
 #include "workbook/load_sheet.h"
 
 namespace dosu {
@@ -52,7 +53,8 @@ TEST(SavedWorkbookTest, AnOldBinaryWorkbookIsNamedAsSuch) {
   const auto error = LoadSheet(path, u"サンプル", store);
   ASSERT_TRUE(error.has_value());
   EXPECT_EQ(error->kind, WorkbookErrorKind::NotAWorkbook);
-  EXPECT_NE(error->message.find(Utf8ToUtf16(path.string())), std::u16string::npos);
+  EXPECT_NE(error->message.find(DisplayPath(std::filesystem::absolute(path))),
+            std::u16string::npos);
   EXPECT_NE(error->message.find(u"古い形式"), std::u16string::npos);
   EXPECT_TRUE(store.title.isEmptyCell());
 }

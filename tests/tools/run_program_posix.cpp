@@ -12,6 +12,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "tests/common/temp_folder.h"
+
 extern char** environ;
 
 namespace dosu::test {
@@ -46,9 +48,7 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 
 ProgramResult RunProgram(const std::vector<std::string>& argv,
                          const std::vector<std::string>& extraEnvironment) {
-  char pattern[] = "/tmp/dosu-run-XXXXXX";
-  if (mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp failed");
-  const std::filesystem::path dir(pattern);
+  const std::filesystem::path dir = MakeFreshFolder("dosu-run-");
   const std::string outFile = (dir / "out").string();
   const std::string errFile = (dir / "err").string();
 

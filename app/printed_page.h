@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "chart/frequency_mode.h"
+
+namespace dosu {
+
+// The footer of a printed chart: the classes, the mode, the workbook and the sheet it was
+// drawn from, so a page on the classroom wall says what it shows. Every front end prints this.
+std::u16string ChartPageFooter(double classStart, double classWidth, FrequencyMode mode,
+                               std::u16string_view workbookName, std::u16string_view sheet);
+
+}  // namespace dosu

@@ -1,0 +1,111 @@
+// The page in headless Chromium beside the desktop window: the page ready to draw, load + draw
+// on the shipped sheet with the most values, and the gzipped size of everything the page
+// downloads. Figures only; nothing here passes or fails.
+//   node bench/web/page_bench.js SITE_DIR NATIVE_BUILD_DIR
+'use strict';
+
+const path = require('path');
+const fs = require('fs');
+const zlib = require('zlib');
+const { execFileSync } = require('child_process');
+
+const root = path.resolve(__dirname, '../..');
+const { chromium } = require(path.join(root, 'web/node_modules/playwright-core'));
+const { serve } = require(path.join(root, 'web/serve.js'));
+
+const site = path.resolve(process.argv[2] || path.join(root, 'build-web/site'));
+const build = path.resolve(process.argv[3] || path.join(root, 'build'));
+const RUNS = 10;
+
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+
+// The files the service worker caches are every file the page loads.
+function downloadSize() {
+  const list = fs.readFileSync(path.join(site, 'sw-files.js'), 'utf8');
+  const files = [...list.matchAll(/'([^']+)'/g)].map((m) => m[1]).filter((f) => f !== './');
+  files.push('sw.js');
+  let raw = 0;
+  let gzipped = 0;
+  for (const f of files) {
+    const bytes = fs.readFileSync(path.join(site, f));
+    raw += bytes.length;
+    gzipped += zlib.gzipSync(bytes, { level: 9 }).length;
+  }
+  return { files: files.length, raw, gzipped };
+}
+
+function nativeFigures() {
+  const bench = path.join(build, 'bin/ui_bench');
+  if (!fs.existsSync(bench)) return {};
+  const out = execFileSync(bench, [
+    '--benchmark_filter=BM_StartToShownWindow|BM_LoadAndDrawLargestSheet',
+    '--benchmark_format=json', '--benchmark_min_time=0.3'], {
+    encoding: 'utf8', env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' },
+    stdio: ['ignore', 'pipe', 'ignore'] });
+  const figures = {};
+  for (const b of JSON.parse(out).benchmarks) figures[b.name] = b.real_time;  // milliseconds
+  return figures;
+}
+
+async function main() {
+  const server = await serve(site);
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const browser = await chromium.launch({
+    executablePath: process.env.DOSU_CHROMIUM || '/usr/bin/chromium', args: ['--no-sandbox'] });
+  const ready = [];
+  const loadDraw = [];
+  let sheet = '';
+  for (let run = 0; run < RUNS; ++run) {
+    // A fresh context each time: no service worker and no cache from an earlier run.
+    const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
+    const page = await context.newPage();
+    await page.goto(url);
+    await page.waitForSelector('body[data-ready=true]');
+    ready.push(await page.evaluate(() => performance.getEntriesByName('dosu-ready')[0].startTime));
+    if (run === 0) {
+      const result = await page.evaluate(async (count) => {
+        // The sheet with the most values, as the desktop benchmark takes it.
+        let best = 0;
+        let most = -1;
+        for (let i = 0; i < 6; ++i) {
+          document.querySelector(`[data-control="Option1(${i})"] input`).click();
+          document.getElementById('Command2').click();
+          const values = Number(document.querySelector('#Picture1').getAttribute('aria-label')
+            .match(/最大の度数[\s\u3000]*([０-９]+)/)[1].replace(/[０-９]/g,
+              (d) => String.fromCharCode(d.charCodeAt(0) - 0xfee0)));
+          if (values > most) { most = values; best = i; }
+        }
+        document.querySelector(`[data-control="Option1(${best})"] input`).click();
+        const times = [];
+        for (let k = 0; k < count; ++k) {
+          const t0 = performance.now();
+          document.getElementById('Command2').click();
+          document.getElementById('Command3').click();
+          // Layout of the new chart belongs to the draw, as the repaint does on the desktop.
+          document.querySelector('#Picture2 svg').getBBox();
+          times.push(performance.now() - t0);
+        }
+        return { times, sheet: document.querySelector(`[data-control="Option1(${best})"]`).textContent };
+      }, 30);
+      loadDraw.push(...result.times);
+      sheet = result.sheet;
+    }
+    await context.close();
+  }
+  await browser.close();
+  server.close();
+
+  const size = downloadSize();
+  const native = nativeFigures();
+  const readyMs = median(ready);
+  const loadDrawMs = median(loadDraw);
+  console.log(`page ready to draw (navigation to the window built, ${RUNS} fresh loads, median): ${readyMs.toFixed(1)} ms`);
+  console.log(`load + draw of ${sheet} (the shipped sheet with the largest series), median of 30: ${loadDrawMs.toFixed(2)} ms`);
+  console.log(`everything the page downloads: ${size.files} files, ${(size.raw / 1024).toFixed(0)} KB, gzipped ${(size.gzipped / 1024).toFixed(0)} KB`);
+  if (native.BM_LoadAndDrawLargestSheet) {
+    console.log(`desktop, offscreen: window shown ${native.BM_StartToShownWindow.toFixed(1)} ms, load + draw ${native.BM_LoadAndDrawLargestSheet.toFixed(2)} ms`);
+    console.log(`ratios page / desktop: ready ${(readyMs / native.BM_StartToShownWindow).toFixed(2)}, load + draw ${(loadDrawMs / native.BM_LoadAndDrawLargestSheet).toFixed(2)}`);
+  }
+}
+
+main().catch((error) => { console.error(error); process.exit(1); });

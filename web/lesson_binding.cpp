@@ -1,0 +1,354 @@
+// The one place where the browser page meets the lesson: every operation of the window's
+// commands and everything the page shows (the screen, the chart model's lines and texts, the
+// drawn table, the window's layout) crosses here as plain JavaScript values. The page keeps
+// no rule of its own, so a rename in the libraries is mended in this file alone.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/class_steps.h"
+#include "app/lesson.h"
+#include "app/printed_page.h"
+#include "app/sheet_names.h"
+#include "app/table_status.h"
+#include "app/window_layout.h"
+#include "chart/palette.h"
+#include "chart/series_runs.h"
+#include "core/class_table_text.h"
+#include "core/number_text.h"
+#include "core/series_report.h"
+#include "core/value.h"
+
+namespace dosu {
+
+namespace {
+
+using emscripten::val;
+
+val Text(std::u16string_view text) { return val(std::u16string(text)); }
+
+val OptionalText(const std::optional<std::u16string>& text) {
+  return text ? Text(*text) : val::null();
+}
+
+std::string Hex(const Rgb& rgb) {
+  char out[8];
+  std::snprintf(out, sizeof out, "#%02x%02x%02x", rgb.red, rgb.green, rgb.blue);
+  return out;
+}
+
+// A palette number as a CSS colour; the window-text colour is the page's ink.
+val Colour(int colour) {
+  return colour == kWindowTextColour ? val::null() : val(Hex(PaletteColour(colour)));
+}
+
+val Outcome(const LessonOutcome& outcome) {
+  val out = val::object();
+  out.set("text1", OptionalText(outcome.text1));
+  out.set("text2", OptionalText(outcome.text2));
+  out.set("message", Text(outcome.message));
+  out.set("workbookToShow",
+          outcome.workbookToShow ? val(outcome.workbookToShow->string()) : val::null());
+  return out;
+}
+
+val Line(const LineObject& line) {
+  val out = val::object();
+  out.set("x1", line.x1);
+  out.set("y1", line.y1);
+  out.set("x2", line.x2);
+  out.set("y2", line.y2);
+  out.set("widthTwips", line.widthPx * kTwipsPerDesignPixel);
+  out.set("isDotted", line.style == LineStyle::Dotted);
+  out.set("colour", Colour(line.colour));
+  return out;
+}
+
+void AddVisible(val& lines, const LinePool& pool) {
+  for (int i = 0; i < pool.size(); ++i) {
+    if (pool.at(i).isVisible) lines.call<void>("push", Line(pool.at(i)));
+  }
+}
+
+val Grid(const TextGrid& grid) {
+  val rows = val::array();
+  for (const auto& row : grid) {
+    val cells = val::array();
+    for (const auto& cell : row) cells.call<void>("push", Text(cell));
+    rows.call<void>("push", cells);
+  }
+  return rows;
+}
+
+const char* KindName(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::CommandButton:
+      return "command";
+    case ControlKind::Label:
+      return "label";
+    case ControlKind::PictureBox:
+      return "picture";
+    case ControlKind::TextBox:
+      return "text";
+    case ControlKind::OptionButton:
+      return "option";
+    case ControlKind::Frame:
+      return "frame";
+  }
+  return "label";
+}
+
+const char* AlignName(TextAlign align) {
+  switch (align) {
+    case TextAlign::Centre:
+      return "center";
+    case TextAlign::Right:
+      return "right";
+    case TextAlign::Default:
+      break;
+  }
+  return "";
+}
+
+val OptionalRgb(const std::optional<Rgb>& rgb) { return rgb ? val(Hex(*rgb)) : val::null(); }
+
+// Where a text's room on the canvas ends, for the painters that narrow what would overflow.
+double RoomEnd(const PrintedText&) { return INFINITY; }
+
+}  // namespace
+
+// The window's layout for the page: caption, inner size, font face and every control.
+val WindowLayoutData() {
+  val out = val::object();
+  out.set("caption", Text(WindowCaption()));
+  out.set("fontFace", Text(kWindowFontFace));
+  out.set("innerWidthTwips", kWindowInnerWidthTwips);
+  out.set("innerHeightTwips", kWindowInnerHeightTwips);
+  out.set("windowGreen", Hex(PaletteColour(kWindowGreenPalette)));
+  out.set("stripWhite", Hex(PaletteColour(kStripWhitePalette)));
+  out.set("canvasOuterWidthTwips", kCanvasOuterWidthTwips);
+  out.set("canvasOuterHeightTwips", kCanvasOuterHeightTwips);
+  out.set("canvasBorderTwips", kCanvasBorderPx * kTwipsPerDesignPixel);
+  val controls = val::array();
+  for (const ControlLayout& c : WindowControls()) {
+    val control = val::object();
+    control.set("name", Text(c.name));
+    control.set("kind", std::string(KindName(c.kind)));
+    control.set("container", Text(c.container));
+    control.set("left", c.place.left);
+    control.set("top", c.place.top);
+    control.set("width", c.place.width);
+    control.set("height", c.place.height);
+    control.set("text", Text(c.text));
+    control.set("fontPoints", c.fontPoints);
+    control.set("isBold", c.isBold);
+    control.set("align", std::string(AlignName(c.align)));
+    control.set("background", OptionalRgb(c.background));
+    control.set("foreground", OptionalRgb(c.foreground));
+    control.set("tabIndex", c.tabIndex);
+    control.set("sizesToText", c.sizesToText);
+    control.set("accessibleName", Text(c.accessibleName));
+    control.set("accessibleDescription", Text(c.accessibleDescription));
+    controls.call<void>("push", control);
+  }
+  out.set("controls", controls);
+  val sheets = val::array();
+  for (std::u16string_view name : kSheetNames) sheets.call<void>("push", Text(name));
+  out.set("sheets", sheets);
+  return out;
+}
+
+// One lesson of the page, over a workbook in the module's file system.
+class WebLesson {
+ public:
+  explicit WebLesson(const std::string& workbook)
+      : home_(workbook), lesson_(std::filesystem::path(workbook)) {}
+
+  val chooseSheet(int index) { return Outcome(lesson_.ChooseSheet(index)); }
+  val load() { return Outcome(lesson_.Load()); }
+  val draw(const std::u16string& text1, const std::u16string& text2, bool isRelative) {
+    return Outcome(lesson_.Draw(text1, text2, Mode(isRelative)));
+  }
+  val chooseMode(bool isRelative) { return Outcome(lesson_.ChooseMode(Mode(isRelative))); }
+  val checkHint() { return Outcome(lesson_.CheckHint()); }
+  val openWorkbook(const std::string& path) {
+    return Outcome(lesson_.OpenWorkbook(std::filesystem::path(path)));
+  }
+
+  // Up or Down in a class box: the box's new text, or null when it stays as it is.
+  val step(bool isWidthBox, const std::u16string& text1, const std::u16string& text2,
+           bool isUp) const {
+    const Analysis& read = lesson_.analysis();
+    const std::u16string start = StepFromText(text1, read.classStart);
+    const std::u16string width = StepFromText(text2, read.classWidth);
+    const StepDirection direction = isUp ? StepDirection::Up : StepDirection::Down;
+    return OptionalText(isWidthBox ? StepClassWidth(width, direction)
+                                   : StepClassStart(start, width, direction));
+  }
+
+  val screen() const {
+    const LessonScreen& s = lesson_.screen();
+    val out = val::object();
+    out.set("isTitleWhite", s.isTitleWhite);
+    out.set("title", Text(s.title));
+    out.set("isSummaryShown", s.isSummaryShown);
+    val lines = val::array();
+    for (const auto& line : s.summaryLines) lines.call<void>("push", Text(line));
+    out.set("summaryLines", lines);
+    out.set("areClassBoxesShown", s.areClassBoxesShown);
+    out.set("isDrawEnabled", s.isDrawEnabled);
+    out.set("isRelative", lesson_.mode() == FrequencyMode::Relative);
+    out.set("selectedSheet", Text(lesson_.selectedSheet()));
+    out.set("workbook", val(lesson_.workbook().string()));
+    const bool isHome = lesson_.workbook() == home_;
+    out.set("caption",
+            Text(WindowCaption(isHome ? u"" : lesson_.workbook().filename().u16string())));
+    out.set("isChartShown", lesson_.chart().canvas.isVisible);
+    const DrawnTable& drawn = lesson_.drawnTable();
+    out.set("footer", drawn.state == TableState::Drawn
+                          ? Text(ChartPageFooter(
+                                drawn.counted.classStart, drawn.counted.classWidth, drawn.mode,
+                                lesson_.workbook().filename().u16string(), lesson_.selectedSheet()))
+                          : Text(u""));
+    return out;
+  }
+
+  // The summary panel's lines where the panel prints them: line k at the k-th third of the
+  // inner height less 25 times the font size.
+  val summaryTexts() const {
+    const ControlLayout& panel = *FindControl(u"Picture1");
+    const double border = kCanvasBorderPx * kTwipsPerDesignPixel;
+    const double innerHeight = panel.place.height - 2 * border;
+    val texts = val::array();
+    const auto& lines = lesson_.screen().summaryLines;
+    for (std::size_t k = 1; k <= lines.size(); ++k) {
+      val text = val::object();
+      text.set("text", Text(lines[k - 1]));
+      text.set("x", 150);
+      text.set("y", static_cast<double>(k) * (innerHeight / 3) - 25 * panel.fontPoints);
+      text.set("points", panel.fontPoints);
+      // A line that would run past the inner area's right edge is narrowed to end there.
+      text.set("roomEnd", panel.place.width - 2 * border);
+      texts.call<void>("push", text);
+    }
+    return texts;
+  }
+
+  // The chart canvas as the model holds it: the axes, ticks and grid lines one by one, the
+  // polygon segments joined into one polyline per run, and the printed texts.
+  val chart() const {
+    const ChartModel& chart = lesson_.chart();
+    val out = val::object();
+    out.set("isVisible", chart.canvas.isVisible);
+    out.set("innerWidthTwips", kDesignInnerWidthTwips);
+    out.set("innerHeightTwips",
+            kCanvasOuterHeightTwips - 2 * kCanvasBorderPx * kTwipsPerDesignPixel);
+    val lines = val::array();
+    if (chart.line1.isVisible) lines.call<void>("push", Line(chart.line1));
+    if (chart.line2.isVisible) lines.call<void>("push", Line(chart.line2));
+    AddVisible(lines, chart.line4);
+    AddVisible(lines, chart.line5);
+    out.set("lines", lines);
+    val runs = val::array();
+    for (const SeriesRun& run : SeriesRuns(chart.line3)) {
+      val r = Line(*run.first);
+      r.set("series", run.series);
+      r.set("isLegendSample", run.isLegendSample);
+      val points = val::array();
+      for (const RunPoint& p : run.points) {
+        points.call<void>("push", p.x);
+        points.call<void>("push", p.y);
+      }
+      r.set("points", points);
+      runs.call<void>("push", r);
+    }
+    out.set("runs", runs);
+    val texts = val::array();
+    for (const PrintedText& t : chart.canvas.texts()) {
+      val text = val::object();
+      text.set("text", Text(t.text));
+      text.set("x", t.xTwips);
+      text.set("y", t.yTwips);
+      text.set("points", t.points);
+      const double end = RoomEnd(t);
+      text.set("roomEnd", std::isfinite(end) ? val(end) : val::null());
+      texts.call<void>("push", text);
+    }
+    out.set("texts", texts);
+    return out;
+  }
+
+  // The 度数分布表 and 代表値 of the chart on screen: series -1 for every present series side
+  // by side, else that one series; relativeDecimals 2 or 3.
+  val table(int series, int relativeDecimals) const {
+    const DrawnTable& drawn = lesson_.drawnTable();
+    val out = val::object();
+    const char* state = drawn.state == TableState::Drawn        ? "drawn"
+                        : drawn.state == TableState::InputError ? "inputError"
+                                                                : "notDrawn";
+    out.set("state", std::string(state));
+    out.set("status", Text(TableStatus(lesson_)));
+    out.set("text1", Text(drawn.text1));
+    out.set("text2", Text(drawn.text2));
+    if (drawn.state != TableState::Drawn) return out;
+    std::vector<SeriesReport> reports =
+        BuildSeriesReports(lesson_.store(), drawn.counted, relativeDecimals);
+    val names = val::array();
+    for (const SeriesReport& r : reports) {
+      val name = val::object();
+      name.set("series", r.table.series);
+      name.set("name", Text(r.table.seriesName));
+      names.call<void>("push", name);
+    }
+    out.set("series", names);
+    if (reports.empty()) out.set("status", Text(kNoSeriesStatus));
+    if (series >= 0) {
+      std::erase_if(reports, [series](const SeriesReport& r) { return r.table.series != series; });
+    }
+    out.set("classStartText", Text(ValueText(Value(drawn.counted.classStart))));
+    out.set("classWidthText", Text(ValueText(Value(drawn.counted.classWidth))));
+    out.set("classStart", drawn.counted.classStart);
+    out.set("classWidth", drawn.counted.classWidth);
+    out.set("grid", Grid(ReportGrid(reports)));
+    out.set("tsv", Text(ReportTsv(reports)));
+    const std::string csv = ReportCsvFileBytes(reports);
+    out.set("csv", val::global("Uint8Array")
+                       .new_(emscripten::typed_memory_view(
+                           csv.size(), reinterpret_cast<const unsigned char*>(csv.data())))
+                       .call<val>("slice"));
+    return out;
+  }
+
+ private:
+  static FrequencyMode Mode(bool isRelative) {
+    return isRelative ? FrequencyMode::Relative : FrequencyMode::Absolute;
+  }
+
+  std::filesystem::path home_;  // the workbook that comes with the page
+  Lesson lesson_;
+};
+
+EMSCRIPTEN_BINDINGS(dosu) {
+  emscripten::function("windowLayout", &WindowLayoutData);
+  emscripten::class_<WebLesson>("Lesson")
+      .constructor<const std::string&>()
+      .function("chooseSheet", &WebLesson::chooseSheet)
+      .function("load", &WebLesson::load)
+      .function("draw", &WebLesson::draw)
+      .function("chooseMode", &WebLesson::chooseMode)
+      .function("checkHint", &WebLesson::checkHint)
+      .function("openWorkbook", &WebLesson::openWorkbook)
+      .function("step", &WebLesson::step)
+      .function("screen", &WebLesson::screen)
+      .function("chart", &WebLesson::chart)
+      .function("summaryTexts", &WebLesson::summaryTexts)
+      .function("table", &WebLesson::table);
+}
+
+}  // namespace dosu

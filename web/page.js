@@ -1,0 +1,435 @@
+// The page: builds the window from the lesson's layout data, hands every command to the
+// lesson and shows what it returns. No number is formed, checked or counted here.
+'use strict';
+
+const SHIPPED_WORKBOOK_URL = 'data.xlsx';
+const SHIPPED_WORKBOOK_NAME = 'データ.xlsx';
+// The window was designed at 15 twips a pixel (96 dpi).
+const TWIPS_PER_PX = 15;
+const PX_PER_POINT = 96 / 72;
+
+const page = {
+  module: null,
+  lesson: null,
+  layout: null,
+  controls: {},          // by the window's control names
+  workbookName: SHIPPED_WORKBOOK_NAME,
+  shippedPath: '/' + SHIPPED_WORKBOOK_NAME,
+  tableSeries: -1,
+  openFiles: 0,
+};
+
+const $ = (id) => document.getElementById(id);
+
+function px(twips) { return `${twips / TWIPS_PER_PX}px`; }
+
+function buildWindow(layout) {
+  const form = $('form1');
+  form.style.width = px(layout.innerWidthTwips);
+  form.style.height = px(layout.innerHeightTwips);
+  form.style.background = layout.windowGreen;
+  document.title = layout.caption;
+  const byTab = [...layout.controls].sort((a, b) => a.tabIndex - b.tabIndex);
+  for (const c of byTab) {
+    const element = makeControl(c, layout);
+    element.id = c.name.replace(/[()]/g, '');
+    element.dataset.control = c.name;
+    element.classList.add('control', c.kind);
+    Object.assign(element.style, {
+      left: px(c.left), top: px(c.top), width: px(c.width), height: px(c.height),
+    });
+    if (c.fontPoints > 0) element.style.fontSize = `${c.fontPoints * PX_PER_POINT}px`;
+    if (c.isBold) element.style.fontWeight = 'bold';
+    if (c.align) element.classList.add(c.align);
+    if (c.sizesToText) element.classList.add('sizesToText');
+    if (c.background) element.style.background = c.background;
+    if (c.foreground) element.style.color = c.foreground;
+    if (c.accessibleDescription) element.title = c.accessibleDescription;
+    const parent = c.container ? page.controls[c.container] : form;
+    parent.append(element);
+    page.controls[c.name] = element;
+  }
+}
+
+function makeControl(c) {
+  switch (c.kind) {
+    case 'command': {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = c.text;
+      button.setAttribute('aria-label', c.accessibleName);
+      return button;
+    }
+    case 'text': {
+      const box = document.createElement('input');
+      box.type = 'text';
+      box.value = c.text;
+      box.inputMode = 'decimal';
+      box.autocomplete = 'off';
+      box.spellcheck = false;
+      box.setAttribute('aria-label', c.accessibleName);
+      return box;
+    }
+    case 'option': {
+      const label = document.createElement('label');
+      const radio = document.createElement('input');
+      radio.type = 'radio';
+      radio.name = c.name.startsWith('Option1') ? 'sheet' : 'mode';
+      radio.value = c.name;
+      radio.setAttribute('aria-label', c.accessibleName);
+      label.append(radio, document.createTextNode(c.text));
+      label.radio = radio;
+      return label;
+    }
+    case 'picture': {
+      const box = document.createElement('div');
+      box.setAttribute('role', c.name === 'Picture2' ? 'img' : 'region');
+      box.setAttribute('aria-label', c.accessibleName);
+      if (c.name === 'Picture2') box.append(document.createElementNS(SVG_NS, 'svg'));
+      return box;
+    }
+    case 'frame': {
+      const frame = document.createElement('div');
+      frame.setAttribute('role', 'radiogroup');
+      frame.setAttribute('aria-label', c.accessibleName);
+      return frame;
+    }
+    default: {
+      const label = document.createElement('div');
+      label.textContent = c.text;
+      label.setAttribute('aria-label', c.accessibleName);
+      if (c.name === 'Label1') label.setAttribute('role', 'status');
+      if (c.name === 'Label2') label.setAttribute('role', 'heading');
+      return label;
+    }
+  }
+}
+
+// The window is drawn at one scale, as large as the stage holds.
+function fitWindow() {
+  const stage = $('stage');
+  const form = $('form1');
+  const w = page.layout.innerWidthTwips / TWIPS_PER_PX;
+  const h = page.layout.innerHeightTwips / TWIPS_PER_PX;
+  const factor = Math.min(stage.clientWidth / w, stage.clientHeight / h);
+  form.style.transform = `scale(${factor})`;
+  form.style.left = `${Math.max(0, (stage.clientWidth - w * factor) / 2)}px`;
+}
+
+function setShown(name, isShown) {
+  page.controls[name].classList.toggle('hidden', !isShown);
+}
+
+function show() {
+  const screen = page.lesson.screen();
+  const c = page.controls;
+  document.title = screen.caption;
+  c.Label1.textContent = screen.title;
+  c.Label1.style.background = screen.isTitleWhite ? page.layout.stripWhite : page.layout.windowGreen;
+  setShown('Picture1', screen.isSummaryShown);
+  showSummary(screen.summaryLines);
+  for (const name of ['Label3(0)', 'Label3(1)', 'Text1', 'Text2']) {
+    setShown(name, screen.areClassBoxesShown);
+  }
+  c.Command3.disabled = !screen.isDrawEnabled;
+  const sheetIndex = page.layout.sheets.indexOf(screen.selectedSheet);
+  if (sheetIndex >= 0) c[`Option1(${sheetIndex})`].radio.checked = true;
+  c[screen.isRelative ? 'Option2(1)' : 'Option2(0)'].radio.checked = true;
+  const chart = page.lesson.chart();
+  setShown('Picture2', chart.isVisible);
+  paintChart(c.Picture2.querySelector('svg'), chart);
+  for (const button of document.querySelectorAll('.chartCommand')) {
+    button.disabled = !chart.isVisible;
+  }
+  $('printFooter').textContent = screen.footer || '';
+  if ($('tableDialog').open) showTable();
+}
+
+function showSummary(lines) {
+  const panel = page.controls.Picture1;
+  panel.replaceChildren();
+  for (const line of page.lesson.summaryTexts()) {
+    const div = document.createElement('div');
+    div.className = 'line';
+    div.textContent = line.text;
+    div.style.left = px(line.x);
+    div.style.top = px(line.y);
+    div.style.fontSize = `${line.points * PX_PER_POINT}px`;
+    panel.append(div);
+    fitToRoom(div, (line.roomEnd - line.x) / TWIPS_PER_PX);
+  }
+  panel.setAttribute('aria-label', ['データのまとめ', ...lines].join(' '));
+}
+
+// Narrows a text that would run past the end of its room, keeping its height.
+function fitToRoom(element, roomPx) {
+  const widthPx = element.scrollWidth;
+  if (roomPx > 0 && widthPx > roomPx) {
+    element.style.transformOrigin = '0 0';
+    element.style.transform = `scaleX(${roomPx / widthPx})`;
+  }
+}
+
+function apply(outcome) {
+  if (outcome.text1 !== null) page.controls.Text1.value = outcome.text1;
+  if (outcome.text2 !== null) page.controls.Text2.value = outcome.text2;
+  show();
+  if (outcome.message) tell(outcome.message);
+  return outcome;
+}
+
+function tell(message) {
+  $('messageText').textContent = message;
+  const dialog = $('messageDialog');
+  if (!dialog.open) dialog.showModal();
+}
+
+function isRelative() { return page.controls['Option2(1)'].radio.checked; }
+
+function draw() {
+  const c = page.controls;
+  return apply(page.lesson.draw(c.Text1.value, c.Text2.value, isRelative()));
+}
+
+function step(box, isUp) {
+  const c = page.controls;
+  const stepped = page.lesson.step(box === c.Text2, c.Text1.value, c.Text2.value, isUp);
+  if (stepped === null) return;
+  box.value = stepped;
+  if (page.lesson.screen().isChartShown) draw();
+}
+
+function wireWindow() {
+  const c = page.controls;
+  c.Command2.addEventListener('click', () => apply(page.lesson.load()));
+  c.Command3.addEventListener('click', draw);
+  c.Command1.addEventListener('click', endProgram);
+  c.Command6.addEventListener('click', showHint);
+  for (let i = 0; i < 6; ++i) {
+    c[`Option1(${i})`].radio.addEventListener('click', () => apply(page.lesson.chooseSheet(i)));
+  }
+  c['Option2(0)'].radio.addEventListener('click', () => apply(page.lesson.chooseMode(false)));
+  c['Option2(1)'].radio.addEventListener('click', () => apply(page.lesson.chooseMode(true)));
+  for (const box of [c.Text1, c.Text2]) {
+    box.addEventListener('keydown', (event) => {
+      if (event.key === 'ArrowUp' || event.key === 'ArrowDown') {
+        event.preventDefault();
+        step(box, event.key === 'ArrowUp');
+      } else if (event.key === 'Enter' && !c.Command3.disabled) {
+        event.preventDefault();
+        draw();
+      }
+    });
+  }
+}
+
+// The hint shows the workbook's sample sheet in the spreadsheet program: on the web, the
+// workbook is handed to the device, which opens it in its own spreadsheet app.
+function showHint() {
+  const outcome = page.lesson.checkHint();
+  if (outcome.message) {
+    tell(outcome.message);
+    return;
+  }
+  const bytes = page.module.FS.readFile(outcome.workbookToShow);
+  download(new Blob([bytes], { type: 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet' }),
+           page.workbookName);
+}
+
+function endProgram() {
+  window.close();
+  // A page the user opened cannot close itself; it ends the lesson instead.
+  $('ended').hidden = false;
+  $('form1').hidden = true;
+}
+
+function restart() {
+  page.lesson.delete();
+  page.lesson = new page.module.Lesson(page.shippedPath);
+  page.workbookName = SHIPPED_WORKBOOK_NAME;
+  for (const name of ['Text1', 'Text2']) {
+    page.controls[name].value = page.layout.controls.find((c) => c.name === name).text;
+  }
+  $('ended').hidden = true;
+  $('form1').hidden = false;
+  show();
+  page.controls.Command2.focus();
+}
+
+function download(blob, name) {
+  const url = URL.createObjectURL(blob);
+  const a = document.createElement('a');
+  a.href = url;
+  a.download = name;
+  document.body.append(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 10000);
+}
+
+// A file name from the sheet's title, without the characters file systems refuse.
+function fileStem() {
+  const title = page.lesson.screen().title.replace(/[\\/:*?"<>|\u0000-\u001f]/g, '').trim();
+  return title || '度数分布多角形';
+}
+
+async function openWorkbookFile(file) {
+  if (!file) return;
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  // Each file gets a folder of its own, so its own name stays and no earlier file is replaced
+  // while the lesson may still use it.
+  const folder = `/opened${++page.openFiles}`;
+  page.module.FS.mkdir(folder);
+  const path = `${folder}/${file.name.replace(/\//g, '_')}`;
+  page.module.FS.writeFile(path, bytes);
+  const outcome = page.lesson.openWorkbook(path);
+  if (!outcome.message) page.workbookName = file.name;
+  apply(outcome);
+}
+
+function wireCommands() {
+  const fileInput = $('workbookFile');
+  $('openWorkbook').addEventListener('click', () => fileInput.click());
+  fileInput.addEventListener('change', async () => {
+    await openWorkbookFile(fileInput.files[0]);
+    fileInput.value = '';
+  });
+  document.addEventListener('dragover', (event) => {
+    event.preventDefault();
+    document.body.classList.add('dropping');
+  });
+  document.addEventListener('dragleave', (event) => {
+    if (event.relatedTarget === null) document.body.classList.remove('dropping');
+  });
+  document.addEventListener('drop', (event) => {
+    event.preventDefault();
+    document.body.classList.remove('dropping');
+    openWorkbookFile(event.dataTransfer.files[0]);
+  });
+  $('showTable').addEventListener('click', openTable);
+  $('closeTable').addEventListener('click', () => $('tableDialog').close());
+  $('tableSeries').addEventListener('change', () => {
+    page.tableSeries = Number($('tableSeries').value);
+    showTable();
+  });
+  $('tableDecimals').addEventListener('change', showTable);
+  $('copyTable').addEventListener('click', copyTable);
+  $('saveCsv').addEventListener('click', saveCsv);
+  const svg = () => page.controls.Picture2.querySelector('svg');
+  $('saveSvg').addEventListener('click', () => {
+    download(new Blob([standaloneSvg(svg())], { type: 'image/svg+xml' }), `${fileStem()}.svg`);
+  });
+  $('savePng').addEventListener('click', async () => {
+    download(await chartPng(svg(), 2), `${fileStem()}.png`);
+  });
+  $('printChart').addEventListener('click', printChart);
+  $('fullScreen').addEventListener('click', fullScreen);
+  $('showHelp').addEventListener('click', () => $('helpDialog').showModal());
+  $('restart').addEventListener('click', restart);
+  document.addEventListener('keydown', (event) => {
+    const ctrl = event.ctrlKey || event.metaKey;
+    if (ctrl && event.key.toLowerCase() === 'o') {
+      event.preventDefault();
+      fileInput.click();
+    } else if (ctrl && event.key.toLowerCase() === 't') {
+      event.preventDefault();
+      openTable();
+    } else if (ctrl && event.key.toLowerCase() === 'p') {
+      event.preventDefault();
+      printChart();
+    } else if (event.key === 'F11' && page.lesson.screen().isChartShown) {
+      event.preventDefault();
+      fullScreen();
+    } else if (event.key === 'F1') {
+      event.preventDefault();
+      $('helpDialog').showModal();
+    }
+  });
+}
+
+function fullScreen() {
+  if (!page.lesson.screen().isChartShown) return;
+  const picture = page.controls.Picture2;
+  if (picture.requestFullscreen) picture.requestFullscreen().catch(() => {});
+}
+
+function printChart() {
+  if (!page.lesson.screen().isChartShown) return;
+  window.print();
+}
+
+function openTable() {
+  showTable();
+  const dialog = $('tableDialog');
+  if (!dialog.open) dialog.showModal();
+}
+
+function showTable() {
+  const decimals = Number($('tableDecimals').value);
+  let table = page.lesson.table(page.tableSeries, decimals);
+  const choice = $('tableSeries');
+  const grid = $('tableGrid');
+  if (table.state !== 'drawn') {
+    choice.replaceChildren();
+    choice.disabled = true;
+    grid.replaceChildren();
+    $('copyTable').disabled = $('saveCsv').disabled = true;
+    $('tableStatus').textContent = table.status;
+    page.currentTable = null;
+    return;
+  }
+  if (page.tableSeries >= 0 && !table.series.some((s) => s.series === page.tableSeries)) {
+    page.tableSeries = -1;
+    table = page.lesson.table(-1, decimals);
+  }
+  choice.replaceChildren();
+  for (const s of table.series) choice.append(new Option(s.name, s.series));
+  if (table.series.length > 1) choice.append(new Option('すべての系列を並べる', -1));
+  choice.value = String(page.tableSeries >= 0 || table.series.length === 1
+                            ? (page.tableSeries >= 0 ? page.tableSeries : table.series[0].series)
+                            : -1);
+  choice.disabled = false;
+  $('copyTable').disabled = $('saveCsv').disabled = false;
+  $('tableStatus').textContent = table.status;
+  renderGrid(grid, table.grid);
+  page.currentTable = table;
+}
+
+async function copyTable() {
+  if (!page.currentTable) return;
+  try {
+    await navigator.clipboard.writeText(page.currentTable.tsv);
+    $('tableStatus').textContent = '表をコピーしました。表計算ソフトに貼り付けられます。';
+  } catch (error) {
+    tell('表をコピーできませんでした。ブラウザーがクリップボードへの書き込みを許していません。');
+  }
+}
+
+function saveCsv() {
+  if (!page.currentTable) return;
+  download(new Blob([page.currentTable.csv], { type: 'text/csv' }), `${fileStem()}_度数分布表.csv`);
+}
+
+async function start() {
+  page.module = await createDosu();
+  page.layout = page.module.windowLayout();
+  const response = await fetch(SHIPPED_WORKBOOK_URL);
+  if (response.ok) {
+    page.module.FS.writeFile(page.shippedPath, new Uint8Array(await response.arrayBuffer()));
+  }
+  page.lesson = new page.module.Lesson(page.shippedPath);
+  buildWindow(page.layout);
+  wireWindow();
+  wireCommands();
+  fitWindow();
+  window.addEventListener('resize', fitWindow);
+  show();
+  page.controls.Command2.focus();
+  performance.mark('dosu-ready');
+  document.body.dataset.ready = 'true';
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+}
+
+start();
