@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/class_steps.h"
 #include "app/table_data.h"
@@ -83,6 +84,9 @@ class Lesson {
   // holds are left unread and the message says so.
   LessonOutcome LoadTable(const TextTable& table, const TableExtras& extras,
                           std::u16string_view source);
+  // Every sheet of the lesson's workbook, for choosing one beyond the six; a workbook that
+  // can't be read gives the message a load would.
+  Result<std::vector<std::u16string>, std::u16string> SheetNames() const;
   // Where the data on screen came from: empty for the selected sheet, or the source of the
   // table last read, until the next load of a sheet.
   const std::u16string& tableSource() const { return tableSource_; }

@@ -17,4 +17,10 @@ LessonOutcome Lesson::LoadTable(const TextTable& table, const TableExtras& extra
   return outcome;
 }
 
+Result<std::vector<std::u16string>, std::u16string> Lesson::SheetNames() const {
+  auto names = ListSheets(workbook_);
+  if (!names.ok()) return LoadMessage(names.error());
+  return std::move(names.value());
+}
+
 }  // namespace dosu

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <array>
 #include <filesystem>
@@ -46,6 +47,8 @@ class Form1 : public QMainWindow {
   // Asks the user for a workbook to open; an empty text when none was chosen.
   using FileChooser = std::function<QString()>;
   // Asks what a table of series does not hold (title, units, presets); empty for a cancel.
+  // Asks which of the workbook's sheets to load; an empty text for a cancel.
+  using SheetAsker = std::function<QString(const QStringList& sheets, const QString& current)>;
   using ExtrasAsker = std::function<std::optional<TableExtras>(const QString& proposedTitle)>;
 
   // missingMessage: see Lesson.
@@ -58,6 +61,7 @@ class Form1 : public QMainWindow {
   void setExiter(Exiter exiter) { exiter_ = std::move(exiter); }
   void setFileChooser(FileChooser chooser) { fileChooser_ = std::move(chooser); }
   void setExtrasAsker(ExtrasAsker asker) { extrasAsker_ = std::move(asker); }
+  void setSheetAsker(SheetAsker asker) { sheetAsker_ = std::move(asker); }
 
   const Lesson& lesson() const { return *lesson_; }
   ChartView* chartView() const { return Picture2; }
@@ -77,6 +81,8 @@ class Form1 : public QMainWindow {
   // A table of series as the lesson's data: text copied from a spreadsheet, or a CSV file.
   void PasteTable(const QString& text);
   void OpenTableFile(const std::filesystem::path& file);
+  // 「ほかのシートを選ぶ」: lists every sheet of the open workbook and loads the one chosen.
+  void ChooseOtherSheet();
   WindowZoom& zoom() const { return *zoom_; }
   ChartProjector& projector() const { return *projector_; }
 
@@ -134,6 +140,7 @@ class Form1 : public QMainWindow {
   Exiter exiter_;
   FileChooser fileChooser_;
   ExtrasAsker extrasAsker_;
+  SheetAsker sheetAsker_;
   // The workbook beside the program, the one the window started with; another open workbook
   // is named in the caption.
   std::filesystem::path homeWorkbook_;

@@ -1,11 +1,16 @@
 // The lesson's data from a table instead of a sheet: pasted from a spreadsheet or opened as a
 // CSV file; and the choice whether a largest value on a boundary closes the last class.
 #include <QAction>
+#include <QButtonGroup>
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QInputDialog>
+#include <QRadioButton>
+#include <algorithm>
 
+#include "app/sheet_names.h"
 #include "ui/app_settings.h"
 #include "ui/chart_view.h"
 #include "ui/form1.h"
@@ -36,6 +41,23 @@ void Form1::InstallTableCommands() {
           [this] { RunGuarded([this] { PasteTable(QGuiApplication::clipboard()->text()); }); });
   AddWindowCommand(paste);
 
+  if (!sheetAsker_) {
+    sheetAsker_ = [this](const QStringList& sheets, const QString& current) {
+      bool isChosen = false;
+      const QString sheet = QInputDialog::getItem(
+          this, QStringLiteral("ほかのシートを選ぶ"), QStringLiteral("読み込むシート："), sheets,
+          std::max<int>(0, static_cast<int>(sheets.indexOf(current))), false, &isChosen);
+      return isChosen ? sheet : QString();
+    };
+  }
+  auto* other = new QAction(QStringLiteral("ほかのシートを選ぶ…"), this);
+  other->setObjectName(QStringLiteral("ChooseOtherSheet"));
+  other->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+O")));
+  other->setToolTip(QStringLiteral("開いているブックのどのシートでも選んで読み込みます"));
+  other->setStatusTip(other->toolTip());
+  connect(other, &QAction::triggered, this, [this] { RunGuarded([this] { ChooseOtherSheet(); }); });
+  AddWindowCommand(other);
+
   auto* close = new QAction(QStringLiteral("最後の階級を「以下」で閉じる"), this);
   close->setObjectName(QStringLiteral("CloseLastClass"));
   close->setCheckable(true);
@@ -56,6 +78,34 @@ void Form1::InstallTableCommands() {
   });
   AddWindowCommand(close);
   tableWindow_->AddOption(close);
+}
+
+void Form1::ChooseOtherSheet() {
+  auto names = lesson_->SheetNames();
+  if (!names.ok()) {
+    Report(ToQString(names.error()));
+    return;
+  }
+  QStringList sheets;
+  for (const std::u16string& name : names.value()) sheets << ToQString(name);
+  const QString chosen = sheetAsker_(sheets, ToQString(lesson_->selectedSheet()));
+  if (chosen.isEmpty()) return;
+  // A sheet of the six is its button's, so the buttons never disagree with the sheet read.
+  bool isButton = false;
+  for (int i = 0; i < static_cast<int>(Option1.size()); ++i) {
+    if (ToQString(kSheetNames[static_cast<std::size_t>(i)]) == chosen) {
+      Option1[static_cast<std::size_t>(i)]->setChecked(true);
+      isButton = true;
+    }
+  }
+  if (!isButton) {
+    // No button stands for the sheet read, so none stays checked.
+    option1Group_->setExclusive(false);
+    for (QRadioButton* button : Option1) button->setChecked(false);
+    option1Group_->setExclusive(true);
+  }
+  Apply(lesson_->ChooseSheet(chosen.toStdU16String()));
+  Apply(lesson_->Load());
 }
 
 void Form1::PasteTable(const QString& text) {

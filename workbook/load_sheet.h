@@ -4,6 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "core/result.h"
 
 #include "core/series_store.h"
 
@@ -31,5 +34,10 @@ struct WorkbookError {
 // failure the store is left exactly as it was. The workbook is only read, never written.
 std::optional<WorkbookError> LoadSheet(const std::filesystem::path& workbook,
                                        std::u16string_view sheetName, SeriesStore& store);
+
+// The names of every sheet of the workbook, in its order; a workbook that can't be read gives
+// the same error as a load.
+Result<std::vector<std::u16string>, WorkbookError> ListSheets(
+    const std::filesystem::path& workbook);
 
 }  // namespace dosu

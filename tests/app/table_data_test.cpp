@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include <string>
 #include <vector>
 
 #include "app/lesson.h"
 #include "core/utf.h"
+#include "tests/common/test_workbook.h"
 
 namespace dosu {
 namespace {
@@ -190,6 +195,44 @@ TEST(LessonTable, ATableWithoutSeriesChangesNothing) {
   EXPECT_EQ(lesson.screen(), before);
   EXPECT_EQ(lesson.tableSource(), kPastedDataName);
   EXPECT_EQ(lesson.store().values[0][1], 5);
+}
+
+}  // namespace
+}  // namespace dosu
+
+namespace dosu {
+namespace {
+
+TEST(LessonSheetNames, ListsEverySheetInTheWorkbooksOrderOrSaysWhyNot) {
+  char pattern[] = "/tmp/dosu-sheet-names-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::filesystem::path dir = pattern;
+  const std::filesystem::path workbook = dir / std::filesystem::path(u8"データ.xlsx");
+  test::TestSheet first, second, third;
+  first.name = "記録";
+  second.name = "サンプル";
+  third.name = "3年1組";
+  for (test::TestSheet* sheet : {&first, &second, &third}) sheet->series = {{"A", {1}}};
+  test::WriteTestWorkbook(workbook, {first, second, third});
+
+  const Lesson lesson(workbook);
+  auto names = lesson.SheetNames();
+  ASSERT_TRUE(names.ok());
+  EXPECT_EQ(names.value(), (std::vector<std::u16string>{u"記録", u"サンプル", u"3年1組"}));
+
+  std::filesystem::remove(workbook);
+  auto missing = lesson.SheetNames();
+  ASSERT_FALSE(missing.ok());
+  EXPECT_NE(Utf16ToUtf8(missing.error()).find("データ.xlsx"), std::string::npos)
+      << Utf16ToUtf8(missing.error());
+
+  {
+    std::ofstream text(workbook);
+    text << "not a workbook";
+  }
+  auto notWorkbook = lesson.SheetNames();
+  EXPECT_FALSE(notWorkbook.ok());
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

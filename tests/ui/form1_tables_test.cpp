@@ -208,3 +208,68 @@ TEST_F(TablesTest, TheClosedLastClassIsCountedDrawnAndRemembered) {
 
 }  // namespace
 }  // namespace dosu::test
+
+namespace dosu::test {
+namespace {
+
+class OtherSheetTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    Settings().clear();
+    TestSheet scores = SimpleSheet("3年1組");
+    scores.title = "期末テスト";
+    scores.series = {{"国語", {55, 80, 100}}};
+    OpenWith({SimpleSheet(), scores});
+    form().setSheetAsker([this](const QStringList& sheets, const QString& current) {
+      listed = sheets;
+      shownAsCurrent = current;
+      return answer;
+    });
+  }
+
+  QStringList listed;
+  QString shownAsCurrent;
+  QString answer = QStringLiteral("3年1組");
+};
+
+TEST_F(OtherSheetTest, ListsEverySheetAndLoadsTheOneChosen) {
+  QTest::keyClick(&form(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(listed, (QStringList{QStringLiteral("サンプル"), QStringLiteral("3年1組")}));
+  EXPECT_EQ(shownAsCurrent, QStringLiteral("サンプル"));
+  EXPECT_TRUE(reports.empty());
+  EXPECT_EQ(form().lesson().selectedSheet(), u"3年1組");
+  EXPECT_EQ(Label("Label1")->text(), QStringLiteral("期末テスト"));
+  EXPECT_EQ(form().lesson().store().counts[0], 3);
+  for (const char* name : {"Option1(0)", "Option1(1)"}) {
+    EXPECT_FALSE(Find<QRadioButton>(name)->isChecked()) << name << ": no button is that sheet";
+  }
+  Click("Command3");
+  EXPECT_TRUE(form().lesson().chart().canvas.isVisible);
+
+  // A sheet of the six checks its button again.
+  answer = QStringLiteral("サンプル");
+  QTest::keyClick(&form(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(Find<QRadioButton>("Option1(0)")->isChecked());
+  EXPECT_EQ(Label("Label1")->text(), QStringLiteral("小テストの点数"));
+}
+
+TEST_F(OtherSheetTest, ACancelChangesNothing) {
+  Click("Command2");
+  answer.clear();
+  QTest::keyClick(&form(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(listed.size(), 2);
+  EXPECT_EQ(form().lesson().selectedSheet(), u"サンプル");
+  EXPECT_TRUE(Find<QRadioButton>("Option1(0)")->isChecked());
+  EXPECT_EQ(Label("Label1")->text(), QStringLiteral("小テストの点数"));
+}
+
+TEST_F(OtherSheetTest, AWorkbookThatIsGoneIsNamedInTheMessage) {
+  std::filesystem::remove(WorkbookPath());
+  QTest::keyClick(&form(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_TRUE(reports[0].contains(QStringLiteral("データ.xlsx"))) << reports[0].toStdString();
+  EXPECT_TRUE(listed.isEmpty());
+}
+
+}  // namespace
+}  // namespace dosu::test
