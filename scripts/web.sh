@@ -57,7 +57,8 @@ cmake --build build-web -j "$jobs"
 if [[ $mode == --test ]]; then
   ctest --test-dir build-web --output-on-failure -j "$jobs"
   (cd web && npm ci --no-audit --no-fund --silent)
-  node tests/web/run_tests.js build-web/site build/bin
+  DOSU_WEB_SITE=build-web/site DOSU_BIN=build/bin DOSU_WEB_SHOTS=build-web/screenshots \
+    node --test tests/web/*.test.js
   exit 0
 fi
 [[ $mode == --build ]] && exit 0

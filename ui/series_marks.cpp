@@ -8,66 +8,24 @@
 #include <stdexcept>
 #include <string>
 
+#include "chart/series_looks.h"
 #include "ui/chart_painter.h"
 
 namespace dosu {
 
 namespace {
 
-// Eight design pixels across: large enough to tell a triangle from a diamond on paper, small
-// enough not to hide the polygon's course between close classes.
-constexpr double kMarkerSizeTwips = 8 * kTwipsPerDesignPixel;
-constexpr double kMarkerOutlineTwips = 1.5 * kTwipsPerDesignPixel;
-constexpr double kMarkerStrokeTwips = 2 * kTwipsPerDesignPixel;
-
-const std::array<SeriesMark, 12>& Marks() {
-  // Patterns differ in the length of their dashes and in how many dots follow a dash, so that
-  // none is another one stretched.
-  static const std::array<SeriesMark, 12> marks{{
-      {{}, MarkerShape::Circle, true},
-      {{6, 3}, MarkerShape::Square, true},
-      {{1, 2}, MarkerShape::TriangleUp, true},
-      {{6, 2, 1, 2}, MarkerShape::Diamond, true},
-      {{12, 4}, MarkerShape::TriangleDown, true},
-      {{6, 2, 1, 2, 1, 2}, MarkerShape::Cross, true},
-      {{3, 2}, MarkerShape::Circle, false},
-      {{12, 3, 3, 3}, MarkerShape::Square, false},
-      {{1, 1}, MarkerShape::TriangleUp, false},
-      {{12, 3, 1, 3}, MarkerShape::Diamond, false},
-      {{12, 3, 3, 3, 3, 3}, MarkerShape::TriangleDown, false},
-      {{8, 2, 1, 2, 1, 2, 1, 2}, MarkerShape::Plus, true},
-  }};
-  return marks;
-}
-
-QPolygonF Outline(MarkerShape shape, QPointF c, double r) {
-  switch (shape) {
-    case MarkerShape::Square:
-      return QPolygonF(QRectF(c.x() - r * 0.85, c.y() - r * 0.85, r * 1.7, r * 1.7));
-    case MarkerShape::TriangleUp:
-      return QPolygonF(
-          {{c.x(), c.y() - r}, {c.x() + r, c.y() + r * 0.8}, {c.x() - r, c.y() + r * 0.8}});
-    case MarkerShape::TriangleDown:
-      return QPolygonF(
-          {{c.x(), c.y() + r}, {c.x() + r, c.y() - r * 0.8}, {c.x() - r, c.y() - r * 0.8}});
-    case MarkerShape::Diamond:
-      return QPolygonF(
-          {{c.x(), c.y() - r}, {c.x() + r, c.y()}, {c.x(), c.y() + r}, {c.x() - r, c.y()}});
-    case MarkerShape::Circle:
-    case MarkerShape::Cross:
-    case MarkerShape::Plus:
-      break;
-  }
-  return {};
-}
+QPointF ToPoint(const RunPoint& p) { return QPointF(p.x, p.y); }
 
 }  // namespace
 
 SeriesMark SeriesMarkOf(int s) {
-  if (s < 0 || s >= static_cast<int>(Marks().size())) {
-    throw std::out_of_range("SeriesMarkOf: series " + std::to_string(s) + " is not one of 0..11");
-  }
-  return Marks()[static_cast<std::size_t>(s)];
+  const SeriesLook& look = SeriesLookOf(s);
+  SeriesMark mark;
+  for (double unit : look.dashPattern) mark.dashPattern << unit;
+  mark.shape = look.shape;
+  mark.isFilled = look.isFilled;
+  return mark;
 }
 
 void PaintMarker(QPainter& painter, const SeriesMark& mark, QPointF c, double twipsPerPixel,
@@ -75,17 +33,13 @@ void PaintMarker(QPainter& painter, const SeriesMark& mark, QPointF c, double tw
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   const double r = kMarkerSizeTwips / twipsPerPixel / 2;
-  if (mark.shape == MarkerShape::Cross || mark.shape == MarkerShape::Plus) {
+  const MarkerFigure figure = MarkerFigureOf(mark.shape, c.x(), c.y(), r);
+  if (!figure.strokes.empty()) {
     QPen pen(colour, kMarkerStrokeTwips / twipsPerPixel);
     pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);
-    const double d = mark.shape == MarkerShape::Cross ? r * 0.8 : r;
-    if (mark.shape == MarkerShape::Cross) {
-      painter.drawLine(QLineF(c.x() - d, c.y() - d, c.x() + d, c.y() + d));
-      painter.drawLine(QLineF(c.x() - d, c.y() + d, c.x() + d, c.y() - d));
-    } else {
-      painter.drawLine(QLineF(c.x() - d, c.y(), c.x() + d, c.y()));
-      painter.drawLine(QLineF(c.x(), c.y() - d, c.x(), c.y() + d));
+    for (const auto& [from, to] : figure.strokes) {
+      painter.drawLine(QLineF(ToPoint(from), ToPoint(to)));
     }
     painter.restore();
     return;
@@ -94,10 +48,12 @@ void PaintMarker(QPainter& painter, const SeriesMark& mark, QPointF c, double tw
   pen.setJoinStyle(Qt::MiterJoin);
   painter.setPen(pen);
   painter.setBrush(mark.isFilled ? colour : paper);
-  if (mark.shape == MarkerShape::Circle) {
-    painter.drawEllipse(c, r * 0.9, r * 0.9);
+  if (figure.circleRadius > 0) {
+    painter.drawEllipse(c, figure.circleRadius, figure.circleRadius);
   } else {
-    painter.drawPolygon(Outline(mark.shape, c, r));
+    QPolygonF outline;
+    for (const RunPoint& p : figure.outline) outline << ToPoint(p);
+    painter.drawPolygon(outline);
   }
   painter.restore();
 }

@@ -4,11 +4,11 @@
 #include <QList>
 #include <QPointF>
 
+#include "chart/series_looks.h"
+
 class QPainter;
 
 namespace dosu {
-
-enum class MarkerShape { Circle, Square, TriangleUp, Diamond, TriangleDown, Cross, Plus };
 
 // What tells a series apart without its colour: a dash pattern in units of the pen's width
 // (empty for a solid line) and the marker drawn at each vertex and in the legend.

@@ -47,18 +47,28 @@ function paintChart(svg, chart, ink = '#000000') {
   }
   svg.append(lines);
   const polygons = svgElement('g', { class: 'polygons' });
+  const markers = svgElement('g', { class: 'markers' });
   for (const run of chart.runs) {
+    const attributes = lineAttributes(run, ink);
+    if (run.dash && run.dash.length > 0) {
+      attributes['stroke-dasharray'] = run.dash.join(' ');
+      // Round ends would swallow the gaps of short dashes; the markers cover the corners.
+      attributes['stroke-linecap'] = 'butt';
+    }
     polygons.append(svgElement('polyline', {
       points: pairs(run.points), class: run.isLegendSample ? 'series legend' : 'series',
-      'data-series': run.series, ...lineAttributes(run, ink),
+      'data-series': run.series, ...attributes,
     }));
+    for (const marker of run.markers || []) markers.append(markerElement(marker, strokeOf(run, ink)));
   }
-  svg.append(polygons);
+  svg.append(polygons, markers);
   const texts = svgElement('g', { class: 'texts', fill: ink });
   for (const t of chart.texts) {
+    // A right-aligned text ends at the end of its room and may reach left as far as its x.
+    const isRight = t.isRightAligned && t.roomEnd !== null;
     const text = svgElement('text', {
-      x: t.x, y: t.y, 'font-size': t.points * TWIPS_PER_POINT,
-      'dominant-baseline': 'text-before-edge',
+      x: isRight ? t.roomEnd : t.x, y: t.y, 'font-size': t.points * TWIPS_PER_POINT,
+      'dominant-baseline': 'text-before-edge', 'text-anchor': isRight ? 'end' : 'start',
     });
     text.textContent = t.text;
     texts.append(text);
@@ -71,6 +81,26 @@ function paintChart(svg, chart, ink = '#000000') {
     }
   }
   svg.append(texts);
+}
+
+// A marker of the monochrome look: an outline or circle filled with the ink (or the paper for a
+// hollow one), or two strokes.
+function markerElement(marker, colour) {
+  if (marker.strokes.length > 0) {
+    const group = svgElement('g', { stroke: colour, 'stroke-width': marker.strokeTwips });
+    for (const [[x1, y1], [x2, y2]] of marker.strokes) {
+      group.append(svgElement('line', { x1, y1, x2, y2 }));
+    }
+    return group;
+  }
+  const attributes = {
+    stroke: colour, 'stroke-width': marker.outlineTwips, 'stroke-linejoin': 'miter',
+    fill: marker.isFilled ? colour : '#ffffff', class: 'marker',
+  };
+  if (marker.circleRadius > 0) {
+    return svgElement('circle', { cx: marker.cx, cy: marker.cy, r: marker.circleRadius, ...attributes });
+  }
+  return svgElement('polygon', { points: marker.outline.map(([x, y]) => `${x},${y}`).join(' '), ...attributes });
 }
 
 function pairs(flat) {

@@ -19,9 +19,11 @@
 #include "app/table_status.h"
 #include "app/window_layout.h"
 #include "chart/palette.h"
+#include "chart/series_looks.h"
 #include "chart/series_runs.h"
 #include "core/class_table_text.h"
 #include "core/number_text.h"
+#include "core/report_grid.h"
 #include "core/series_report.h"
 #include "core/value.h"
 
@@ -50,8 +52,8 @@ val Colour(int colour) {
 
 val Outcome(const LessonOutcome& outcome) {
   val out = val::object();
-  out.set("text1", OptionalText(outcome.text1));
-  out.set("text2", OptionalText(outcome.text2));
+  out.set("startText", OptionalText(outcome.startText));
+  out.set("widthText", OptionalText(outcome.widthText));
   out.set("message", Text(outcome.message));
   out.set("workbookToShow",
           outcome.workbookToShow ? val(outcome.workbookToShow->string()) : val::null());
@@ -76,14 +78,68 @@ void AddVisible(val& lines, const LinePool& pool) {
   }
 }
 
-val Grid(const TextGrid& grid) {
-  val rows = val::array();
-  for (const auto& row : grid) {
+val Point(const RunPoint& p) {
+  val out = val::array();
+  out.call<void>("push", p.x);
+  out.call<void>("push", p.y);
+  return out;
+}
+
+// A marker in the canvas's twips, as the desktop's painter draws it.
+val Marker(const SeriesLook& look, double x, double y) {
+  const MarkerFigure figure = MarkerFigureOf(look.shape, x, y, kMarkerSizeTwips / 2);
+  val out = val::object();
+  out.set("isFilled", look.isFilled);
+  out.set("outlineTwips", kMarkerOutlineTwips);
+  out.set("strokeTwips", kMarkerStrokeTwips);
+  val outline = val::array();
+  for (const RunPoint& p : figure.outline) outline.call<void>("push", Point(p));
+  out.set("outline", outline);
+  out.set("cx", x);
+  out.set("cy", y);
+  out.set("circleRadius", figure.circleRadius);
+  val strokes = val::array();
+  for (const auto& [from, to] : figure.strokes) {
+    val stroke = val::array();
+    stroke.call<void>("push", Point(from));
+    stroke.call<void>("push", Point(to));
+    strokes.call<void>("push", stroke);
+  }
+  out.set("strokes", strokes);
+  return out;
+}
+
+val Rows(const std::vector<std::vector<std::u16string>>& rows) {
+  val out = val::array();
+  for (const auto& row : rows) {
     val cells = val::array();
     for (const auto& cell : row) cells.call<void>("push", Text(cell));
-    rows.call<void>("push", cells);
+    out.call<void>("push", cells);
   }
-  return rows;
+  return out;
+}
+
+val Headers(const std::vector<ReportHeader>& headers) {
+  val out = val::array();
+  for (const ReportHeader& h : headers) out.call<void>("push", Text(HeaderText(h)));
+  return out;
+}
+
+// The report grid as it is: the page lays its parts out and adds nothing.
+val Grid(const ReportGrid& grid) {
+  val out = val::object();
+  out.set("title", Text(grid.title));
+  out.set("classHeaders", Headers(grid.classHeaders));
+  out.set("classRows", Rows(grid.classRows));
+  val total = val::array();
+  for (const auto& cell : grid.totalRow) total.call<void>("push", Text(cell));
+  out.set("totalRow", total);
+  out.set("valueHeaders", Headers(grid.valueHeaders));
+  out.set("valueRows", Rows(grid.valueRows));
+  val notes = val::array();
+  for (const auto& note : grid.notes) notes.call<void>("push", Text(note));
+  out.set("notes", notes);
+  return out;
 }
 
 const char* KindName(ControlKind kind) {
@@ -117,9 +173,6 @@ const char* AlignName(TextAlign align) {
 }
 
 val OptionalRgb(const std::optional<Rgb>& rgb) { return rgb ? val(Hex(*rgb)) : val::null(); }
-
-// Where a text's room on the canvas ends, for the painters that narrow what would overflow.
-double RoomEnd(const PrintedText&) { return INFINITY; }
 
 }  // namespace
 
@@ -241,8 +294,9 @@ class WebLesson {
   }
 
   // The chart canvas as the model holds it: the axes, ticks and grid lines one by one, the
-  // polygon segments joined into one polyline per run, and the printed texts.
-  val chart() const {
+  // polygon segments joined into one polyline per run, and the printed texts. In the
+  // monochrome look each series' runs get its dash pattern and markers.
+  val chart(bool isMonochrome) const {
     const ChartModel& chart = lesson_.chart();
     val out = val::object();
     out.set("isVisible", chart.canvas.isVisible);
@@ -250,13 +304,13 @@ class WebLesson {
     out.set("innerHeightTwips",
             kCanvasOuterHeightTwips - 2 * kCanvasBorderPx * kTwipsPerDesignPixel);
     val lines = val::array();
-    if (chart.line1.isVisible) lines.call<void>("push", Line(chart.line1));
-    if (chart.line2.isVisible) lines.call<void>("push", Line(chart.line2));
-    AddVisible(lines, chart.line4);
-    AddVisible(lines, chart.line5);
+    if (chart.verticalAxis.isVisible) lines.call<void>("push", Line(chart.verticalAxis));
+    if (chart.horizontalAxis.isVisible) lines.call<void>("push", Line(chart.horizontalAxis));
+    AddVisible(lines, chart.boundaryTicks);
+    AddVisible(lines, chart.gridLines);
     out.set("lines", lines);
     val runs = val::array();
-    for (const SeriesRun& run : SeriesRuns(chart.line3)) {
+    for (const SeriesRun& run : SeriesRuns(chart.polygonSegments)) {
       val r = Line(*run.first);
       r.set("series", run.series);
       r.set("isLegendSample", run.isLegendSample);
@@ -266,6 +320,23 @@ class WebLesson {
         points.call<void>("push", p.y);
       }
       r.set("points", points);
+      if (isMonochrome && run.series < kSeriesCount) {
+        const SeriesLook& look = SeriesLookOf(run.series);
+        val dash = val::array();
+        for (double unit : look.dashPattern) {
+          dash.call<void>("push", unit * run.first->widthPx * kTwipsPerDesignPixel);
+        }
+        r.set("dash", dash);
+        val markers = val::array();
+        if (run.isLegendSample) {
+          const RunPoint& a = run.points.front();
+          const RunPoint& b = run.points.back();
+          markers.call<void>("push", Marker(look, (a.x + b.x) / 2.0, (a.y + b.y) / 2.0));
+        } else {
+          for (const RunPoint& p : run.points) markers.call<void>("push", Marker(look, p.x, p.y));
+        }
+        r.set("markers", markers);
+      }
       runs.call<void>("push", r);
     }
     out.set("runs", runs);
@@ -276,8 +347,8 @@ class WebLesson {
       text.set("x", t.xTwips);
       text.set("y", t.yTwips);
       text.set("points", t.points);
-      const double end = RoomEnd(t);
-      text.set("roomEnd", std::isfinite(end) ? val(end) : val::null());
+      text.set("roomEnd", std::isfinite(t.roomEndTwips) ? val(t.roomEndTwips) : val::null());
+      text.set("isRightAligned", t.isRightAligned);
       texts.call<void>("push", text);
     }
     out.set("texts", texts);
@@ -294,8 +365,8 @@ class WebLesson {
                                                                 : "notDrawn";
     out.set("state", std::string(state));
     out.set("status", Text(TableStatus(lesson_)));
-    out.set("text1", Text(drawn.text1));
-    out.set("text2", Text(drawn.text2));
+    out.set("startError", Text(drawn.startError));
+    out.set("widthError", Text(drawn.widthError));
     if (drawn.state != TableState::Drawn) return out;
     std::vector<SeriesReport> reports =
         BuildSeriesReports(lesson_.store(), drawn.counted, relativeDecimals);
@@ -315,9 +386,10 @@ class WebLesson {
     out.set("classWidthText", Text(ValueText(Value(drawn.counted.classWidth))));
     out.set("classStart", drawn.counted.classStart);
     out.set("classWidth", drawn.counted.classWidth);
-    out.set("grid", Grid(ReportGrid(reports)));
-    out.set("tsv", Text(ReportTsv(reports)));
-    const std::string csv = ReportCsvFileBytes(reports);
+    const ReportGrid grid = BuildReportGrid(reports);
+    out.set("grid", Grid(grid));
+    out.set("tsv", Text(ReportTsv(grid)));
+    const std::string csv = ReportCsvFileBytes(grid);
     out.set("csv", val::global("Uint8Array")
                        .new_(emscripten::typed_memory_view(
                            csv.size(), reinterpret_cast<const unsigned char*>(csv.data())))

@@ -135,13 +135,14 @@ function show() {
   const sheetIndex = page.layout.sheets.indexOf(screen.selectedSheet);
   if (sheetIndex >= 0) c[`Option1(${sheetIndex})`].radio.checked = true;
   c[screen.isRelative ? 'Option2(1)' : 'Option2(0)'].radio.checked = true;
-  const chart = page.lesson.chart();
+  const chart = page.lesson.chart($('monochrome').checked);
   setShown('Picture2', chart.isVisible);
   paintChart(c.Picture2.querySelector('svg'), chart);
   for (const button of document.querySelectorAll('.chartCommand')) {
     button.disabled = !chart.isVisible;
   }
-  $('printFooter').textContent = screen.footer || '';
+  $('printTitle').textContent = screen.title;
+  $('printFooter').textContent = screen.footer;
   if ($('tableDialog').open) showTable();
 }
 
@@ -171,8 +172,8 @@ function fitToRoom(element, roomPx) {
 }
 
 function apply(outcome) {
-  if (outcome.text1 !== null) page.controls.Text1.value = outcome.text1;
-  if (outcome.text2 !== null) page.controls.Text2.value = outcome.text2;
+  if (outcome.startText !== null) page.controls.Text1.value = outcome.startText;
+  if (outcome.widthText !== null) page.controls.Text2.value = outcome.widthText;
   show();
   if (outcome.message) tell(outcome.message);
   return outcome;
@@ -325,6 +326,7 @@ function wireCommands() {
   $('printChart').addEventListener('click', printChart);
   $('fullScreen').addEventListener('click', fullScreen);
   $('showHelp').addEventListener('click', () => $('helpDialog').showModal());
+  $('monochrome').addEventListener('change', show);
   $('restart').addEventListener('click', restart);
   document.addEventListener('keydown', (event) => {
     const ctrl = event.ctrlKey || event.metaKey;
@@ -340,6 +342,10 @@ function wireCommands() {
     } else if (event.key === 'F11' && page.lesson.screen().isChartShown) {
       event.preventDefault();
       fullScreen();
+    } else if (ctrl && event.key.toLowerCase() === 'm') {
+      event.preventDefault();
+      $('monochrome').checked = !$('monochrome').checked;
+      show();
     } else if (event.key === 'F1') {
       event.preventDefault();
       $('helpDialog').showModal();

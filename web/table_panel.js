@@ -1,43 +1,51 @@
-// Shows the report grid the lesson builds (the 度数分布表 with its 合計 row and the 代表値):
-// the page only lays the cells out; every number and word comes from the grid.
+// Shows the report grid the lesson builds (the 度数分布表 with its 合計 row, the 代表値 and the
+// notes): the page only lays the cells out; every number and word comes from the grid.
 'use strict';
 
-// The grid's blocks are parted by empty rows; a block's first row is its header, a row of one
-// cell is a title or a note across the table.
-function renderGrid(container, grid) {
-  const width = Math.max(1, ...grid.map((row) => row.length));
+function tableOf(label, headers, rows, footer) {
   const table = document.createElement('table');
-  table.setAttribute('aria-label', '度数分布表と代表値');
-  let isBlockStart = true;
-  for (const row of grid) {
+  table.setAttribute('aria-label', label);
+  const head = document.createElement('tr');
+  for (const text of headers) {
+    const th = document.createElement('th');
+    th.scope = 'col';
+    th.textContent = text;
+    head.append(th);
+  }
+  table.append(head);
+  for (const row of footer ? [...rows, footer] : rows) {
     const tr = document.createElement('tr');
-    if (row.length === 0 || row.every((cell) => cell === '')) {
-      tr.className = 'gap';
-      const td = document.createElement('td');
-      td.colSpan = width;
-      tr.append(td);
-      table.append(tr);
-      isBlockStart = true;
-      continue;
-    }
-    if (row.length === 1) {
-      tr.className = 'note';
-      const td = document.createElement(isBlockStart ? 'th' : 'td');
-      td.colSpan = width;
-      td.textContent = row[0];
-      tr.append(td);
-      table.append(tr);
-      continue;
-    }
     for (const cell of row) {
-      const td = document.createElement(isBlockStart ? 'th' : 'td');
+      const td = document.createElement('td');
       td.textContent = cell;
       tr.append(td);
     }
     table.append(tr);
-    isBlockStart = false;
   }
-  container.replaceChildren(table);
+  return table;
+}
+
+function renderGrid(container, grid) {
+  const parts = [];
+  const title = document.createElement('h3');
+  title.textContent = grid.title;
+  parts.push(title);
+  if (grid.classHeaders.length > 0) {
+    const tables = document.createElement('div');
+    tables.className = 'tables';
+    tables.append(tableOf('度数分布表', grid.classHeaders, grid.classRows, grid.totalRow));
+    if (grid.valueHeaders.length > 0) {
+      tables.append(tableOf('代表値', grid.valueHeaders, grid.valueRows, null));
+    }
+    parts.push(tables);
+  }
+  for (const note of grid.notes) {
+    const p = document.createElement('p');
+    p.className = 'note';
+    p.textContent = note;
+    parts.push(p);
+  }
+  container.replaceChildren(...parts);
 }
 
 if (typeof module !== 'undefined') module.exports = { renderGrid };

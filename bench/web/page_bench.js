@@ -22,7 +22,8 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 // The files the service worker caches are every file the page loads.
 function downloadSize() {
   const list = fs.readFileSync(path.join(site, 'sw-files.js'), 'utf8');
-  const files = [...list.matchAll(/'([^']+)'/g)].map((m) => m[1]).filter((f) => f !== './');
+  const files = [...list.slice(list.indexOf('[')).matchAll(/'([^']+)'/g)]
+    .map((m) => m[1]).filter((f) => f !== './');
   files.push('sw.js');
   let raw = 0;
   let gzipped = 0;
@@ -47,6 +48,22 @@ function nativeFigures() {
   return figures;
 }
 
+// The shipped sheet with the most values in its present series, as the desktop's benchmark
+// takes it.
+function largestSheet() {
+  const sheets = ['サンプル', 'データ１', 'データ２', 'データ３', 'データ４', 'データ５'];
+  const inspect = path.join(build, 'bin/dosu-inspect');
+  let best = 0;
+  let most = -1;
+  sheets.forEach((sheet, i) => {
+    const store = JSON.parse(execFileSync(inspect, ['--json', path.join(build, 'bin/データ.xlsx'), sheet],
+                                          { encoding: 'utf8' }));
+    const values = store.counts.reduce((sum, n, s) => sum + (store.present[s] ? n : 0), 0);
+    if (values > most) { most = values; best = i; }
+  });
+  return best;
+}
+
 async function main() {
   const server = await serve(site);
   const url = `http://127.0.0.1:${server.address().port}/`;
@@ -63,18 +80,7 @@ async function main() {
     await page.waitForSelector('body[data-ready=true]');
     ready.push(await page.evaluate(() => performance.getEntriesByName('dosu-ready')[0].startTime));
     if (run === 0) {
-      const result = await page.evaluate(async (count) => {
-        // The sheet with the most values, as the desktop benchmark takes it.
-        let best = 0;
-        let most = -1;
-        for (let i = 0; i < 6; ++i) {
-          document.querySelector(`[data-control="Option1(${i})"] input`).click();
-          document.getElementById('Command2').click();
-          const values = Number(document.querySelector('#Picture1').getAttribute('aria-label')
-            .match(/最大の度数[\s\u3000]*([０-９]+)/)[1].replace(/[０-９]/g,
-              (d) => String.fromCharCode(d.charCodeAt(0) - 0xfee0)));
-          if (values > most) { most = values; best = i; }
-        }
+      const result = await page.evaluate(async ({ count, best }) => {
         document.querySelector(`[data-control="Option1(${best})"] input`).click();
         const times = [];
         for (let k = 0; k < count; ++k) {
@@ -86,7 +92,7 @@ async function main() {
           times.push(performance.now() - t0);
         }
         return { times, sheet: document.querySelector(`[data-control="Option1(${best})"]`).textContent };
-      }, 30);
+      }, { count: 30, best: largestSheet() });
       loadDraw.push(...result.times);
       sheet = result.sheet;
     }
@@ -100,7 +106,7 @@ async function main() {
   const readyMs = median(ready);
   const loadDrawMs = median(loadDraw);
   console.log(`page ready to draw (navigation to the window built, ${RUNS} fresh loads, median): ${readyMs.toFixed(1)} ms`);
-  console.log(`load + draw of ${sheet} (the shipped sheet with the largest series), median of 30: ${loadDrawMs.toFixed(2)} ms`);
+  console.log(`load + draw of ${sheet} (the shipped sheet with the most values), median of 30: ${loadDrawMs.toFixed(2)} ms`);
   console.log(`everything the page downloads: ${size.files} files, ${(size.raw / 1024).toFixed(0)} KB, gzipped ${(size.gzipped / 1024).toFixed(0)} KB`);
   if (native.BM_LoadAndDrawLargestSheet) {
     console.log(`desktop, offscreen: window shown ${native.BM_StartToShownWindow.toFixed(1)} ms, load + draw ${native.BM_LoadAndDrawLargestSheet.toFixed(2)} ms`);

@@ -305,7 +305,13 @@ TEST(RoundToShownDigits, LeavesInfinityAndNaNAsTheyAre) {
 // Random doubles as a spreadsheet writes them, in their shortest and their 17-digit forms: the
 // number a cell stands for is what reading the text and then its shown form gives.
 TEST(NumericValue, EqualsReadingTheShownFormOfMillionsOfRandomDoubles) {
+#if defined(__EMSCRIPTEN__)
+  // The browser build's conversions print and read through the C library, some hundred times
+  // slower in node; a sample there, the millions natively.
+  constexpr int kDoubles = 40'000;
+#else
   constexpr int kDoubles = 4'000'000;
+#endif
   std::uint64_t bits = 0x8CB92BA72F3D8DD7;
   const auto next = [&] {
     bits ^= bits << 13, bits ^= bits >> 7, bits ^= bits << 17;

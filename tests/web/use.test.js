@@ -160,3 +160,82 @@ describe('the classroom screens', () => {
     });
   }
 });
+
+describe('the chart and the table as files', () => {
+  it('downloads the table as CSV in UTF-8 with a byte-order mark, as the desktop writes it', async () => {
+    const { context, page } = await h.openPage(env);
+    await drawnSample(page);
+    await page.keyboard.press('Control+t');
+    await page.getByRole('combobox', { name: '表にする系列' }).selectOption({ label: 'セトサ' });
+    const [download] = await Promise.all([
+      page.waitForEvent('download'), page.getByRole('button', { name: 'CSVで保存' }).click()]);
+    const bytes = fs.readFileSync(await download.path());
+    assert.deepEqual([...bytes.subarray(0, 3)], [0xef, 0xbb, 0xbf]);
+    const text = bytes.subarray(3).toString('utf8');
+    const table = h.inspectJson(['--table', '--json', h.workbook, 'サンプル']).series[0];
+    for (const c of table.classes) {
+      assert.ok(text.includes(`${c.class},${c.mark},${c.count},${c.relative},`), c.class);
+    }
+    assert.ok(text.includes('\r\n'), 'CRLF line ends');
+    await context.close();
+  });
+
+  it('downloads the chart as a PNG of twice the screen size and as SVG', async () => {
+    const { context, page } = await h.openPage(env);
+    await drawnSample(page);
+    const [png] = await Promise.all([
+      page.waitForEvent('download'), page.getByRole('button', { name: '図をPNGで保存' }).click()]);
+    const bytes = fs.readFileSync(await png.path());
+    assert.equal(bytes.subarray(1, 4).toString('latin1'), 'PNG');
+    const chart = await page.evaluate(() => {
+      const [, , w, h] = document.querySelector('#Picture2 svg').getAttribute('viewBox').split(' ');
+      return { w: Number(w), h: Number(h) };
+    });
+    assert.equal(bytes.readUInt32BE(16), Math.round((chart.w / 15) * 2));
+    assert.equal(bytes.readUInt32BE(20), Math.round((chart.h / 15) * 2));
+    assert.equal(png.suggestedFilename(), 'アヤメの花のがくの長さ.png');
+    const [svg] = await Promise.all([
+      page.waitForEvent('download'), page.getByRole('button', { name: '図をSVGで保存' }).click()]);
+    const svgText = fs.readFileSync(await svg.path(), 'utf8');
+    assert.equal((svgText.match(/<polyline/g) || []).length, 6, 'three polygons, three legend samples');
+    await context.close();
+  });
+
+  it('prints the chart alone with its title and a footer of classes, mode, workbook and sheet', async () => {
+    const { context, page } = await h.openPage(env);
+    await drawnSample(page);
+    await page.emulateMedia({ media: 'print' });
+    const visible = await page.evaluate(() => [...document.querySelectorAll('#form1 > .control')]
+      .filter((e) => getComputedStyle(e).display !== 'none').map((e) => e.dataset.control));
+    assert.deepEqual(visible, ['Picture2']);
+    assert.equal(await page.locator('#printTitle').textContent(), 'アヤメの花のがくの長さ');
+    assert.equal(await page.locator('#printFooter').textContent(),
+                 '最初の値 4　階級の幅 0.5　度数　データ.xlsx「サンプル」');
+    await page.screenshot({ path: h.shotPath('print-preview.png'), fullPage: true });
+    await context.close();
+  });
+});
+
+describe('the monochrome look', () => {
+  it('gives each series its dash pattern and a marker at each vertex and in the legend', async () => {
+    const { context, page } = await h.openPage(env);
+    await drawnSample(page);
+    assert.equal(await page.locator('#Picture2 svg .markers > *').count(), 0, 'none by default');
+    await page.getByRole('checkbox', { name: '白黒でも見分けやすくする' }).check();
+    const runs = await page.$$eval('#Picture2 svg polyline.series', (lines) => lines.map((l) => ({
+      series: l.dataset.series, dash: l.getAttribute('stroke-dasharray'),
+      vertices: l.getAttribute('points').trim().split(/\s+/).length, isLegend: l.classList.contains('legend'),
+    })));
+    const dash = (s) => runs.find((r) => r.series === String(s) && !r.isLegend).dash;
+    assert.equal(dash(0), null, 'the first series stays solid');
+    assert.equal(dash(1), '270 135', 'six and three line widths of 45 twips');
+    assert.equal(dash(2), '45 90');
+    const expected = runs.reduce((n, r) => n + (r.isLegend ? 1 : r.vertices), 0);
+    assert.equal(await page.locator('#Picture2 svg .markers > *').count(), expected);
+    assert.equal(await page.locator('#Picture2 svg .markers circle').count(), 10 + 1,
+                 'circles on the first series: ten vertices and its legend sample');
+    await page.keyboard.press('Control+m');
+    assert.equal(await page.locator('#Picture2 svg .markers > *').count(), 0, 'Ctrl+M turns it off');
+    await context.close();
+  });
+});
