@@ -37,12 +37,14 @@ bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b) 
   return ec ? a.lexically_normal() == b.lexically_normal() : isSame;
 }
 
-// The first local .xlsx file among dropped things.
+// The first local .xlsx or .csv file among dropped things; a dropped text file is more often
+// notes than data, so only the open command takes .txt and .tsv.
 std::optional<std::filesystem::path> DroppedWorkbook(const QMimeData* data) {
   if (data == nullptr || !data->hasUrls()) return std::nullopt;
   for (const QUrl& url : data->urls()) {
     const QString file = url.toLocalFile();
-    if (url.isLocalFile() && file.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) {
+    if (url.isLocalFile() && (file.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive) ||
+                              file.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))) {
       return std::filesystem::path(file.toStdU16String());
     }
   }
@@ -144,7 +146,13 @@ void Form1::InstallClassroomCommands() {
         const std::optional<std::filesystem::path> workbook = DroppedWorkbook(drop->mimeData());
         if (!workbook) return false;
         drop->acceptProposedAction();
-        RunGuarded([this, &workbook] { OpenWorkbookFile(*workbook); });
+        RunGuarded([this, &workbook] {
+          if (IsTableFile(*workbook)) {
+            OpenTableFile(*workbook);
+          } else {
+            OpenWorkbookFile(*workbook);
+          }
+        });
         return true;
       }
       default:

@@ -4,8 +4,11 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTableWidget>
@@ -137,6 +140,26 @@ TEST_F(TablesTest, CtrlOOpensCsvInEveryEncodingASpreadsheetSaves) {
     EXPECT_EQ(store.values[1][2], 48);
     EXPECT_EQ(form().lesson().tableSource(), u"記録.csv");
   }
+}
+
+TEST_F(TablesTest, ACsvFileDroppedOnTheWindowIsLoaded) {
+  const QString path = dir.filePath(QStringLiteral("点数.csv"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QStringLiteral("A組\n70\n80\n").toUtf8());
+  file.close();
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(path)});
+  const QPoint at = form().rect().center();
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&form(), &enter);
+  ASSERT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&form(), &drop);
+  EXPECT_TRUE(reports.empty());
+  EXPECT_EQ(form().lesson().tableSource(), u"点数.csv");
+  EXPECT_EQ(form().lesson().store().counts[0], 2);
+  EXPECT_EQ(Label("Label1")->text(), QStringLiteral("数学の小テスト"));
 }
 
 TEST_F(TablesTest, TheDesktopDecoderTellsShiftJisFromUtf8) {
