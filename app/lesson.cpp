@@ -62,6 +62,12 @@ LessonOutcome Lesson::Load() {
   *check_ = CheckSheetCells(*cells, selectedSheet_);
   // A sheet without series would draw empty axes; the teacher is told what a data sheet holds.
   if (check_->isSheetEmpty) outcome.message = check_->notice;
+  tableSource_.clear();
+  ShowLoadedData(outcome);
+  return outcome;
+}
+
+void Lesson::ShowLoadedData(LessonOutcome& outcome) {
   // The chart on screen stays, but its counts are of the series just replaced.
   ForgetTable();
   screen_.isTitleWhite = true;
@@ -77,7 +83,6 @@ LessonOutcome Lesson::Load() {
   outcome.startText = proposals_.start;
   outcome.widthText = proposals_.width;
   screen_.isDrawEnabled = true;
-  return outcome;
 }
 
 LessonOutcome Lesson::Draw(std::u16string_view startText, std::u16string_view widthText,
@@ -92,7 +97,7 @@ LessonOutcome Lesson::Draw(std::u16string_view startText, std::u16string_view wi
     return outcome;
   }
   ResetPools(*chart_);
-  if (const BoxErrors errors = CountFrequencies(*store_, *analysis_); errors.any()) {
+  if (const BoxErrors errors = CountFrequencies(*store_, *analysis_, top_); errors.any()) {
     // The pools are hidden now; the canvas keeps its texts and its visibility.
     WriteErrors(errors, outcome, *drawn_);
     return outcome;

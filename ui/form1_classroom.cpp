@@ -25,6 +25,7 @@
 #include "ui/help_window.h"
 #include "ui/lesson_chart_commands.h"
 #include "ui/qt_text.h"
+#include "ui/table_import.h"
 #include "ui/window_zoom.h"
 
 namespace dosu {
@@ -37,12 +38,14 @@ bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b) 
   return ec ? a.lexically_normal() == b.lexically_normal() : isSame;
 }
 
-// The first local .xlsx file among dropped things.
+// The first local .xlsx or .csv file among dropped things; a dropped text file is more often
+// notes than data, so only the open command takes .txt and .tsv.
 std::optional<std::filesystem::path> DroppedWorkbook(const QMimeData* data) {
   if (data == nullptr || !data->hasUrls()) return std::nullopt;
   for (const QUrl& url : data->urls()) {
     const QString file = url.toLocalFile();
-    if (url.isLocalFile() && file.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) {
+    if (url.isLocalFile() && (file.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive) ||
+                              file.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))) {
       return std::filesystem::path(file.toStdU16String());
     }
   }
@@ -65,8 +68,10 @@ void Form1::InstallClassroomCommands() {
   homeWorkbook_ = lesson_->workbook();
   fileChooser_ = [this] {
     const QString folder = PathText(lesson_->workbook().parent_path());
-    return QFileDialog::getOpenFileName(this, QStringLiteral("データのブックを開く"), folder,
-                                        QStringLiteral("Excel ブック (*.xlsx)"));
+    return QFileDialog::getOpenFileName(
+        this, QStringLiteral("データのブックを開く"), folder,
+        QStringLiteral("データのファイル (*.xlsx *.csv *.tsv *.txt);;Excel ブック (*.xlsx);;"
+                       "CSV ファイル (*.csv)"));
   };
   projector_ = new ChartProjector(*Picture2);
   focusRing_ = new FocusRing(*surface_);
@@ -100,11 +105,12 @@ void Form1::InstallClassroomCommands() {
               QStringLiteral("画面全体を窓いっぱいの大きさにします")),
       false, [this] { zoom_->FitToWindow(); });
   add(Command(this, "OpenWorkbook", QStringLiteral("ブックを開く…"), {QKeySequence::Open},
-              QStringLiteral("自分で作ったデータのブック（.xlsx）を開きます")),
+              QStringLiteral("自分で作ったデータのブック（.xlsx）か CSV ファイルを開きます")),
       false, [this] { ChooseAndOpenWorkbook(); });
   add(Command(this, "ShowHelp", QStringLiteral("使い方"), {QKeySequence(Qt::Key_F1)},
               QStringLiteral("キーと操作の一覧を表示します")),
       false, [this] { ShowHelp(); });
+  InstallTableCommands();
 
   for (QLineEdit* box : {Text1, Text2}) {
     new EventHook(*box, [this, box](QEvent* event) {
@@ -146,7 +152,13 @@ void Form1::InstallClassroomCommands() {
         const std::optional<std::filesystem::path> workbook = DroppedWorkbook(drop->mimeData());
         if (!workbook) return false;
         drop->acceptProposedAction();
-        RunGuarded([this, &workbook] { OpenWorkbookFile(*workbook); });
+        RunGuarded([this, &workbook] {
+          if (IsTableFile(*workbook)) {
+            OpenTableFile(*workbook);
+          } else {
+            OpenWorkbookFile(*workbook);
+          }
+        });
         return true;
       }
       default:
@@ -163,7 +175,12 @@ void Form1::OpenWorkbookFile(const std::filesystem::path& workbook) {
 void Form1::ChooseAndOpenWorkbook() {
   const QString file = fileChooser_ ? fileChooser_() : QString();
   if (file.isEmpty()) return;
-  OpenWorkbookFile(std::filesystem::path(file.toStdU16String()));
+  const std::filesystem::path path(file.toStdU16String());
+  if (IsTableFile(path)) {
+    OpenTableFile(path);
+  } else {
+    OpenWorkbookFile(path);
+  }
 }
 
 void Form1::ShowProjector() { projector_->ShowOnScreen(); }

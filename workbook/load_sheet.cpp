@@ -41,4 +41,10 @@ std::optional<WorkbookError> LoadSheet(const fs::path& workbook, std::u16string_
   return std::nullopt;
 }
 
+Result<std::vector<std::u16string>, WorkbookError> ListSheets(const fs::path& workbook) {
+  auto names = xlsx::ReadSheetNamesFromFile(workbook);
+  if (!names.ok()) return DescribeReadError(names.error(), DisplayPath(workbook), {});
+  return std::move(names.value());
+}
+
 }  // namespace dosu
