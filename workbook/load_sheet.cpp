@@ -35,7 +35,7 @@ std::optional<WorkbookError> LoadSheet(const fs::path& workbook, std::u16string_
 std::optional<WorkbookError> LoadSheet(const fs::path& workbook, std::u16string_view sheetName,
                                        SeriesStore& store, xlsx::SheetCells& cellsRead) {
   auto cells = xlsx::ReadSheetFromFile(workbook, sheetName);
-  if (!cells.ok()) return DescribeReadError(cells.error(), DisplayPath(workbook), sheetName);
+  if (!cells.ok()) return DescribeReadError(cells.error(), FullDisplayPath(workbook), sheetName);
   cellsRead = cells.value();
   FillStore(std::move(cells.value()), store);
   return std::nullopt;
@@ -43,7 +43,7 @@ std::optional<WorkbookError> LoadSheet(const fs::path& workbook, std::u16string_
 
 Result<std::vector<std::u16string>, WorkbookError> ListSheets(const fs::path& workbook) {
   auto names = xlsx::ReadSheetNamesFromFile(workbook);
-  if (!names.ok()) return DescribeReadError(names.error(), DisplayPath(workbook), {});
+  if (!names.ok()) return DescribeReadError(names.error(), FullDisplayPath(workbook), {});
   return std::move(names.value());
 }
 

@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "app/lesson.h"
+#include "core/utf.h"
+#include "platform/path_text.h"
 #include "tests/common/temp_folder.h"
 #include "tests/common/test_workbook.h"
 
@@ -102,6 +104,16 @@ TEST_F(LessonCheckTest, TheHistogramFollowsTheChosenSeriesAndEveryDraw) {
   lesson.ShowHistogram(std::nullopt);
   EXPECT_TRUE(lesson.chart().histogramBars.empty());
   EXPECT_EQ(lesson.histogramSeries(), std::nullopt);
+}
+
+// A workbook named from the program's folder is named in full in the message, as the user
+// cannot know which folder a relative name meant.
+TEST(LessonLoadMessage, NamesAMissingWorkbookByItsFullPath) {
+  const fs::path relative = fs::path("dosu-no-such-folder") / "データ.xlsx";
+  Lesson lesson(relative);
+  const std::u16string message = lesson.Load().message;
+  EXPECT_NE(message.find(DisplayPath(fs::absolute(relative))), std::u16string::npos)
+      << Utf16ToUtf8(message);
 }
 
 }  // namespace
