@@ -18,6 +18,7 @@
 #include "app/sheet_names.h"
 #include "app/table_status.h"
 #include "app/window_layout.h"
+#include "app/zoom_steps.h"
 #include "chart/palette.h"
 #include "chart/series_looks.h"
 #include "chart/series_runs.h"
@@ -188,6 +189,7 @@ val WindowLayoutData() {
   out.set("canvasOuterWidthTwips", kCanvasOuterWidthTwips);
   out.set("canvasOuterHeightTwips", kCanvasOuterHeightTwips);
   out.set("canvasBorderTwips", kCanvasBorderPx * kTwipsPerDesignPixel);
+  out.set("actualSizeZoom", kActualSizeZoom);
   val controls = val::array();
   for (const ControlLayout& c : WindowControls()) {
     val control = val::object();
@@ -408,6 +410,8 @@ class WebLesson {
 
 EMSCRIPTEN_BINDINGS(dosu) {
   emscripten::function("windowLayout", &WindowLayoutData);
+  emscripten::function("zoomedIn", &ZoomedIn);
+  emscripten::function("zoomedOut", &ZoomedOut);
   emscripten::class_<WebLesson>("Lesson")
       .constructor<const std::string&>()
       .function("chooseSheet", &WebLesson::chooseSheet)

@@ -17,6 +17,7 @@ const page = {
   shippedPath: '/' + SHIPPED_WORKBOOK_NAME,
   tableSeries: -1,
   openFiles: 0,
+  zoom: 1,               // Ctrl+plus and Ctrl+minus, on top of the fit to the stage
 };
 
 const $ = (id) => document.getElementById(id);
@@ -105,15 +106,22 @@ function makeControl(c) {
   }
 }
 
-// The window is drawn at one scale, as large as the stage holds.
+// The window is drawn at one scale, as large as the stage holds, times the zoom the keys chose;
+// a window zoomed beyond the stage scrolls.
 function fitWindow() {
   const stage = $('stage');
   const form = $('form1');
   const w = page.layout.innerWidthTwips / TWIPS_PER_PX;
   const h = page.layout.innerHeightTwips / TWIPS_PER_PX;
-  const factor = Math.min(stage.clientWidth / w, stage.clientHeight / h);
+  stage.classList.toggle('zoomed', page.zoom > page.layout.actualSizeZoom);
+  const factor = Math.min(stage.clientWidth / w, stage.clientHeight / h) * page.zoom;
   form.style.transform = `scale(${factor})`;
   form.style.left = `${Math.max(0, (stage.clientWidth - w * factor) / 2)}px`;
+}
+
+function zoomTo(zoom) {
+  page.zoom = zoom;
+  fitWindow();
 }
 
 function setShown(name, isShown) {
@@ -346,6 +354,16 @@ function wireCommands() {
       event.preventDefault();
       $('monochrome').checked = !$('monochrome').checked;
       show();
+    } else if (ctrl && ['+', '=', ';'].includes(event.key)) {
+      // Plus is shifted on most keyboards: Ctrl+= and (Japanese keyboards) Ctrl+; count too.
+      event.preventDefault();
+      zoomTo(page.module.zoomedIn(page.zoom));
+    } else if (ctrl && event.key === '-') {
+      event.preventDefault();
+      zoomTo(page.module.zoomedOut(page.zoom));
+    } else if (ctrl && event.key === '0') {
+      event.preventDefault();
+      zoomTo(page.layout.actualSizeZoom);
     } else if (event.key === 'F1') {
       event.preventDefault();
       $('helpDialog').showModal();

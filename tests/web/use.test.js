@@ -239,3 +239,32 @@ describe('the monochrome look', () => {
     await context.close();
   });
 });
+
+describe('the zoom keys', () => {
+  for (const screen of [{ name: 'laptop-1366x768', width: 1366, height: 768 },
+                        { name: 'ipad-1180x820', width: 1180, height: 820 }]) {
+    it(`${screen.name}: Ctrl+plus and Ctrl+minus step the whole window through the zoom factors, Ctrl+0 fits it again`, async () => {
+      const { context, page } = await h.openPage(env, { viewport: { width: screen.width, height: screen.height } });
+      const c = h.controls(page);
+      const widthOf = async () => (await c.load.boundingBox()).width;
+      const fitted = await widthOf();
+      await page.keyboard.press('Control+Equal');
+      assert.ok(Math.abs(await widthOf() / fitted - 1.1) < 0.01, 'one step up is 110 %');
+      await page.keyboard.press('Control+Equal');
+      assert.ok(Math.abs(await widthOf() / fitted - 1.25) < 0.01, 'the next is 125 %');
+      // Zoomed beyond the stage, the window scrolls to the controls it no longer shows.
+      const exit = page.getByRole('button', { name: '終了' });
+      await exit.scrollIntoViewIfNeeded();
+      const box = await exit.boundingBox();
+      assert.ok(box.x + box.width <= screen.width && box.y + box.height <= screen.height,
+                '終了 can be reached');
+      await page.screenshot({ path: h.shotPath(`${screen.name}-zoomed.png`) });
+      await page.keyboard.press('Control+0');
+      assert.ok(Math.abs(await widthOf() / fitted - 1) < 0.001, 'Ctrl+0 fits the window again');
+      await page.keyboard.press('Control+Minus');
+      assert.ok(Math.abs(await widthOf() / fitted - 0.9) < 0.01, 'one step down is 90 %');
+      assert.deepEqual(page.errors, []);
+      await context.close();
+    });
+  }
+});
