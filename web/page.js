@@ -154,27 +154,48 @@ function show() {
   if ($('tableDialog').open) showTable();
 }
 
+function summaryLine(text, points) {
+  const div = document.createElement('div');
+  div.className = 'line';
+  div.textContent = text;
+  div.style.fontSize = `${points * PX_PER_POINT}px`;
+  return div;
+}
+
+// The summary's words and numbers apart, where the summary layout places them: a number ends
+// at its room's end and is narrowed where it would reach left past its place.
 function showSummary(lines) {
   const panel = page.controls.Picture1;
   panel.replaceChildren();
-  for (const line of page.lesson.summaryTexts()) {
-    const div = document.createElement('div');
-    div.className = 'line';
-    div.textContent = line.text;
-    div.style.left = px(line.x);
-    div.style.top = px(line.y);
-    div.style.fontSize = `${line.points * PX_PER_POINT}px`;
+  const measure = (text, points) => {
+    const probe = summaryLine(text, points);
+    panel.append(probe);
+    const widthPx = probe.offsetWidth;
+    probe.remove();
+    return widthPx;
+  };
+  const summary = page.lesson.summaryTexts(measure);
+  for (const t of summary.texts) {
+    const div = summaryLine(t.text, t.points);
+    div.style.top = px(t.y);
     panel.append(div);
-    fitToRoom(div, (line.roomEnd - line.x) / TWIPS_PER_PX);
+    if (t.isRightAligned) {
+      div.classList.add('value');
+      div.style.right = px(summary.innerWidthTwips - t.roomEnd);
+      fitToRoom(div, (t.roomEnd - t.x) / TWIPS_PER_PX, '100% 0');
+    } else {
+      div.style.left = px(t.x);
+      if (t.roomEnd !== null) fitToRoom(div, (t.roomEnd - t.x) / TWIPS_PER_PX);
+    }
   }
   panel.setAttribute('aria-label', ['データのまとめ', ...lines].join(' '));
 }
 
 // Narrows a text that would run past the end of its room, keeping its height.
-function fitToRoom(element, roomPx) {
+function fitToRoom(element, roomPx, origin = '0 0') {
   const widthPx = element.scrollWidth;
   if (roomPx > 0 && widthPx > roomPx) {
-    element.style.transformOrigin = '0 0';
+    element.style.transformOrigin = origin;
     element.style.transform = `scaleX(${roomPx / widthPx})`;
   }
 }

@@ -268,3 +268,34 @@ describe('the zoom keys', () => {
     });
   }
 });
+
+describe('the summary', () => {
+  it('prints each line as its words at the left and its number right-aligned inside the margin, as the desktop does', async () => {
+    const { context, page } = await h.openPage(env, { viewport: { width: 1366, height: 768 } });
+    const c = h.controls(page);
+    await c.sheet('データ２').click();
+    await c.load.click();
+    const panel = await c.summary.boundingBox();
+    const scale = panel.width / await c.summary.evaluate((e) => e.offsetWidth);
+    const border = 1 * scale;
+    const rights = [];
+    for (const words of ['最小値', '最大値', '最大の度数']) {
+      const label = await c.summary.getByText(words, { exact: true }).boundingBox();
+      // 150 twips, ten pixels, inside the border.
+      assert.ok(Math.abs(label.x - panel.x - border - 10 * scale) < 1, `${words} starts at its place`);
+      const number = c.summary.locator('.value').nth(rights.length);
+      assert.match(await number.textContent(), /^[－０-９．]+$/, `${words} has its number apart`);
+      const box = await number.boundingBox();
+      assert.ok(box.x >= label.x + label.width + 100 / 15 * scale - 1, `${words}: the number keeps clear of its words`);
+      assert.ok(Math.abs(box.y - label.y) < 1, `${words}: the number is on the words' line`);
+      rights.push(box.x + box.width);
+    }
+    // 120 twips, eight pixels, inside the right border, the same for all three numbers.
+    for (const right of rights) {
+      assert.ok(Math.abs(panel.x + panel.width - border - 8 * scale - right) < 1, `a number ends at ${right}`);
+    }
+    await page.screenshot({ path: h.shotPath('laptop-1366x768-summary.png') });
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+});
