@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
     }
     sheets.push_back(std::move(result.value()));
   }
-  if (const auto written = dosu::WriteDataWorkbook(dosu::PathFromUtf8(argv[1]), sheets); !written.ok()) {
+  if (const auto written = dosu::WriteDataWorkbook(dosu::PathFromUtf8(argv[1]), sheets);
+      !written.ok()) {
     std::fprintf(stderr, "%s\n", written.error().c_str());
     return 1;
   }

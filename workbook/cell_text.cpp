@@ -73,6 +73,11 @@ void StringItemText::LeaveElement(std::string_view localName) {
   }
 }
 
-std::u16string CellText(std::string_view utf8) { return DecodeEscapes(Utf8ToUtf16(utf8)); }
+std::u16string CellText(std::string_view utf8) {
+  std::u16string text = Utf8ToUtf16(utf8);
+  // Most texts hold no escape: they are not copied a second time.
+  if (text.find(u"_x") == std::u16string::npos) return text;
+  return DecodeEscapes(text);
+}
 
 }  // namespace dosu::xlsx

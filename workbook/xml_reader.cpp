@@ -6,12 +6,13 @@
 #include <cstring>
 
 #include "workbook/xml_chars.h"
+#include "workbook/xml_references.h"
+#include "workbook/xml_scan.h"
 
 namespace dosu::xlsx {
 namespace {
 
 constexpr std::string_view kXmlNamespace = "http://www.w3.org/XML/1998/namespace";
-constexpr std::size_t kMaxReferenceBytes = 12;  // "&#x10FFFF;" and a little more
 
 // Line ends are few in the parts of a workbook, so jumping from one to the next is quick.
 std::size_t CountLines(std::string_view s) {
@@ -23,18 +24,6 @@ std::size_t CountLines(std::string_view s) {
     ++lines;
   }
   return lines;
-}
-
-// Where ch first occurs in s from `from` on, or the end of s. Most runs between markup are a
-// few bytes long, where a call of memchr costs more than it saves; long runs go to memchr.
-std::size_t FindByte(std::string_view s, std::size_t from, char ch) {
-  const std::size_t shortEnd = std::min(s.size(), from + 32);
-  for (std::size_t i = from; i < shortEnd; ++i) {
-    if (s[i] == ch) return i;
-  }
-  if (shortEnd == s.size()) return s.size();
-  const void* at = std::memchr(s.data() + shortEnd, ch, s.size() - shortEnd);
-  return at ? static_cast<std::size_t>(static_cast<const char*>(at) - s.data()) : s.size();
 }
 
 // FNV-1a: enough to tell prefixes apart without comparing their bytes each time.
@@ -49,83 +38,6 @@ std::string_view LocalPart(std::string_view name) {
   return colon == name.size() ? name : name.substr(colon + 1);
 }
 
-bool IsXmlChar(std::uint32_t cp) {
-  return cp == 0x9 || cp == 0xA || cp == 0xD || (cp >= 0x20 && cp <= 0xD7FF) ||
-         (cp >= 0xE000 && cp <= 0xFFFD) || (cp >= 0x10000 && cp <= 0x10FFFF);
-}
-
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
-// The character of a reference between '&' and ';', or nothing for an unknown one.
-std::optional<std::uint32_t> ReferencedChar(std::string_view name) {
-  if (name == "lt") return '<';
-  if (name == "gt") return '>';
-  if (name == "amp") return '&';
-  if (name == "quot") return '"';
-  if (name == "apos") return '\'';
-  if (name.size() < 2 || name[0] != '#') return std::nullopt;
-  const bool isHex = name[1] == 'x';
-  const std::string_view digits = name.substr(isHex ? 2 : 1);
-  if (digits.empty()) return std::nullopt;
-  std::uint32_t cp = 0;
-  for (char ch : digits) {
-    int digit = -1;
-    if (ch >= '0' && ch <= '9') digit = ch - '0';
-    if (isHex && ch >= 'a' && ch <= 'f') digit = ch - 'a' + 10;
-    if (isHex && ch >= 'A' && ch <= 'F') digit = ch - 'A' + 10;
-    if (digit < 0) return std::nullopt;
-    cp = cp * (isHex ? 16 : 10) + static_cast<std::uint32_t>(digit);
-    if (cp > 0x10FFFF) return std::nullopt;
-  }
-  if (!IsXmlChar(cp)) return std::nullopt;
-  return cp;
-}
-
-bool IsHexDigit(char ch) {
-  return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f') || (ch >= 'A' && ch <= 'F');
-}
-
-// How far the reference that starts with the '&' at s[0] may reach before its ';': a character
-// reference over all its digits, as any number of leading zeros is allowed, a named one over a
-// few bytes. Each byte is looked at once.
-std::size_t ReferenceLength(std::string_view s) {
-  std::size_t end = 1;
-  if (end < s.size() && s[end] == '#') {
-    ++end;
-    if (end < s.size() && s[end] == 'x') ++end;
-    while (end < s.size() && IsHexDigit(s[end])) ++end;
-    return end;
-  }
-  while (end < s.size() && end <= kMaxReferenceBytes && s[end] != ';') ++end;
-  return end;
-}
-
-// Where the first character that needs resolving is, or the end: '&' and CR, in an attribute
-// also tab and LF. A plain loop: find_first_of calls memchr for every character.
-std::size_t FindSpecial(std::string_view raw, std::size_t from, bool isAttribute) {
-  for (std::size_t i = from; i < raw.size(); ++i) {
-    const char ch = raw[i];
-    if (ch == '&' || ch == '\r' || (isAttribute && (ch == '\t' || ch == '\n'))) return i;
-  }
-  return raw.size();
-}
-
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
@@ -133,135 +45,15 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
          });
 }
 
-// Whether s holds `what` from i on, i <= s.size(). Names are a few bytes long, where a loop is
-// quicker than a call of memcmp.
-bool HoldsAt(std::string_view s, std::size_t i, std::string_view what) {
-  if (s.size() - i < what.size()) return false;
-  for (std::size_t k = 0; k < what.size(); ++k) {
-    if (s[i + k] != what[k]) return false;
-  }
-  return true;
-}
+}  // namespace
 
-// Where a tag that is passed over ends, from `from` on: the index of its '>' outside quotes, of
-// a '<' outside quotes (which breaks it), or s.size() when s ends first.
-std::size_t PassedTagEnd(std::string_view s, std::size_t from) {
-  char quote = 0;
-  std::size_t i = from;
-  for (; i < s.size(); ++i) {
-    const char ch = s[i];
-    if (quote) {
-      if (ch == quote) quote = 0;
-    } else if (ch == '"' || ch == '\'') {
-      quote = ch;
-    } else if (ch == '>' || ch == '<') {
-      break;
-    }
-  }
-  return i;
-}
-
-// A sibling passed over whole: where its text begins and ends, and where it ends.
-struct PlainSibling {
-  std::size_t textFrom;
-  std::size_t textEnd;
-  std::size_t end;
-};
-
-// The sibling called name that starts at s[at], when it lies whole in s in one of the plainest
-// forms: <name>text</name> or <name><child ...>text</child></name>, without attributes of its
-// own, its text without '<', its child's tag without '<' and shorter than the longest token.
-// These are the shared strings that are passed over by the million; passing one tag by tag
-// would accept it just the same. Nothing for any other form, passed over tag by tag.
-std::optional<PlainSibling> ReadPlainSibling(std::string_view s, std::size_t at,
-                                             std::string_view name) {
-  std::size_t i = at + 1;
-  if (!HoldsAt(s, i, name)) return std::nullopt;
-  i += name.size();
-  if (i == s.size() || s[i] != '>') return std::nullopt;
-  ++i;
-  std::string_view child;
-  if (i + 1 < s.size() && s[i] == '<' && IsXmlNameStart(s[i + 1])) {
-    const std::size_t childFrom = ++i;
-    while (i < s.size() && IsXmlNameChar(s[i])) ++i;
-    child = s.substr(childFrom, i - childFrom);
-    i = PassedTagEnd(s, i);
-    if (i == s.size() || s[i] == '<' || s[i - 1] == '/' ||
-        i - (childFrom - 1) > kMaxXmlTokenBytes) {
-      return std::nullopt;
-    }
-    ++i;
-  }
-  const std::size_t textFrom = i;
-  i = FindByte(s, i, '<');
-  const std::size_t textEnd = i;
-  if (!child.empty()) {
-    if (!HoldsAt(s, i, "</") || !HoldsAt(s, i + 2, child) ||
-        !HoldsAt(s, i + 2 + child.size(), ">")) {
-      return std::nullopt;
-    }
-    i += child.size() + 3;
-  }
-  if (!HoldsAt(s, i, "</") || !HoldsAt(s, i + 2, name) || !HoldsAt(s, i + 2 + name.size(), ">")) {
-    return std::nullopt;
-  }
-  return PlainSibling{textFrom, textEnd, i + name.size() + 3};
-}
-
-// Whether the n bytes at a and b are equal, for 4 <= n <= 16: as two words that may overlap,
-// which costs no loop.
-template <typename Word>
-bool EqualWords(const char* a, const char* b, std::size_t n) {
-  Word x[2], y[2];
-  std::memcpy(&x[0], a, sizeof(Word));
-  std::memcpy(&x[1], a + n - sizeof(Word), sizeof(Word));
-  std::memcpy(&y[0], b, sizeof(Word));
-  std::memcpy(&y[1], b + n - sizeof(Word), sizeof(Word));
-  return ((x[0] ^ y[0]) | (x[1] ^ y[1])) == 0;
-}
-
-// Whether s holds `what` from i on, for the few bytes around the text of a sibling.
-bool HoldsWordsAt(std::string_view s, std::size_t i, std::string_view what) {
-  const std::size_t n = what.size();
-  if (s.size() - i < n) return false;
-  const char* a = s.data() + i;
-  if (n >= 8 && n <= 16) return EqualWords<std::uint64_t>(a, what.data(), n);
-  if (n >= 4 && n < 8) return EqualWords<std::uint32_t>(a, what.data(), n);
-  return std::memcmp(a, what.data(), n) == 0;
-}
-
-// Passes over at most `count` plain siblings from s[at] on, moving at past them; returns how
-// many. A writer writes the siblings of a run alike, so once one is read, the next ones are
-// recognised by the same bytes around their text: the same plain form, checked at a fraction of
-// the cost.
-std::uint64_t PassPlainSiblings(std::string_view s, std::size_t& at, std::string_view name,
-                                std::uint64_t count) {
-  if (count == 0) return 0;
-  const auto first = ReadPlainSibling(s, at, name);
-  if (!first) return 0;
-  const std::string_view opening = s.substr(at, first->textFrom - at);
-  const std::string_view closing = s.substr(first->textEnd, first->end - first->textEnd);
-  at = first->end;
-  std::uint64_t passed = 1;
-  while (passed < count && HoldsWordsAt(s, at, opening)) {
-    std::size_t lt = at + opening.size();
-    while (lt < s.size() && s[lt] != '<') ++lt;
-    if (!HoldsWordsAt(s, lt, closing)) break;
-    at = lt + closing.size();
-    ++passed;
-  }
-  return passed;
-}
-
-std::string TooDeep() {
+std::string XmlTooDeep() {
   return "要素の入れ子が深すぎます。" + std::to_string(kMaxXmlDepth) + " 段までです";
 }
 
-std::string TokenTooLong() {
+std::string XmlTokenTooLong() {
   return "タグかコメントが長すぎます。" + std::to_string(kMaxXmlTokenBytes >> 20) + " MiB までです";
 }
-
-}  // namespace
 
 std::optional<std::string_view> XmlAttributes::plain(std::string_view localName) const {
   for (const auto& a : list_) {
@@ -302,46 +94,38 @@ bool XmlReader::AfterEvent() {
   return false;
 }
 
-std::optional<std::size_t> XmlReader::Resolve(std::string_view raw, std::string& out,
-                                              bool isAttribute) {
-  for (std::size_t i = 0; i < raw.size(); ++i) {
-    const std::size_t plain = FindSpecial(raw, i, isAttribute);
-    out.append(raw.substr(i, plain - i));
-    i = plain;
-    if (i == raw.size()) break;
-    const char ch = raw[i];
-    if (ch == '\r') {
-      // Line ends are normalised to LF, as every XML reader does.
-      if (i + 1 < raw.size() && raw[i + 1] == '\n') ++i;
-      out += isAttribute ? ' ' : '\n';
-    } else if (isAttribute && (ch == '\t' || ch == '\n')) {
-      out += ' ';
-    } else if (ch == '&') {
-      const std::size_t end = i + ReferenceLength(raw.substr(i));
-      if (end == raw.size() || raw[end] != ';') return i;
-      const auto cp = ReferencedChar(raw.substr(i + 1, end - i - 1));
-      if (!cp) return i;
-      AppendUtf8(out, *cp);
-      i = end;
-    }
-  }
-  return std::nullopt;
-}
-
 bool XmlReader::EmitText(std::string_view raw) {
   if (raw.empty()) return true;
   if (FindSpecial(raw, 0, false) == raw.size()) {
     handler_.characters(raw);
-  } else {
+    return AfterEvent();
+  }
+  // A long text is resolved and handed over in pieces, so that what it resolves into stays
+  // small however long the text; a piece ends neither inside a reference nor between CR and LF.
+  constexpr std::size_t kPieceBytes = std::size_t{64} << 10;
+  for (std::size_t from = 0; from < raw.size();) {
+    std::size_t end = std::min(raw.size(), from + kPieceBytes);
+    if (end < raw.size()) {
+      const std::size_t amp = raw.substr(from, end - from).rfind('&');
+      if (amp != std::string_view::npos) {
+        const std::size_t refAt = from + amp;
+        const std::size_t refEnd = refAt + ReferenceLength(raw.substr(refAt));
+        if (refEnd >= end) end = refAt > from ? refAt : std::min(raw.size(), refEnd + 1);
+      }
+      if (end < raw.size() && raw[end - 1] == '\r' && raw[end] == '\n') ++end;
+    }
+    const std::string_view piece = raw.substr(from, end - from);
     scratch_.clear();
-    if (const auto bad = Resolve(raw, scratch_, false)) {
+    if (const auto bad = ResolveReferences(piece, scratch_, false)) {
       Fail("文字参照が正しくありません",
-           static_cast<std::size_t>(raw.data() - buffer_.data()) + *bad);
+           static_cast<std::size_t>(piece.data() - buffer_.data()) + *bad);
       return false;
     }
     handler_.characters(scratch_);
+    if (!AfterEvent()) return false;
+    from = end;
   }
-  return AfterEvent();
+  return true;
 }
 
 // Character data from `at` up to the next tag. Returns where reading goes on.
@@ -422,22 +206,6 @@ XmlReader::Step XmlReader::ReadEndTag(std::string_view buffer, std::size_t& at) 
   return Step::Done;
 }
 
-void XmlReader::StartPassingSiblings(std::string_view name) {
-  const std::uint64_t count = handler_.siblingsToPass();
-  if (count == 0 || open_.empty()) return;
-  siblingsLeft_ = count;
-  siblingsPassed_ = 0;
-  siblingName_.assign(name);
-  skipDepth_ = 1;
-}
-
-void XmlReader::StopPassingSiblings() {
-  skipDepth_ = 0;
-  siblingsLeft_ = 0;
-  handler_.passedSiblings(siblingsPassed_);
-  AfterEvent();
-}
-
 XmlReader::Step XmlReader::ReadStartTag(std::string_view buffer, std::size_t& at) {
   const auto scanName = [&](std::size_t i) {
     if (i < buffer.size() && !IsXmlNameStart(buffer[i])) return i;
@@ -509,7 +277,7 @@ XmlReader::Step XmlReader::ReadStartTag(std::string_view buffer, std::size_t& at
       raw_.push_back(RawAttribute{attributeName, value, false, 0, 0});
     } else {
       const std::size_t valueAt = scratch_.size();
-      if (const auto bad = Resolve(value, scratch_, true)) {
+      if (const auto bad = ResolveReferences(value, scratch_, true)) {
         Fail("文字参照が正しくありません",
              static_cast<std::size_t>(value.data() - buffer.data()) + *bad);
         return Step::Failed;
@@ -520,11 +288,11 @@ XmlReader::Step XmlReader::ReadStartTag(std::string_view buffer, std::size_t& at
   }
 
   if (i - at > kMaxXmlTokenBytes) {
-    Fail(TokenTooLong(), at);
+    Fail(XmlTokenTooLong(), at);
     return Step::Failed;
   }
   if (open_.size() == kMaxXmlDepth) {
-    Fail(TooDeep(), at);
+    Fail(XmlTooDeep(), at);
     return Step::Failed;
   }
   if (open_.empty() && sawRoot_) {
@@ -600,101 +368,6 @@ XmlReader::Step XmlReader::ReadStartTag(std::string_view buffer, std::size_t& at
   return Step::Done;
 }
 
-XmlReader::Step XmlReader::SkipContent(std::string_view buffer, std::size_t& at) {
-  while (at < buffer.size()) {
-    const std::size_t lt = FindByte(buffer, at, '<');
-    if (lt == buffer.size()) {
-      at = lt;
-      return Step::NeedMore;
-    }
-    at = lt;
-    // A sibling and its child open two levels below the parent.
-    if (siblingsLeft_ > 0 && skipDepth_ == 1 && open_.size() + 2 <= kMaxXmlDepth) {
-      if (const std::uint64_t passed =
-              PassPlainSiblings(buffer, at, siblingName_, siblingsLeft_ - siblingsPassed_)) {
-        siblingsPassed_ += passed;
-        if (siblingsPassed_ == siblingsLeft_) {
-          StopPassingSiblings();
-          return Step::Done;
-        }
-        continue;
-      }
-    }
-    const std::string_view rest = buffer.substr(at);
-    if (rest.size() < 2) return Step::NeedMore;
-    if (rest[1] == '/') {
-      const std::size_t close = FindByte(buffer, at + 2, '>');
-      if (close == buffer.size()) return Step::NeedMore;
-      if (siblingsLeft_ > 0 && skipDepth_ == 1) {
-        // The parent ends before the siblings do; its end is read as usual.
-        StopPassingSiblings();
-        return Step::Done;
-      }
-      if (--skipDepth_ > 0) {
-        at = close + 1;
-        if (siblingsLeft_ > 0 && skipDepth_ == 1 && ++siblingsPassed_ == siblingsLeft_) {
-          StopPassingSiblings();
-          return Step::Done;
-        }
-        continue;
-      }
-      // The end of the element passed over: only its own name is checked.
-      return ReadEndTag(buffer, at);
-    }
-    if (rest[1] == '!' || rest[1] == '?') {
-      const std::string_view marker = rest.starts_with("<!--")        ? "-->"
-                                      : rest.starts_with("<![CDATA[") ? "]]>"
-                                      : rest[1] == '?'                ? "?>"
-                                                                      : "";
-      if (marker.empty()) {
-        if (std::string_view("<![CDATA[").starts_with(rest.substr(0, 9)) ||
-            std::string_view("<!--").starts_with(rest.substr(0, 4))) {
-          return Step::NeedMore;
-        }
-        Fail("XML として正しくありません", at);
-        return Step::Failed;
-      }
-      const auto close = rest.find(marker, 2);
-      if (close == std::string_view::npos) return Step::NeedMore;
-      at += close + marker.size();
-      continue;
-    }
-    if (siblingsLeft_ > 0 && skipDepth_ == 1) {
-      // A sibling starts: of another name, it ends the run and is read as usual.
-      const std::size_t nameEnd = at + 1 + siblingName_.size();
-      if (nameEnd >= buffer.size()) return Step::NeedMore;
-      const char after = buffer[nameEnd];
-      if (buffer.compare(at + 1, siblingName_.size(), siblingName_) != 0 ||
-          !(after == '>' || after == '/' || IsXmlBlank(after))) {
-        StopPassingSiblings();
-        return Step::Done;
-      }
-    }
-    const std::size_t i = PassedTagEnd(buffer, at + 1);
-    if (i == buffer.size()) return Step::NeedMore;
-    if (buffer[i] == '<') {
-      Fail("XML として正しくありません", i);
-      return Step::Failed;
-    }
-    if (i - at > kMaxXmlTokenBytes) {
-      Fail(TokenTooLong(), at);
-      return Step::Failed;
-    }
-    if (buffer[i - 1] != '/' && open_.size() + skipDepth_ > kMaxXmlDepth) {
-      Fail(TooDeep(), at);
-      return Step::Failed;
-    }
-    at = i + 1;
-    if (buffer[i - 1] != '/') {
-      ++skipDepth_;
-    } else if (siblingsLeft_ > 0 && skipDepth_ == 1 && ++siblingsPassed_ == siblingsLeft_) {
-      StopPassingSiblings();
-      return Step::Done;
-    }
-  }
-  return Step::NeedMore;
-}
-
 XmlReader::Step XmlReader::ReadMarkup(std::string_view buffer, std::size_t& at, bool isLast) {
   const std::string_view rest = buffer.substr(at);
   if (rest.size() < 2) return Step::NeedMore;
@@ -706,7 +379,7 @@ XmlReader::Step XmlReader::ReadMarkup(std::string_view buffer, std::size_t& at, 
     const auto close = rest.find(marker, bodyFrom);
     if (close == std::string_view::npos) return Step::NeedMore;
     if (close + marker.size() > kMaxXmlTokenBytes) {
-      Fail(TokenTooLong(), at);
+      Fail(XmlTokenTooLong(), at);
       return Step::Failed;
     }
     body = rest.substr(bodyFrom, close - bodyFrom);
@@ -792,7 +465,7 @@ void XmlReader::Parse(std::string_view buffer, bool isLast) {
   if (status_ != XmlStatus::Continue) return;
   if (at < buffer.size()) {
     if (isLast) return Fail("文書が途中で終わっています", at);
-    if (buffer.size() - at > kMaxXmlTokenBytes) return Fail(TokenTooLong(), at);
+    if (buffer.size() - at > kMaxXmlTokenBytes) return Fail(XmlTokenTooLong(), at);
     pending_.assign(buffer.substr(at));
     pendingSize_ = pending_.size();
   }

@@ -140,9 +140,6 @@ class XmlReader {
   void StopPassingSiblings();
   Step ReadEndTag(std::string_view buffer, std::size_t& at);
   Step ReadDeclaration(std::string_view body, std::size_t at);
-  // Appends raw to out with its references resolved and its line ends normalised; returns
-  // where in raw a malformed reference starts, if one does.
-  std::optional<std::size_t> Resolve(std::string_view raw, std::string& out, bool isAttribute);
   bool EmitText(std::string_view raw);
   bool AfterEvent();
   void Fail(std::string why, std::size_t at);

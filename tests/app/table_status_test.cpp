@@ -7,6 +7,7 @@
 
 #include "app/printed_page.h"
 #include "core/utf.h"
+#include "tests/common/temp_folder.h"
 #include "tests/common/test_workbook.h"
 
 namespace dosu {
@@ -17,9 +18,7 @@ namespace fs = std::filesystem;
 class TableStatusTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/dosu-table-status-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
+    dir_ = test::MakeFreshFolder("dosu-table-status-");
     test::TestSheet sample;
     sample.name = "サンプル";
     sample.title = "身長の記録";

@@ -269,6 +269,16 @@ const std::vector<ErrorCase>& HostileCases() {
        },
        WorkbookErrorKind::DamagedPart,
        {u"シート「データ３」が壊れている", u"部品 xl/worksheets/sheet2.xml", u"100 倍を超えます"}},
+      {"ThirtyMiBOfReferencesInAKeptText",
+       [](const fs::path& p) {
+         // Each reference is resolved as the text is read, in pieces, not into one copy of it.
+         std::string text;
+         for (int i = 0; i < (30 << 20) / 5; ++i) text += "&amp;";
+         WriteZip(p, CraftedParts(OneSheet("<row r=\"3\"><c r=\"B3\" t=\"str\"><v>" + text +
+                                           "</v></c></row>")));
+       },
+       WorkbookErrorKind::DamagedPart,
+       {u"シート「データ３」は文字が多すぎる", u"セル B3"}},
       {"RowsOutOfOrder",
        [](const fs::path& p) {
          WriteZip(p, CraftedParts(OneSheet("<row r=\"600\"><c r=\"B600\"><v>1</v></c></row>"

@@ -77,6 +77,23 @@ TEST(XmlReaderTest, TextCutBetweenPiecesReadsAsWhole) {
   EXPECT_EQ(whole.trace.find('\r'), std::string::npos);
 }
 
+// A long text with references is resolved in pieces: none may cut a reference or a CR LF, at
+// whatever offset they fall.
+TEST(XmlReaderTest, ALongTextWithReferencesReadsAsItsPieces) {
+  for (const std::string unit : {"ab&amp;\r\n&#x00041;", "&#0000000066;\r\n", "x\r\n"}) {
+    SCOPED_TRACE(unit);
+    std::string text;
+    std::string expected;
+    while (text.size() < (std::size_t{200} << 10)) {
+      text += unit;
+      expected += unit == "x\r\n" ? "x\n" : unit[0] == 'a' ? "ab&\nA" : "B\n";
+    }
+    TraceHandler handler;
+    ASSERT_EQ(ParseXml(handler, "<a>" + text + "</a>"), XmlStatus::Continue);
+    EXPECT_EQ(handler.trace, "<a>" + expected + "</a>");
+  }
+}
+
 TEST(XmlReaderTest, TellsTheNamespaceOfEachElement) {
   class NamespaceTrace : public XmlHandler {
    public:
