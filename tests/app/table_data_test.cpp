@@ -11,6 +11,7 @@
 
 #include "app/lesson.h"
 #include "core/utf.h"
+#include "tests/common/temp_folder.h"
 #include "tests/common/test_workbook.h"
 
 namespace dosu {
@@ -217,9 +218,7 @@ namespace dosu {
 namespace {
 
 TEST(LessonSheetNames, ListsEverySheetInTheWorkbooksOrderOrSaysWhyNot) {
-  char pattern[] = "/tmp/dosu-sheet-names-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  const std::filesystem::path dir = pattern;
+  const std::filesystem::path dir = test::MakeFreshFolder("dosu-sheet-names-");
   const std::filesystem::path workbook = dir / std::filesystem::path(u8"データ.xlsx");
   test::TestSheet first, second, third;
   first.name = "記録";
