@@ -11,7 +11,6 @@
 #include "core/number_text.h"
 #include "core/statistics.h"
 #include "workbook/load_sheet.h"
-#include "workbook/sheet_layout.h"
 
 namespace dosu {
 
@@ -60,19 +59,15 @@ LessonOutcome Lesson::Load() {
     outcome.message = LoadMessage(loaded.error());
     return outcome;
   }
-  return TakeLoaded(*cells, selectedSheet_);
-}
-
-LessonOutcome Lesson::LoadTable(const xlsx::SheetCells& cells, std::u16string_view sourceName) {
-  FillStore(cells, *store_);
-  return TakeLoaded(cells, sourceName);
-}
-
-LessonOutcome Lesson::TakeLoaded(const xlsx::SheetCells& cells, std::u16string_view sourceName) {
-  LessonOutcome outcome;
-  *check_ = CheckSheetCells(cells, sourceName);
+  *check_ = CheckSheetCells(*cells, selectedSheet_);
   // A sheet without series would draw empty axes; the teacher is told what a data sheet holds.
   if (check_->isSheetEmpty) outcome.message = check_->notice;
+  tableSource_.clear();
+  ShowLoadedData(outcome);
+  return outcome;
+}
+
+void Lesson::ShowLoadedData(LessonOutcome& outcome) {
   // The chart on screen stays, but its counts are of the series just replaced.
   ForgetTable();
   screen_.isTitleWhite = true;
@@ -88,7 +83,6 @@ LessonOutcome Lesson::TakeLoaded(const xlsx::SheetCells& cells, std::u16string_v
   outcome.startText = proposals_.start;
   outcome.widthText = proposals_.width;
   screen_.isDrawEnabled = true;
-  return outcome;
 }
 
 LessonOutcome Lesson::Draw(std::u16string_view startText, std::u16string_view widthText,
@@ -103,7 +97,7 @@ LessonOutcome Lesson::Draw(std::u16string_view startText, std::u16string_view wi
     return outcome;
   }
   ResetPools(*chart_);
-  if (const BoxErrors errors = CountFrequencies(*store_, *analysis_); errors.any()) {
+  if (const BoxErrors errors = CountFrequencies(*store_, *analysis_, top_); errors.any()) {
     // The pools are hidden now; the canvas keeps its texts and its visibility.
     WriteErrors(errors, outcome, *drawn_);
     return outcome;

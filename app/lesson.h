@@ -10,12 +10,15 @@
 
 #include "app/class_steps.h"
 #include "app/data_check.h"
+#include "app/table_data.h"
 #include "chart/chart_model.h"
 #include "chart/frequency_mode.h"
 #include "core/analysis.h"
+#include "core/frequency_table.h"
 #include "core/series_report.h"
 #include "core/series_store.h"
 #include "core/statistics.h"
+#include "core/text_table.h"
 #include "workbook/load_sheet.h"
 
 namespace dosu {
@@ -76,10 +79,23 @@ class Lesson {
   // The load button: reads the selected sheet, shows its title and summary and proposes the
   // classes. A failure leaves everything as it was and says why.
   LessonOutcome Load();
-  // A table from outside the workbook (pasted or from a CSV file) as the lesson's data, read by
-  // the rule of a sheet, with everything a load does after reading; sourceName names it in
-  // the data check.
-  LessonOutcome LoadTable(const xlsx::SheetCells& cells, std::u16string_view sourceName);
+  // A table of series copied from a spreadsheet or read from a CSV file, as the lesson's data:
+  // read by the rule of a data sheet (TableExtras in place of A1..A5), then shown as a load
+  // shows a sheet. source names the table in messages: the file's name, or kPastedDataName. A
+  // table without series changes nothing and says why; columns and rows past what a sheet
+  // holds are left unread and the message says so.
+  LessonOutcome LoadTable(const TextTable& table, const TableExtras& extras,
+                          std::u16string_view source);
+  // Every sheet of the lesson's workbook, for choosing one beyond the six; a workbook that
+  // can't be read gives the message a load would.
+  Result<std::vector<std::u16string>, std::u16string> SheetNames() const;
+  // Where the data on screen came from: empty for the selected sheet, or the source of the
+  // table last read, until the next load of a sheet.
+  const std::u16string& tableSource() const { return tableSource_; }
+  // Whether a largest value on a class boundary closes the class below (「90以上100以下」);
+  // used by every later draw.
+  void SetTopBoundary(TopBoundary top) { top_ = top; }
+  TopBoundary topBoundary() const { return top_; }
   // The draw button: reads the two box texts and draws the chart in the mode chosen, for a
   // canvas whose inner area is innerWidthTwips wide.
   LessonOutcome Draw(std::u16string_view startText, std::u16string_view widthText,
@@ -134,10 +150,10 @@ class Lesson {
 
  private:
   void ReturnToStartPicture();
+  // The steps of a load after the store is filled: the title, the summary and the proposals.
+  void ShowLoadedData(LessonOutcome& outcome);
   void ForgetTable();
   void PlaceHistogram();
-  // The steps of a load once the store holds the cells read.
-  LessonOutcome TakeLoaded(const xlsx::SheetCells& cells, std::u16string_view sourceName);
   // The message of a failed read of the lesson's workbook: for a missing file, every place the
   // workbook was looked for where there were several.
   std::u16string LoadMessage(const WorkbookError& error) const;
@@ -147,6 +163,8 @@ class Lesson {
   std::u16string selectedSheet_;
   FrequencyMode mode_ = FrequencyMode::Absolute;
   std::optional<int> histogramSeries_;
+  TopBoundary top_ = TopBoundary::StartsClass;
+  std::u16string tableSource_;
   // The store and the chart hold a few hundred kilobytes; they live on the heap.
   std::unique_ptr<SeriesStore> store_;
   std::unique_ptr<Analysis> analysis_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "chart/text_surface.h"
 
 namespace dosu {
@@ -51,6 +53,11 @@ inline constexpr double kTickTopY = 7450;
 inline constexpr double kTickLength = 100;
 inline constexpr double kBoundaryLabelY = 7600;
 inline constexpr double kHorizontalUnitY = 7950;
+// 「以下」 under the boundary that closes a closed last class: a line below the boundary labels,
+// centred on the tick (two full-width characters of the unit's size).
+inline constexpr std::u16string_view kClosingWord = u"以下";
+inline constexpr double kClosingWordY = kHorizontalUnitY;
+inline constexpr double kClosingWordHalfTwips = kUnitFontPoints * 20;
 
 // A boundary label starts this far left of its tick for every character of its plain form, so
 // that it ends near the tick.

@@ -94,6 +94,18 @@ void DrawHorizontalScale(ChartModel& chart, const SeriesStore& store, const Anal
                  hasNext ? labels[static_cast<std::size_t>(b + step)].x : kUnboundedTwips);
   }
 
+  // The boundary that closes the last class belongs to it: 「以下」 stands under its value, in
+  // the unit's smaller size, so the labels keep their places and their step.
+  const int closing = a.closedClass + 1;
+  if (a.closedClass >= 0 && closing <= lastBoundary) {
+    canvas.fontPoints = kUnitFontPoints;
+    canvas.printX =
+        static_cast<float>(chart.originX + closing * chart.columnWidth - kClosingWordHalfTwips);
+    canvas.printY = kClosingWordY;
+    canvas.Print(kClosingWord, TextRole::BoundaryLabel);
+    canvas.fontPoints = kScaleFontPoints;
+  }
+
   const std::u16string unit = ValueText(store.horizontalUnit);
   const int m = AnsiByteLength(unit);
   const double unitEnd = innerWidthTwips - kUnitMarginTwips;

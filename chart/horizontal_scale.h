@@ -40,7 +40,8 @@ LabelInk EstimatedLabelInk(std::u16string_view text, double points);
 int BoundaryLabelStep(const std::vector<BoundaryLabelPlace>& labels, double points);
 
 // Sets chart.columnWidth and chart.originX, shows a tick at every class boundary and prints the
-// values of every BoundaryLabelStep-th boundary under the axis, then prints the unit of the
+// values of every BoundaryLabelStep-th boundary under the axis (the boundary that closes a closed
+// last class with 「以下」 after its value), then prints the unit of the
 // variable at the right edge of a canvas whose inner area is innerWidthTwips wide. DrawChart only
 // calls it for class counts of 2..96; a class count above 98 would need ticks beyond the pool and
 // throws std::out_of_range.

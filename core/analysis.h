@@ -27,6 +27,9 @@ struct Analysis {
   double classWidth = 0;
   FrequencyTable table{};
   std::int16_t classCount = 0;
+  // The class that the last count closed at its upper boundary (「90以上100以下」), or -1 when
+  // every class ends below its upper boundary.
+  int closedClass = -1;
 };
 
 }  // namespace dosu

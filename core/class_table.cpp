@@ -96,8 +96,14 @@ ClassTable BuildClassTable(const SeriesStore& store, const Analysis& counted, in
 
   int cumulative = 0;
   for (ClassRow& row : table.rows) {
-    row.classText = FixedPlacesText(row.lower, boundPlaces) + u"以上 " +
-                    FixedPlacesText(row.upper, boundPlaces) + u"未満";
+    // A class closed at its upper boundary holds that boundary, so the class above starts just
+    // past it.
+    const bool isClosed = counted.closedClass >= 0 && row.classIndex == counted.closedClass;
+    const bool followsClosed =
+        counted.closedClass >= 0 && row.classIndex == counted.closedClass + 1;
+    row.classText = FixedPlacesText(row.lower, boundPlaces) +
+                    (followsClosed ? u"を超え " : u"以上 ") +
+                    FixedPlacesText(row.upper, boundPlaces) + (isClosed ? u"以下" : u"未満");
     row.markText = FixedPlacesText(row.mark, markPlaces);
     cumulative += row.count;
     row.cumulativeCount = cumulative;

@@ -10,17 +10,18 @@ namespace dosu {
 
 inline constexpr int kDefaultRelativeDecimals = 2;
 
-// One class of the frequency table, as a pupil writes it: a以上 b未満.
+// One class of the frequency table, as a pupil writes it: a以上 b未満; a class closed at its
+// upper boundary a以上 b以下, and the class above it b を超え c未満.
 struct ClassRow {
   int classIndex = 0;  // -1 for the empty class below class 0
   double lower = 0;
   double upper = 0;
-  double mark = 0;                        // 階級値, midway between the bounds
-  std::u16string classText;               // 階級: 「4.0以上 4.5未満」
-  std::u16string markText;                // 階級値: 「4.25」
-  int count = 0;                          // 度数
-  std::u16string relativeText;            // 相対度数: 「0.13」
-  int cumulativeCount = 0;                // 累積度数
+  double mark = 0;              // 階級値, midway between the bounds
+  std::u16string classText;     // 階級: 「4.0以上 4.5未満」, 「90以上 100以下」
+  std::u16string markText;      // 階級値: 「4.25」
+  int count = 0;                // 度数
+  std::u16string relativeText;  // 相対度数: 「0.13」
+  int cumulativeCount = 0;      // 累積度数
   std::u16string cumulativeRelativeText;  // 累積相対度数, from the cumulative count
 };
 

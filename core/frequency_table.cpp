@@ -23,10 +23,30 @@ void ZeroFrequencyTable(FrequencyTable& table) {
   for (auto& series : table) std::fill(series.begin(), series.begin() + kClearedClasses, 0.0);
 }
 
-BoxErrors CountFrequencies(const SeriesStore& store, Analysis& a) {
+int ClosingBoundary(const SeriesStore& store, double classStart, double classWidth) {
+  if (!std::isfinite(classStart) || !std::isfinite(classWidth) || !(classWidth > 0)) return -1;
+  bool any = false;
+  double largest = 0;
+  for (int s = 0; s < kSeriesCount; ++s) {
+    if (!store.isPresent(s)) continue;
+    for (int i = 1; i <= SeriesLength(store, s); ++i) {
+      const double v = store.values[s][i];
+      if (!any || v > largest) largest = v;
+      any = true;
+    }
+  }
+  if (!any) return -1;
+  const double k = ClassIndex(largest, classStart, classWidth);
+  if (!(k >= 1) || !(k <= kClassIndexLimit)) return -1;
+  const int b = static_cast<int>(k);
+  return RoundToShownDigits(largest) == ClassBoundary(classStart, classWidth, b) ? b : -1;
+}
+
+BoxErrors CountFrequencies(const SeriesStore& store, Analysis& a, TopBoundary top) {
   ZeroFrequencyTable(a.table);
   BoxErrors errors;
   a.classCount = 1;
+  a.closedClass = -1;
   // A start that is no number (a box holding 1E+400, say) has every value outside its classes,
   // however many there are: it is reported like a start above the values.
   if (!std::isfinite(a.classStart)) {
@@ -34,12 +54,19 @@ BoxErrors CountFrequencies(const SeriesStore& store, Analysis& a) {
     a.classCount += 1;
     return errors;
   }
+  // Only the largest value can lie on the closing boundary: every value whose class index is
+  // that boundary's equals it.
+  const int closing = top == TopBoundary::ClosesClassBelow
+                          ? ClosingBoundary(store, a.classStart, a.classWidth)
+                          : -1;
+  if (closing > 0) a.closedClass = closing - 1;
   for (int s = 0; s < kSeriesCount; ++s) {
     if (!store.isPresent(s)) continue;
     for (int i = 1; i <= SeriesLength(store, s); ++i) {
       // The class index stays a double until it is known to lie in range: an infinite or NaN
       // quotient must never be converted to an integer.
-      const double k = ClassIndex(store.values[s][i], a.classStart, a.classWidth);
+      double k = ClassIndex(store.values[s][i], a.classStart, a.classWidth);
+      if (closing > 0 && k == closing) k = closing - 1;
       if (k < 0) {
         errors.start = kInputErrorWord;
         break;

@@ -39,4 +39,12 @@ void InstallApplicationNames(QCoreApplication& app) {
 
 QSettings Settings() { return OwnSettings(); }
 
+namespace {
+const QString kLastClassClosedKey = QStringLiteral("table/lastClassClosed");
+}  // namespace
+
+bool IsLastClassClosed() { return Settings().value(kLastClassClosedKey, false).toBool(); }
+
+void SetLastClassClosed(bool isClosed) { Settings().setValue(kLastClassClosedKey, isClosed); }
+
 }  // namespace dosu

@@ -20,4 +20,9 @@ void InstallApplicationNames(QCoreApplication& app);
 // The one settings file of the program: the zoom, the folders used last, the table window.
 QSettings Settings();
 
+// Whether a largest value on a class boundary closes the class below (「90以上100以下」): off
+// until the user turns it on.
+bool IsLastClassClosed();
+void SetLastClassClosed(bool isClosed);
+
 }  // namespace dosu

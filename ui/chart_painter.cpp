@@ -20,6 +20,7 @@
 
 #include "chart/geometry.h"
 #include "chart/palette.h"
+#include "chart/series_runs.h"
 #include "core/series_store.h"
 #include "ui/japanese_font.h"
 #include "ui/printed_texts.h"
@@ -77,48 +78,15 @@ void PaintPool(Surface& surface, const LinePool& pool) {
   for (int i = 0; i < pool.size(); ++i) PaintLine(surface, pool.at(i));
 }
 
-// A run of visible segments of one series, each beginning where the one before it ends: the
-// polygon, or one line of the legend sample.
-struct Run {
-  const LineObject* first = nullptr;
+QPolygonF PolygonOf(const SeriesRun& run) {
   QPolygonF points;
-};
-
-bool Continues(const Run& run, const LineObject& line) {
-  const LineObject& f = *run.first;
-  return run.points.back() == QPointF(line.x1, line.y1) && line.widthPx == f.widthPx &&
-         line.style == f.style && line.colour == f.colour;
+  points.reserve(static_cast<qsizetype>(run.points.size()));
+  for (const RunPoint& p : run.points) points << QPointF(p.x, p.y);
+  return points;
 }
 
-std::vector<Run> RunsOfSeries(const LinePool& pool, int begin, int end) {
-  std::vector<Run> runs;
-  bool isPreviousVisible = false;
-  for (int i = begin; i < end; ++i) {
-    const LineObject& line = pool.at(i);
-    if (!line.isVisible) {
-      isPreviousVisible = false;
-      continue;
-    }
-    if (isPreviousVisible && Continues(runs.back(), line)) {
-      runs.back().points << QPointF(line.x2, line.y2);
-    } else {
-      Run run{&line, QPolygonF({QPointF(line.x1, line.y1), QPointF(line.x2, line.y2)})};
-      // The legend sample is three coinciding lines; one of them shows it.
-      if (runs.empty() || runs.back().points != run.points) runs.push_back(std::move(run));
-    }
-    isPreviousVisible = true;
-  }
-  return runs;
-}
-
-bool IsLegendSample(const Run& run, int s) {
-  const LegendPlace slot = LegendSlot(s);
-  return run.points.size() == 2 &&
-         run.points[0] == QPointF(static_cast<float>(slot.x1), static_cast<float>(slot.y)) &&
-         run.points[1].x() == static_cast<float>(slot.x2);
-}
-
-void PaintRun(Surface& surface, const Run& run, const SeriesMark* mark) {
+void PaintRun(Surface& surface, const SeriesRun& run, const QPolygonF& points,
+              const SeriesMark* mark) {
   QPen pen = LinePen(surface, *run.first);
   if (mark && !mark->dashPattern.isEmpty()) {
     pen.setDashPattern(mark->dashPattern);
@@ -129,15 +97,15 @@ void PaintRun(Surface& surface, const Run& run, const SeriesMark* mark) {
   if (!surface.isPixelSurface) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(pen);
-    painter.drawPolyline(surface.twips.map(run.points));
+    painter.drawPolyline(surface.twips.map(points));
     return;
   }
   // Side by side, the pattern carried on from one side to the next as along one line. (An
   // offset would turn a solid pen into an empty dash pattern.)
   const bool isDashed = pen.style() != Qt::SolidLine;
   double offsetWidths = 0;
-  for (qsizetype k = 1; k < run.points.size(); ++k) {
-    const QLineF side = surface.twips.map(QLineF(run.points[k - 1], run.points[k]));
+  for (qsizetype k = 1; k < points.size(); ++k) {
+    const QLineF side = surface.twips.map(QLineF(points[k - 1], points[k]));
     if (isDashed) pen.setDashOffset(offsetWidths);
     painter.setPen(pen);
     painter.setRenderHint(QPainter::Antialiasing, run.first->widthPx > 1 && IsSlanted(side));
@@ -146,29 +114,43 @@ void PaintRun(Surface& surface, const Run& run, const SeriesMark* mark) {
   }
 }
 
-void PaintSeriesLines(Surface& surface, const LinePool& pool) {
-  for (int begin = 0; begin < pool.size(); begin += kSegmentsPerSeries) {
-    const int s = begin / kSegmentsPerSeries;
-    const int end = std::min(pool.size(), begin + kSegmentsPerSeries);
-    const std::vector<Run> runs = RunsOfSeries(pool, begin, end);
-    const bool isMarked = surface.style.isMonochrome && s < kSeriesCount;
-    const std::optional<SeriesMark> mark =
-        isMarked ? std::optional<SeriesMark>(SeriesMarkOf(s)) : std::nullopt;
-    for (const Run& run : runs) PaintRun(surface, run, mark ? &*mark : nullptr);
-    if (!mark) continue;
-    for (const Run& run : runs) {
-      const QColor colour = LineColour(run.first->colour, surface.ink);
-      if (IsLegendSample(run, s)) {
-        const QPointF middle = (run.points[0] + run.points[1]) / 2;
-        PaintMarker(surface.painter, *mark, surface.twips.map(middle), surface.twipsPerPixel,
-                    colour, surface.paper);
-        continue;
-      }
-      for (const QPointF& vertex : run.points) {
-        PaintMarker(surface.painter, *mark, surface.twips.map(vertex), surface.twipsPerPixel,
-                    colour, surface.paper);
-      }
+// Each series' runs are painted before its markers, so that a marker lies on its own lines.
+void PaintRunsOfSeries(Surface& surface, const std::vector<SeriesRun>& runs,
+                       const std::vector<QPolygonF>& polygons, std::size_t begin, std::size_t end) {
+  const int s = runs[begin].series;
+  const bool isMarked = surface.style.isMonochrome && s < kSeriesCount;
+  const std::optional<SeriesMark> mark =
+      isMarked ? std::optional<SeriesMark>(SeriesMarkOf(s)) : std::nullopt;
+  for (std::size_t i = begin; i < end; ++i) {
+    PaintRun(surface, runs[i], polygons[i], mark ? &*mark : nullptr);
+  }
+  if (!mark) return;
+  for (std::size_t i = begin; i < end; ++i) {
+    const SeriesRun& run = runs[i];
+    const QColor colour = LineColour(run.first->colour, surface.ink);
+    if (run.isLegendSample) {
+      const QPointF middle = (polygons[i][0] + polygons[i][1]) / 2;
+      PaintMarker(surface.painter, *mark, surface.twips.map(middle), surface.twipsPerPixel, colour,
+                  surface.paper);
+      continue;
     }
+    for (const QPointF& vertex : polygons[i]) {
+      PaintMarker(surface.painter, *mark, surface.twips.map(vertex), surface.twipsPerPixel, colour,
+                  surface.paper);
+    }
+  }
+}
+
+void PaintSeriesLines(Surface& surface, const LinePool& pool) {
+  const std::vector<SeriesRun> runs = SeriesRuns(pool);
+  std::vector<QPolygonF> polygons;
+  polygons.reserve(runs.size());
+  for (const SeriesRun& run : runs) polygons.push_back(PolygonOf(run));
+  for (std::size_t begin = 0; begin < runs.size();) {
+    std::size_t end = begin + 1;
+    while (end < runs.size() && runs[end].series == runs[begin].series) ++end;
+    PaintRunsOfSeries(surface, runs, polygons, begin, end);
+    begin = end;
   }
 }
 

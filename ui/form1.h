@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <array>
 #include <filesystem>
@@ -45,6 +46,10 @@ class Form1 : public QMainWindow {
   using Exiter = std::function<void()>;
   // Asks the user for a workbook to open; an empty text when none was chosen.
   using FileChooser = std::function<QString()>;
+  // Asks what a table of series does not hold (title, units, presets); empty for a cancel.
+  // Asks which of the workbook's sheets to load; an empty text for a cancel.
+  using SheetAsker = std::function<QString(const QStringList& sheets, const QString& current)>;
+  using ExtrasAsker = std::function<std::optional<TableExtras>(const QString& proposedTitle)>;
 
   // missingMessage: see Lesson.
   explicit Form1(std::filesystem::path workbook, std::u16string missingMessage = {},
@@ -55,6 +60,8 @@ class Form1 : public QMainWindow {
   void setReporter(Reporter reporter) { reporter_ = std::move(reporter); }
   void setExiter(Exiter exiter) { exiter_ = std::move(exiter); }
   void setFileChooser(FileChooser chooser) { fileChooser_ = std::move(chooser); }
+  void setExtrasAsker(ExtrasAsker asker) { extrasAsker_ = std::move(asker); }
+  void setSheetAsker(SheetAsker asker) { sheetAsker_ = std::move(asker); }
 
   const Lesson& lesson() const { return *lesson_; }
   ChartView* chartView() const { return Picture2; }
@@ -70,13 +77,14 @@ class Form1 : public QMainWindow {
 
   // Opens another workbook for the lesson: the open command, a file dropped on the window and
   // the command line. A file that cannot be read is reported and changes nothing.
-  // A .csv file is read as a table instead, as by LoadTableText.
   void OpenWorkbookFile(const std::filesystem::path& workbook);
-  // A table as text (tab- or comma-separated, names in the first row) as the lesson's data,
-  // named as given; a text without a table is reported.
-  void LoadTableText(const QString& text, char16_t separator, const QString& name);
   // The histogram command: the bars of a series under the polygons, or none.
   void ShowHistogram(std::optional<int> series);
+  // A table of series as the lesson's data: text copied from a spreadsheet, or a CSV file.
+  void PasteTable(const QString& text);
+  void OpenTableFile(const std::filesystem::path& file);
+  // 「ほかのシートを選ぶ」: lists every sheet of the open workbook and loads the one chosen.
+  void ChooseOtherSheet();
   WindowZoom& zoom() const { return *zoom_; }
   ChartProjector& projector() const { return *projector_; }
 
@@ -100,6 +108,10 @@ class Form1 : public QMainWindow {
   // The commands around the fixed controls: zoom, the projector, opening and help.
   void InstallClassroomCommands();
   void ChooseAndOpenWorkbook();
+  // Pasting and opening tables, and the choice how the last class ends.
+  void InstallTableCommands();
+  void LoadTableText(const QString& text, char16_t separator, const std::u16string& source,
+                     const QString& proposedTitle);
   void ShowProjector();
   void ShowHelp();
   // 「データの作り方」, with a line above it that says why it shows, if any.
@@ -129,6 +141,8 @@ class Form1 : public QMainWindow {
   Reporter reporter_;
   Exiter exiter_;
   FileChooser fileChooser_;
+  ExtrasAsker extrasAsker_;
+  SheetAsker sheetAsker_;
   // The workbook beside the program, the one the window started with; another open workbook
   // is named in the caption.
   std::filesystem::path homeWorkbook_;

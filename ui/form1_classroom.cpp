@@ -1,25 +1,19 @@
 // The commands of Form1 around its fixed controls: zoom, the chart on a whole screen,
 // opening another workbook (dialog, drop, command line), the class boxes' arrow keys and help.
 #include <QAction>
-#include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QRadioButton>
-#include <QStringDecoder>
 #include <QStyle>
 #include <QUrl>
 #include <cmath>
 #include <optional>
 #include <system_error>
 
-#include "app/table_text.h"
 #include "app/window_layout.h"
 #include "ui/chart_projector.h"
 #include "ui/chart_view.h"
@@ -31,6 +25,7 @@
 #include "ui/help_window.h"
 #include "ui/lesson_chart_commands.h"
 #include "ui/qt_text.h"
+#include "ui/table_import.h"
 #include "ui/window_zoom.h"
 
 namespace dosu {
@@ -43,26 +38,8 @@ bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b) 
   return ec ? a.lexically_normal() == b.lexically_normal() : isSame;
 }
 
-bool IsCsv(const std::filesystem::path& path) {
-  return QFileInfo(PathText(path)).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) ==
-         0;
-}
-
-// The text of a CSV file: UTF-8 with or without a byte-order mark, else Shift_JIS as Excel
-// writes it on a Japanese desktop. Nothing when the file cannot be read.
-std::optional<QString> CsvText(const std::filesystem::path& path) {
-  QFile file(PathText(path));
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.readAll();
-  QStringDecoder utf8(QStringDecoder::Utf8);
-  const QString text = utf8(bytes);
-  if (!utf8.hasError()) return text;
-  QStringDecoder shiftJis("Shift_JIS");
-  if (!shiftJis.isValid()) return text;
-  return QString(shiftJis(bytes));
-}
-
-// The first local .xlsx or .csv file among dropped things.
+// The first local .xlsx or .csv file among dropped things; a dropped text file is more often
+// notes than data, so only the open command takes .txt and .tsv.
 std::optional<std::filesystem::path> DroppedWorkbook(const QMimeData* data) {
   if (data == nullptr || !data->hasUrls()) return std::nullopt;
   for (const QUrl& url : data->urls()) {
@@ -91,9 +68,10 @@ void Form1::InstallClassroomCommands() {
   homeWorkbook_ = lesson_->workbook();
   fileChooser_ = [this] {
     const QString folder = PathText(lesson_->workbook().parent_path());
-    return QFileDialog::getOpenFileName(this, QStringLiteral("データのブックを開く"), folder,
-                                        QStringLiteral("データ (*.xlsx *.csv);;Excel ブック "
-                                                       "(*.xlsx);;CSV ファイル (*.csv)"));
+    return QFileDialog::getOpenFileName(
+        this, QStringLiteral("データのブックを開く"), folder,
+        QStringLiteral("データのファイル (*.xlsx *.csv *.tsv *.txt);;Excel ブック (*.xlsx);;"
+                       "CSV ファイル (*.csv)"));
   };
   projector_ = new ChartProjector(*Picture2);
   focusRing_ = new FocusRing(*surface_);
@@ -129,17 +107,10 @@ void Form1::InstallClassroomCommands() {
   add(Command(this, "OpenWorkbook", QStringLiteral("ブックを開く…"), {QKeySequence::Open},
               QStringLiteral("自分で作ったデータのブック（.xlsx）か CSV ファイルを開きます")),
       false, [this] { ChooseAndOpenWorkbook(); });
-  add(Command(this, "PasteTable", QStringLiteral("貼り付けて読み込む"),
-              {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
-              QStringLiteral("表計算ソフトでコピーした表（1行目に系列の名前、その下に値）を"
-                             "データとして読み込みます")),
-      false, [this] {
-        LoadTableText(QGuiApplication::clipboard()->text(), u'\t',
-                      QStringLiteral("貼り付けたデータ"));
-      });
   add(Command(this, "ShowHelp", QStringLiteral("使い方"), {QKeySequence(Qt::Key_F1)},
               QStringLiteral("キーと操作の一覧を表示します")),
       false, [this] { ShowHelp(); });
+  InstallTableCommands();
 
   for (QLineEdit* box : {Text1, Text2}) {
     new EventHook(*box, [this, box](QEvent* event) {
@@ -181,7 +152,13 @@ void Form1::InstallClassroomCommands() {
         const std::optional<std::filesystem::path> workbook = DroppedWorkbook(drop->mimeData());
         if (!workbook) return false;
         drop->acceptProposedAction();
-        RunGuarded([this, &workbook] { OpenWorkbookFile(*workbook); });
+        RunGuarded([this, &workbook] {
+          if (IsTableFile(*workbook)) {
+            OpenTableFile(*workbook);
+          } else {
+            OpenWorkbookFile(*workbook);
+          }
+        });
         return true;
       }
       default:
@@ -191,39 +168,19 @@ void Form1::InstallClassroomCommands() {
 }
 
 void Form1::OpenWorkbookFile(const std::filesystem::path& workbook) {
-  if (IsCsv(workbook)) {
-    const std::optional<QString> text = CsvText(workbook);
-    if (!text) {
-      Report(QStringLiteral("ファイルを読めませんでした。\n%1").arg(PathText(workbook)));
-      return;
-    }
-    LoadTableText(*text, u',', QFileInfo(PathText(workbook)).completeBaseName());
-    return;
-  }
   Apply(lesson_->OpenWorkbook(workbook));
   ShowCaption();
-}
-
-void Form1::LoadTableText(const QString& text, char16_t separator, const QString& name) {
-  const std::u16string title = name.toStdU16String();
-  auto table = TableCellsOf(text.toStdU16String(), separator, title);
-  if (!table.ok()) {
-    Report(ToQString(table.error()));
-    return;
-  }
-  LessonOutcome outcome = lesson_->LoadTable(table.value().cells, title);
-  // What was left out of the table is said with whatever the load has to say.
-  if (!table.value().note.empty()) {
-    outcome.message =
-        table.value().note + (outcome.message.empty() ? u"" : u"\n") + outcome.message;
-  }
-  Apply(outcome);
 }
 
 void Form1::ChooseAndOpenWorkbook() {
   const QString file = fileChooser_ ? fileChooser_() : QString();
   if (file.isEmpty()) return;
-  OpenWorkbookFile(std::filesystem::path(file.toStdU16String()));
+  const std::filesystem::path path(file.toStdU16String());
+  if (IsTableFile(path)) {
+    OpenTableFile(path);
+  } else {
+    OpenWorkbookFile(path);
+  }
 }
 
 void Form1::ShowProjector() { projector_->ShowOnScreen(); }

@@ -1,6 +1,7 @@
 #include "ui/frequency_table_window.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -121,6 +122,7 @@ void FrequencyTableWindow::BuildControls() {
   auto* seriesLine = new QHBoxLayout;
   seriesLine->addWidget(new QLabel(QStringLiteral("系列："), this));
   seriesLine->addWidget(seriesChoice_, 1);
+  choices_ = seriesLine;
   auto* placesLine = new QHBoxLayout;
   placesLine->addWidget(new QLabel(QStringLiteral("相対度数："), this));
   placesLine->addWidget(decimalsChoice_);
@@ -194,6 +196,17 @@ void FrequencyTableWindow::BuildControls() {
   addShortcut(QStringLiteral("文字を元の大きさに戻す"), QKeySequence(QStringLiteral("Ctrl+0")),
               [this] { ActualTextSize(); });
   resize(980, 600);
+}
+
+void FrequencyTableWindow::AddOption(QAction* action) {
+  auto* box = new QCheckBox(action->text(), this);
+  box->setObjectName(action->objectName() + QStringLiteral("Box"));
+  box->setToolTip(action->toolTip());
+  box->setChecked(action->isChecked());
+  connect(box, &QCheckBox::toggled, action, &QAction::setChecked);
+  connect(action, &QAction::toggled, box, &QCheckBox::setChecked);
+  choices_->addSpacing(16);
+  choices_->addWidget(box);
 }
 
 void FrequencyTableWindow::ZoomText(int steps) {

@@ -11,8 +11,10 @@
 #include "core/series_report.h"
 #include "ui/replace_question.h"
 
+class QAction;
 class QBoxLayout;
 class QComboBox;
+class QHBoxLayout;
 class QResizeEvent;
 class QScrollArea;
 class QKeyEvent;
@@ -39,6 +41,10 @@ class FrequencyTableWindow : public QWidget {
   void setSaveFileChooser(SaveFileChooser chooser) { chooseSaveFile_ = std::move(chooser); }
   void setReporter(Reporter reporter) { reporter_ = std::move(reporter); }
   void setReplaceQuestion(ReplaceQuestion ask) { askReplace_ = std::move(ask); }
+
+  // A choice of the main window that changes how the table counts, as a check box beside the
+  // table's own choices; the action stays the main window's.
+  void AddOption(QAction* action);
 
   // Shows the window as it is now and brings it to the front.
   void Open();
@@ -96,6 +102,7 @@ class FrequencyTableWindow : public QWidget {
   QComboBox* seriesChoice_ = nullptr;  // one series, or all side by side
   QComboBox* decimalsChoice_ = nullptr;
   QComboBox* valueDecimalsChoice_ = nullptr;  // the places of the 代表値; first the proposal
+  QHBoxLayout* choices_ = nullptr;            // the series line, where options join it
   QBoxLayout* tables_ = nullptr;              // the two tables, side by side or one above the other
   QScrollArea* scroll_ = nullptr;             // everything but the buttons
   QTableWidget* classes_ = nullptr;           // 階級 .. 累積相対度数

@@ -3,7 +3,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-#include "app/summary_text.h"
 #include "ui/twips.h"
 
 namespace dosu {
@@ -70,34 +69,17 @@ void SummaryPanel::paintEvent(QPaintEvent*) {
   PaintPrintedTexts(painter, surface_.texts(), font(), Placement());
 }
 
-namespace {
-
-std::u16string_view WithoutLeadingBlanks(std::u16string_view field) {
-  const std::size_t first = field.find_first_not_of(u" \u3000");
-  return first == std::u16string_view::npos ? std::u16string_view() : field.substr(first);
+void SummaryPanel::LayOut(const std::array<std::u16string, 3>& lines) {
+  surface_.fontPoints = fontPoints();
+  const SummaryRoom room{innerWidthTwips(), innerHeightTwips(), LineHeightTwips(),
+                         [this](std::u16string_view text) { return AdvanceTwips(text); }};
+  LayOutSummary(surface_, lines, room);
+  update();
 }
-
-}  // namespace
 
 void ShowSummary(SummaryPanel& panel, const std::array<std::u16string, 3>& lines) {
   panel.show();
-  panel.Clear();
-  for (int k = 1; k <= 3; ++k) {
-    const double f = panel.fontPoints();
-    const double h = panel.innerHeightTwips();
-    const double y = k * (h / 3) - 25 * f;
-    const std::u16string_view line = lines[static_cast<std::size_t>(k - 1)];
-    const std::u16string_view label = kSummaryLabels[static_cast<std::size_t>(k - 1)];
-    panel.SetPrintPosition(kSummaryLeftTwips, y);
-    if (!line.starts_with(label)) {
-      panel.Print(line, TextRole::SummaryLabel);
-      continue;
-    }
-    panel.Print(label, TextRole::SummaryLabel);
-    panel.SetPrintPosition(kSummaryLeftTwips + panel.AdvanceTwips(label) + kSummaryGapTwips, y);
-    panel.PrintRightAligned(WithoutLeadingBlanks(line.substr(label.size())), TextRole::SummaryValue,
-                            panel.innerWidthTwips() - kSummaryMarginTwips);
-  }
+  panel.LayOut(lines);
 }
 
 }  // namespace dosu

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/summary_layout.h"
 #include "chart/text_surface.h"
 #include "ui/printed_texts.h"
 #include "ui/twips.h"
@@ -29,6 +30,8 @@ class SummaryPanel : public QWidget {
              double roomEndTwips = kUnboundedTwips);
   // Prints a text that ends at roomEndTwips and may reach left to the print position.
   void PrintRightAligned(std::u16string_view text, TextRole role, double roomEndTwips);
+  // Clears the panel and prints the summary lines as the summary layout places them.
+  void LayOut(const std::array<std::u16string, 3>& lines);
 
   // The font size as designed: the window's zoom enlarges the font, not the numbers it prints by.
   double fontPoints() const { return font().pointSizeF() / ZoomOf(*this); }
@@ -54,17 +57,8 @@ class SummaryPanel : public QWidget {
   TextSurface surface_{0};
 };
 
-// Where the summary's texts stand: the words kSummaryLeftTwips inside the left edge, each
-// number right-aligned kSummaryMarginTwips inside the right edge and kept at least
-// kSummaryGapTwips clear of its words, narrowed where it would otherwise touch either.
-inline constexpr double kSummaryLeftTwips = 150;
-inline constexpr double kSummaryMarginTwips = 120;
-inline constexpr double kSummaryGapTwips = 100;
-
-// Shows the panel, clears it and prints the three summary lines (the smallest value, the
-// largest value and the largest series size), line k at the k-th third of the inner height
-// less 25 times the font size: the words of a line, then its number without the blanks that
-// padded it to the right.
+// Shows the panel and prints the three summary lines where the lesson's summary layout puts
+// them, in the panel's font.
 void ShowSummary(SummaryPanel& panel, const std::array<std::u16string, 3>& lines);
 
 }  // namespace dosu

@@ -8,9 +8,9 @@
 #include <QStyle>
 #include <QWidget>
 #include <algorithm>
-#include <array>
 #include <cmath>
 
+#include "app/zoom_steps.h"
 #include "ui/app_settings.h"
 #include "ui/twips.h"
 
@@ -18,9 +18,6 @@ namespace dosu {
 
 namespace {
 
-// The factors the zoom keys step through, as a browser's do.
-constexpr std::array<double, 14> kSteps = {0.5, 0.6,  0.67, 0.75, 0.8, 0.9, 1,
-                                           1.1, 1.25, 1.5,  1.75, 2,   2.5, 3};
 constexpr double kSame = 1e-6;
 
 const QString kSettingsKey = QStringLiteral("window/zoom");
@@ -58,7 +55,7 @@ WindowZoom::WindowZoom(QWidget& window, QWidget& surface, QSizeF layoutTwips)
   const double savedFactor = saved.toDouble(&isNumber);
   if (saved == kFitSetting) {
     mode_ = Mode::Fit;
-  } else if (isNumber && savedFactor >= kSteps.front() && savedFactor <= kSteps.back()) {
+  } else if (isNumber && savedFactor >= kZoomSteps.front() && savedFactor <= kZoomSteps.back()) {
     mode_ = Mode::Fixed;
     fixedFactor_ = savedFactor;
   }
@@ -71,19 +68,11 @@ void WindowZoom::Place(QWidget& control, QRectF twips, bool isSizedToText) {
   PlaceAt(placements_.back(), factor_);
 }
 
-void WindowZoom::ZoomIn() {
-  const auto next = std::find_if(kSteps.begin(), kSteps.end(),
-                                 [this](double step) { return step > factor_ + kSame; });
-  Choose(Mode::Fixed, next == kSteps.end() ? kSteps.back() : *next);
-}
+void WindowZoom::ZoomIn() { Choose(Mode::Fixed, ZoomedIn(factor_)); }
 
-void WindowZoom::ZoomOut() {
-  const auto next = std::find_if(kSteps.rbegin(), kSteps.rend(),
-                                 [this](double step) { return step < factor_ - kSame; });
-  Choose(Mode::Fixed, next == kSteps.rend() ? kSteps.front() : *next);
-}
+void WindowZoom::ZoomOut() { Choose(Mode::Fixed, ZoomedOut(factor_)); }
 
-void WindowZoom::ActualSize() { Choose(Mode::Fixed, 1); }
+void WindowZoom::ActualSize() { Choose(Mode::Fixed, kActualSizeZoom); }
 
 void WindowZoom::FitToWindow() { Choose(Mode::Fit, 1); }
 
@@ -93,7 +82,7 @@ double WindowZoom::FitFactor(QSizeF availablePx, QSizeF layoutPx) {
       std::min(availablePx.width() / layoutPx.width(), availablePx.height() / layoutPx.height());
   // Rounded down to a thousandth, so the rounded places of the controls never reach past the
   // edge; never smaller than the smallest step.
-  return std::max(kSteps.front(), std::floor(factor * 1000) / 1000);
+  return std::max(kZoomSteps.front(), std::floor(factor * 1000) / 1000);
 }
 
 bool WindowZoom::eventFilter(QObject* watched, QEvent* event) {

@@ -16,8 +16,10 @@
 #include "app/lesson.h"
 #include "app/printed_page.h"
 #include "app/sheet_names.h"
+#include "app/summary_layout.h"
 #include "app/table_status.h"
 #include "app/window_layout.h"
+#include "app/zoom_steps.h"
 #include "chart/palette.h"
 #include "chart/series_looks.h"
 #include "chart/series_runs.h"
@@ -58,6 +60,18 @@ val Outcome(const LessonOutcome& outcome) {
   out.set("workbookToShow",
           outcome.workbookToShow ? val(outcome.workbookToShow->string()) : val::null());
   return out;
+}
+
+// A printed text of the chart canvas or the summary; roomEnd null where nothing narrows it.
+val PrintedTextData(const PrintedText& t) {
+  val text = val::object();
+  text.set("text", Text(t.text));
+  text.set("x", t.xTwips);
+  text.set("y", t.yTwips);
+  text.set("points", t.points);
+  text.set("roomEnd", std::isfinite(t.roomEndTwips) ? val(t.roomEndTwips) : val::null());
+  text.set("isRightAligned", t.isRightAligned);
+  return text;
 }
 
 val Line(const LineObject& line) {
@@ -188,6 +202,7 @@ val WindowLayoutData() {
   out.set("canvasOuterWidthTwips", kCanvasOuterWidthTwips);
   out.set("canvasOuterHeightTwips", kCanvasOuterHeightTwips);
   out.set("canvasBorderTwips", kCanvasBorderPx * kTwipsPerDesignPixel);
+  out.set("actualSizeZoom", kActualSizeZoom);
   val controls = val::array();
   for (const ControlLayout& c : WindowControls()) {
     val control = val::object();
@@ -272,25 +287,26 @@ class WebLesson {
     return out;
   }
 
-  // The summary panel's lines where the panel prints them: line k at the k-th third of the
-  // inner height less 25 times the font size.
-  val summaryTexts() const {
+  // The summary's texts where the summary layout places them. measure(text, points) is how
+  // wide the page draws a text at a font size, in CSS pixels.
+  val summaryTexts(val measure) const {
     const ControlLayout& panel = *FindControl(u"Picture1");
     const double border = kCanvasBorderPx * kTwipsPerDesignPixel;
-    const double innerHeight = panel.place.height - 2 * border;
+    TextSurface surface(panel.fontPoints);
+    // Every line is placed anew, so the line height that moves the print position down after
+    // a print never shows.
+    const SummaryRoom room{panel.place.width - 2 * border, panel.place.height - 2 * border,
+                           panel.fontPoints * kTwipsPerPoint, [&](std::u16string_view text) {
+                             return measure(Text(text), panel.fontPoints).as<double>() *
+                                    kTwipsPerDesignPixel;
+                           }};
+    LayOutSummary(surface, lesson_.screen().summaryLines, room);
     val texts = val::array();
-    const auto& lines = lesson_.screen().summaryLines;
-    for (std::size_t k = 1; k <= lines.size(); ++k) {
-      val text = val::object();
-      text.set("text", Text(lines[k - 1]));
-      text.set("x", 150);
-      text.set("y", static_cast<double>(k) * (innerHeight / 3) - 25 * panel.fontPoints);
-      text.set("points", panel.fontPoints);
-      // A line that would run past the inner area's right edge is narrowed to end there.
-      text.set("roomEnd", panel.place.width - 2 * border);
-      texts.call<void>("push", text);
-    }
-    return texts;
+    for (const PrintedText& t : surface.texts()) texts.call<void>("push", PrintedTextData(t));
+    val out = val::object();
+    out.set("innerWidthTwips", room.innerWidthTwips);
+    out.set("texts", texts);
+    return out;
   }
 
   // The chart canvas as the model holds it: the axes, ticks and grid lines one by one, the
@@ -341,16 +357,7 @@ class WebLesson {
     }
     out.set("runs", runs);
     val texts = val::array();
-    for (const PrintedText& t : chart.canvas.texts()) {
-      val text = val::object();
-      text.set("text", Text(t.text));
-      text.set("x", t.xTwips);
-      text.set("y", t.yTwips);
-      text.set("points", t.points);
-      text.set("roomEnd", std::isfinite(t.roomEndTwips) ? val(t.roomEndTwips) : val::null());
-      text.set("isRightAligned", t.isRightAligned);
-      texts.call<void>("push", text);
-    }
+    for (const PrintedText& t : chart.canvas.texts()) texts.call<void>("push", PrintedTextData(t));
     out.set("texts", texts);
     return out;
   }
@@ -408,6 +415,8 @@ class WebLesson {
 
 EMSCRIPTEN_BINDINGS(dosu) {
   emscripten::function("windowLayout", &WindowLayoutData);
+  emscripten::function("zoomedIn", &ZoomedIn);
+  emscripten::function("zoomedOut", &ZoomedOut);
   emscripten::class_<WebLesson>("Lesson")
       .constructor<const std::string&>()
       .function("chooseSheet", &WebLesson::chooseSheet)

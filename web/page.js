@@ -17,6 +17,7 @@ const page = {
   shippedPath: '/' + SHIPPED_WORKBOOK_NAME,
   tableSeries: -1,
   openFiles: 0,
+  zoom: 1,               // Ctrl+plus and Ctrl+minus, on top of the fit to the stage
 };
 
 const $ = (id) => document.getElementById(id);
@@ -105,15 +106,22 @@ function makeControl(c) {
   }
 }
 
-// The window is drawn at one scale, as large as the stage holds.
+// The window is drawn at one scale, as large as the stage holds, times the zoom the keys chose;
+// a window zoomed beyond the stage scrolls.
 function fitWindow() {
   const stage = $('stage');
   const form = $('form1');
   const w = page.layout.innerWidthTwips / TWIPS_PER_PX;
   const h = page.layout.innerHeightTwips / TWIPS_PER_PX;
-  const factor = Math.min(stage.clientWidth / w, stage.clientHeight / h);
+  stage.classList.toggle('zoomed', page.zoom > page.layout.actualSizeZoom);
+  const factor = Math.min(stage.clientWidth / w, stage.clientHeight / h) * page.zoom;
   form.style.transform = `scale(${factor})`;
   form.style.left = `${Math.max(0, (stage.clientWidth - w * factor) / 2)}px`;
+}
+
+function zoomTo(zoom) {
+  page.zoom = zoom;
+  fitWindow();
 }
 
 function setShown(name, isShown) {
@@ -146,27 +154,48 @@ function show() {
   if ($('tableDialog').open) showTable();
 }
 
+function summaryLine(text, points) {
+  const div = document.createElement('div');
+  div.className = 'line';
+  div.textContent = text;
+  div.style.fontSize = `${points * PX_PER_POINT}px`;
+  return div;
+}
+
+// The summary's words and numbers apart, where the summary layout places them: a number ends
+// at its room's end and is narrowed where it would reach left past its place.
 function showSummary(lines) {
   const panel = page.controls.Picture1;
   panel.replaceChildren();
-  for (const line of page.lesson.summaryTexts()) {
-    const div = document.createElement('div');
-    div.className = 'line';
-    div.textContent = line.text;
-    div.style.left = px(line.x);
-    div.style.top = px(line.y);
-    div.style.fontSize = `${line.points * PX_PER_POINT}px`;
+  const measure = (text, points) => {
+    const probe = summaryLine(text, points);
+    panel.append(probe);
+    const widthPx = probe.offsetWidth;
+    probe.remove();
+    return widthPx;
+  };
+  const summary = page.lesson.summaryTexts(measure);
+  for (const t of summary.texts) {
+    const div = summaryLine(t.text, t.points);
+    div.style.top = px(t.y);
     panel.append(div);
-    fitToRoom(div, (line.roomEnd - line.x) / TWIPS_PER_PX);
+    if (t.isRightAligned) {
+      div.classList.add('value');
+      div.style.right = px(summary.innerWidthTwips - t.roomEnd);
+      fitToRoom(div, (t.roomEnd - t.x) / TWIPS_PER_PX, '100% 0');
+    } else {
+      div.style.left = px(t.x);
+      if (t.roomEnd !== null) fitToRoom(div, (t.roomEnd - t.x) / TWIPS_PER_PX);
+    }
   }
   panel.setAttribute('aria-label', ['データのまとめ', ...lines].join(' '));
 }
 
 // Narrows a text that would run past the end of its room, keeping its height.
-function fitToRoom(element, roomPx) {
+function fitToRoom(element, roomPx, origin = '0 0') {
   const widthPx = element.scrollWidth;
   if (roomPx > 0 && widthPx > roomPx) {
-    element.style.transformOrigin = '0 0';
+    element.style.transformOrigin = origin;
     element.style.transform = `scaleX(${roomPx / widthPx})`;
   }
 }
@@ -346,6 +375,16 @@ function wireCommands() {
       event.preventDefault();
       $('monochrome').checked = !$('monochrome').checked;
       show();
+    } else if (ctrl && ['+', '=', ';'].includes(event.key)) {
+      // Plus is shifted on most keyboards: Ctrl+= and (Japanese keyboards) Ctrl+; count too.
+      event.preventDefault();
+      zoomTo(page.module.zoomedIn(page.zoom));
+    } else if (ctrl && event.key === '-') {
+      event.preventDefault();
+      zoomTo(page.module.zoomedOut(page.zoom));
+    } else if (ctrl && event.key === '0') {
+      event.preventDefault();
+      zoomTo(page.layout.actualSizeZoom);
     } else if (event.key === 'F1') {
       event.preventDefault();
       $('helpDialog').showModal();

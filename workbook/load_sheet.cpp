@@ -35,10 +35,16 @@ Result<void, WorkbookError> LoadSheet(const fs::path& workbook, std::u16string_v
 Result<void, WorkbookError> LoadSheet(const fs::path& workbook, std::u16string_view sheetName,
                                       SeriesStore& store, xlsx::SheetCells& cellsRead) {
   auto cells = xlsx::ReadSheetFromFile(workbook, sheetName);
-  if (!cells.ok()) return DescribeReadError(cells.error(), DisplayPath(workbook), sheetName);
+  if (!cells.ok()) return DescribeReadError(cells.error(), FullDisplayPath(workbook), sheetName);
   cellsRead = cells.value();
   FillStore(std::move(cells.value()), store);
   return {};
+}
+
+Result<std::vector<std::u16string>, WorkbookError> ListSheets(const fs::path& workbook) {
+  auto names = xlsx::ReadSheetNamesFromFile(workbook);
+  if (!names.ok()) return DescribeReadError(names.error(), FullDisplayPath(workbook), {});
+  return std::move(names.value());
 }
 
 }  // namespace dosu

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/result.h"
 #include "core/series_store.h"
@@ -37,5 +38,10 @@ Result<void, WorkbookError> LoadSheet(const std::filesystem::path& workbook,
 Result<void, WorkbookError> LoadSheet(const std::filesystem::path& workbook,
                                       std::u16string_view sheetName, SeriesStore& store,
                                       xlsx::SheetCells& cellsRead);
+
+// The names of every sheet of the workbook, in its order; a workbook that can't be read gives
+// the same error as a load.
+Result<std::vector<std::u16string>, WorkbookError> ListSheets(
+    const std::filesystem::path& workbook);
 
 }  // namespace dosu

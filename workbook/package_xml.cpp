@@ -44,7 +44,8 @@ void WorkbookSheetsParser::startElement(std::string_view localName,
   // r:id lies in the relationships namespace; the transitional and strict URIs both end so.
   const auto id = attributes.namespaced("/relationships", "id");
   if (!name || !id) return;
-  if (Utf8ToUtf16(*name) != sheetName_) return;
+  names_.push_back(Utf8ToUtf16(*name));
+  if (names_.back() != sheetName_) return;
   if (relationshipId_) isNameRepeated_ = true;
   if (!relationshipId_) relationshipId_ = std::string(*id);
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "workbook/xml_reader.h"
 
@@ -62,6 +63,8 @@ class WorkbookSheetsParser : public XmlHandler {
   bool isNameRepeated() const { return isNameRepeated_; }
   // Whether the part is something other than a workbook part.
   bool isNotWorkbook() const { return isNotWorkbook_; }
+  // Every sheet's name, in the workbook's order.
+  const std::vector<std::u16string>& names() const { return names_; }
 
  private:
   std::u16string sheetName_;
@@ -70,6 +73,7 @@ class WorkbookSheetsParser : public XmlHandler {
   bool inSheets_ = false;
   bool isNameRepeated_ = false;
   std::optional<std::string> relationshipId_;
+  std::vector<std::u16string> names_;
 };
 
 }  // namespace dosu::xlsx

@@ -42,8 +42,10 @@ bool StartsLikeZip(std::string_view firstBytes) {
   return firstBytes.starts_with("PK\x03\x04") || firstBytes.starts_with("PK\x05\x06");
 }
 
-Result<SheetCells> ReadFromPackage(Result<std::unique_ptr<ZipPackage>> package,
-                                   std::string_view firstBytes, std::u16string_view sheetName) {
+// The package, or why there is none: a zip archive that cannot be opened is damaged when it
+// starts like one, and some other kind of file otherwise.
+Result<std::unique_ptr<ZipPackage>> CheckedPackage(Result<std::unique_ptr<ZipPackage>> package,
+                                                   std::string_view firstBytes) {
   if (!package.ok()) {
     ReadError error = package.error();
     if (error.problem == ReadProblem::NotAZip && StartsLikeZip(firstBytes)) {
@@ -51,13 +53,12 @@ Result<SheetCells> ReadFromPackage(Result<std::unique_ptr<ZipPackage>> package,
     }
     return error;
   }
-  return ReadSheetCells(*package.value(), sheetName);
+  return package;
 }
 
 }  // namespace
 
-Result<SheetCells> ReadSheetFromFile(const std::filesystem::path& path,
-                                     std::u16string_view sheetName) {
+Result<std::unique_ptr<ZipPackage>> OpenPackageFile(const std::filesystem::path& path) {
   auto opened = ReadOnlyFile::Open(path);
   if (!opened.ok()) return ReadError{OpenProblem(opened.error())};
   ReadOnlyFile& file = opened.value();
@@ -82,7 +83,20 @@ Result<SheetCells> ReadSheetFromFile(const std::filesystem::path& path,
     return CompoundFileError(scan.found());
   }
   const std::string head(chunk->substr(0, 4));
-  return ReadFromPackage(ZipPackage::OpenFile(std::move(file)), head, sheetName);
+  return CheckedPackage(ZipPackage::OpenFile(std::move(file)), head);
+}
+
+Result<SheetCells> ReadSheetFromFile(const std::filesystem::path& path,
+                                     std::u16string_view sheetName) {
+  auto package = OpenPackageFile(path);
+  if (!package.ok()) return package.error();
+  return ReadSheetCells(*package.value(), sheetName);
+}
+
+Result<std::vector<std::u16string>> ReadSheetNamesFromFile(const std::filesystem::path& path) {
+  auto package = OpenPackageFile(path);
+  if (!package.ok()) return package.error();
+  return ReadSheetNames(*package.value());
 }
 
 Result<SheetCells> ReadSheetFromBuffer(std::string_view bytes, std::u16string_view sheetName) {
@@ -91,7 +105,9 @@ Result<SheetCells> ReadSheetFromBuffer(std::string_view bytes, std::u16string_vi
     scan.Feed(bytes);
     return CompoundFileError(scan.found());
   }
-  return ReadFromPackage(ZipPackage::OpenBuffer(bytes), bytes, sheetName);
+  auto package = CheckedPackage(ZipPackage::OpenBuffer(bytes), bytes);
+  if (!package.ok()) return package.error();
+  return ReadSheetCells(*package.value(), sheetName);
 }
 
 }  // namespace dosu::xlsx

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "workbook/read_error.h"
 #include "workbook/sheet_cells.h"
@@ -16,6 +18,10 @@ namespace dosu::xlsx {
 // rather than "not a zip archive".
 Result<SheetCells> ReadSheetFromFile(const std::filesystem::path& path,
                                      std::u16string_view sheetName);
+
+// The names of every worksheet of a workbook file, in the workbook's order, opened and checked
+// as for reading a sheet.
+Result<std::vector<std::u16string>> ReadSheetNamesFromFile(const std::filesystem::path& path);
 
 // The same from the bytes of a workbook held in memory.
 Result<SheetCells> ReadSheetFromBuffer(std::string_view bytes, std::u16string_view sheetName);

@@ -141,6 +141,17 @@ Result<void> ParsePart(const ZipPackage& package, std::string_view part, XmlHand
   return {};
 }
 
+Result<std::vector<std::u16string>> ReadSheetNames(const ZipPackage& package) {
+  auto workbook = FindWorkbookPart(package);
+  if (!workbook.ok()) return workbook.error();
+  WorkbookSheetsParser sheets({});
+  if (auto parsed = ParsePart(package, workbook.value(), sheets); !parsed.ok()) {
+    return parsed.error();
+  }
+  if (sheets.isNotWorkbook()) return NotThePart(workbook.value(), "ブックの本体");
+  return sheets.names();
+}
+
 Result<SheetCells> ReadSheetCells(const ZipPackage& package, std::u16string_view sheetName) {
   auto workbook = FindWorkbookPart(package);
   if (!workbook.ok()) return workbook.error();

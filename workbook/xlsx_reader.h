@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "workbook/read_error.h"
 #include "workbook/sheet_cells.h"
@@ -13,6 +15,9 @@ namespace dosu::xlsx {
 // the relationships from the package to the workbook part and from there to the sheet, so no
 // part name is assumed.
 Result<SheetCells> ReadSheetCells(const ZipPackage& package, std::u16string_view sheetName);
+
+// The names of every worksheet, in the workbook's order.
+Result<std::vector<std::u16string>> ReadSheetNames(const ZipPackage& package);
 
 // Streams one part through an XML handler. A part that is not well-formed, or is refused, gives
 // BadXml; the handler's own findings are for the caller to look at.

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <limits>
 
 #include "app/lesson.h"
+#include "core/utf.h"
+#include "platform/path_text.h"
+#include "tests/common/temp_folder.h"
 #include "tests/common/test_workbook.h"
 
 namespace dosu {
@@ -20,9 +22,7 @@ constexpr double kBlank = std::numeric_limits<double>::quiet_NaN();
 class LessonCheckTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/dosu-lesson-check-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
+    dir_ = test::MakeFreshFolder("dosu-lesson-check-");
     test::TestSheet sample;
     sample.name = "サンプル";
     sample.title = "テストの得点";
@@ -104,6 +104,16 @@ TEST_F(LessonCheckTest, TheHistogramFollowsTheChosenSeriesAndEveryDraw) {
   lesson.ShowHistogram(std::nullopt);
   EXPECT_TRUE(lesson.chart().histogramBars.empty());
   EXPECT_EQ(lesson.histogramSeries(), std::nullopt);
+}
+
+// A workbook named from the program's folder is named in full in the message, as the user
+// cannot know which folder a relative name meant.
+TEST(LessonLoadMessage, NamesAMissingWorkbookByItsFullPath) {
+  const fs::path relative = fs::path("dosu-no-such-folder") / "データ.xlsx";
+  Lesson lesson(relative);
+  const std::u16string message = lesson.Load().message;
+  EXPECT_NE(message.find(DisplayPath(fs::absolute(relative))), std::u16string::npos)
+      << Utf16ToUtf8(message);
 }
 
 }  // namespace

@@ -257,3 +257,36 @@ TEST(HorizontalScale, ALabelsInkBeginsAfterItsBlankAndIsNeverGuessedNarrowerThan
 
 }  // namespace
 }  // namespace dosu
+
+namespace dosu {
+namespace {
+
+TEST(HorizontalScale, TheBoundaryThatClosesTheLastClassSaysIka) {
+  for (const int closedClass : {-1, 9}) {
+    SCOPED_TRACE("closed class " + std::to_string(closedClass));
+    ChartModel chart = ReadyModel();
+    Analysis a = CountedAnalysis(10, 0, 10);
+    a.closedClass = closedClass;
+    ASSERT_TRUE(
+        DrawChart(chart, SeriesStore{}, a, FrequencyMode::Absolute, kDesignInnerWidthTwips));
+    // The labels keep their texts and places: boundary 10 is the value 100 and 9 is 90.
+    const float tick10 = static_cast<float>(chart.originX + 10 * chart.columnWidth);
+    const auto closing = TextAt(chart.canvas, tick10 - 450, 7600);
+    ASSERT_TRUE(closing);
+    EXPECT_EQ(Narrow(closing->text), " 100");
+    const auto below =
+        TextAt(chart.canvas, static_cast<float>(chart.originX + 9 * chart.columnWidth - 300), 7600);
+    ASSERT_TRUE(below);
+    EXPECT_EQ(Narrow(below->text), " 90");
+    // 「以下」 centred under the tick of 100, in the unit's size, only for a closed class.
+    const auto word = TextAt(chart.canvas, tick10 - 280, 7950);
+    EXPECT_EQ(word.has_value(), closedClass >= 0);
+    if (word) {
+      EXPECT_TRUE(word->text == u"以下");
+      EXPECT_EQ(word->points, 14);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dosu

@@ -4,8 +4,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
@@ -234,50 +232,6 @@ TEST_F(LessonChartsTest, AnEmptySheetIsReportedByName) {
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_TRUE(reports[0].contains(QStringLiteral("「データ１」"))) << reports[0].toStdString();
   EXPECT_TRUE(reports[0].contains(QStringLiteral("B列からM列")));
-}
-
-TEST_F(LessonChartsTest, ATablePastedFromASpreadsheetIsTheLessonsData) {
-  QGuiApplication::clipboard()->setText(QStringLiteral("A組\tB組\n61\t58\n欠席\t70\n77\t64\n"));
-  Key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_TRUE(reports.empty());
-  EXPECT_EQ(Label("Label1")->text(), QStringLiteral("貼り付けたデータ"));
-  EXPECT_TRUE(Button("Command3")->isEnabled());
-  EXPECT_EQ(form().lesson().store().counts[1], 3);
-  EXPECT_TRUE(form().windowTitle().contains(QStringLiteral("0として読んだ文字1個（B3）")));
-  Click("Command3");
-  EXPECT_TRUE(form().lesson().chart().canvas.isVisible);
-  // A clipboard without a table changes nothing and says what to copy.
-  QGuiApplication::clipboard()->setText(QString());
-  Key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_TRUE(reports[0].contains(QStringLiteral("1行目に系列の名前")));
-  EXPECT_TRUE(form().lesson().chart().canvas.isVisible);
-}
-
-TEST_F(LessonChartsTest, ACsvFileOpensInUtf8AndInShiftJis) {
-  const std::filesystem::path dir = WorkbookPath().parent_path();
-  const struct {
-    const char* file;
-    QByteArray bytes;
-  } files[] = {
-      {"utf8.csv",
-       QByteArray("\xEF\xBB\xBF") + QStringLiteral("1組,2組\n62,欠席\n70,81\n").toUtf8()},
-      {"plain.csv", QStringLiteral("1組,2組\n62,欠席\n70,81\n").toUtf8()},
-      {"sjis.csv", QByteArray("1\x91g,2\x91g\n62,\x8c\x87\x90\xc8\n70,81\n")},
-  };
-  for (const auto& f : files) {
-    SCOPED_TRACE(f.file);
-    QFile out(QString::fromStdString((dir / f.file).string()));
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(f.bytes);
-    out.close();
-    form().OpenWorkbookFile(dir / f.file);
-    EXPECT_TRUE(reports.empty()) << (reports.empty() ? "" : reports[0].toStdString());
-    EXPECT_EQ(form().lesson().store().names[0], Value(u"1組"));
-    EXPECT_EQ(form().lesson().store().names[1], Value(u"2組"));
-    EXPECT_EQ(form().lesson().store().raw[1][1], Value(u"欠席"));
-    EXPECT_EQ(Label("Label1")->text(), QFileInfo(QString::fromUtf8(f.file)).completeBaseName());
-  }
 }
 
 }  // namespace

@@ -28,8 +28,10 @@ function assertSamePolygons(pagePolygons, desktopPolygons) {
 async function assertSummary(page, sheet) {
   const store = h.inspectJson(['--json', h.workbook, sheet]);
   const values = store.values.flat();
-  const lines = await page.locator('#Picture1 .line').allTextContents();
-  assert.equal(lines.length, 3);
+  // Each line is printed as its words and, apart, its number.
+  const texts = await page.locator('#Picture1 .line').allTextContents();
+  assert.equal(texts.length, 6);
+  const lines = [0, 2, 4].map((k) => texts[k] + texts[k + 1]);
   const number = (line, label) => {
     assert.ok(line.startsWith(label), `${line} starts with ${label}`);
     return Number(h.narrow(line.slice(label.length)));

@@ -239,3 +239,63 @@ describe('the monochrome look', () => {
     await context.close();
   });
 });
+
+describe('the zoom keys', () => {
+  for (const screen of [{ name: 'laptop-1366x768', width: 1366, height: 768 },
+                        { name: 'ipad-1180x820', width: 1180, height: 820 }]) {
+    it(`${screen.name}: Ctrl+plus and Ctrl+minus step the whole window through the zoom factors, Ctrl+0 fits it again`, async () => {
+      const { context, page } = await h.openPage(env, { viewport: { width: screen.width, height: screen.height } });
+      const c = h.controls(page);
+      const widthOf = async () => (await c.load.boundingBox()).width;
+      const fitted = await widthOf();
+      await page.keyboard.press('Control+Equal');
+      assert.ok(Math.abs(await widthOf() / fitted - 1.1) < 0.01, 'one step up is 110 %');
+      await page.keyboard.press('Control+Equal');
+      assert.ok(Math.abs(await widthOf() / fitted - 1.25) < 0.01, 'the next is 125 %');
+      // Zoomed beyond the stage, the window scrolls to the controls it no longer shows.
+      const exit = page.getByRole('button', { name: '終了' });
+      await exit.scrollIntoViewIfNeeded();
+      const box = await exit.boundingBox();
+      assert.ok(box.x + box.width <= screen.width && box.y + box.height <= screen.height,
+                '終了 can be reached');
+      await page.screenshot({ path: h.shotPath(`${screen.name}-zoomed.png`) });
+      await page.keyboard.press('Control+0');
+      assert.ok(Math.abs(await widthOf() / fitted - 1) < 0.001, 'Ctrl+0 fits the window again');
+      await page.keyboard.press('Control+Minus');
+      assert.ok(Math.abs(await widthOf() / fitted - 0.9) < 0.01, 'one step down is 90 %');
+      assert.deepEqual(page.errors, []);
+      await context.close();
+    });
+  }
+});
+
+describe('the summary', () => {
+  it('prints each line as its words at the left and its number right-aligned inside the margin, as the desktop does', async () => {
+    const { context, page } = await h.openPage(env, { viewport: { width: 1366, height: 768 } });
+    const c = h.controls(page);
+    await c.sheet('データ２').click();
+    await c.load.click();
+    const panel = await c.summary.boundingBox();
+    const scale = panel.width / await c.summary.evaluate((e) => e.offsetWidth);
+    const border = 1 * scale;
+    const rights = [];
+    for (const words of ['最小値', '最大値', '最大の度数']) {
+      const label = await c.summary.getByText(words, { exact: true }).boundingBox();
+      // 150 twips, ten pixels, inside the border.
+      assert.ok(Math.abs(label.x - panel.x - border - 10 * scale) < 1, `${words} starts at its place`);
+      const number = c.summary.locator('.value').nth(rights.length);
+      assert.match(await number.textContent(), /^[－０-９．]+$/, `${words} has its number apart`);
+      const box = await number.boundingBox();
+      assert.ok(box.x >= label.x + label.width + 100 / 15 * scale - 1, `${words}: the number keeps clear of its words`);
+      assert.ok(Math.abs(box.y - label.y) < 1, `${words}: the number is on the words' line`);
+      rights.push(box.x + box.width);
+    }
+    // 120 twips, eight pixels, inside the right border, the same for all three numbers.
+    for (const right of rights) {
+      assert.ok(Math.abs(panel.x + panel.width - border - 8 * scale - right) < 1, `a number ends at ${right}`);
+    }
+    await page.screenshot({ path: h.shotPath('laptop-1366x768-summary.png') });
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+});
