@@ -148,7 +148,7 @@ Result<std::vector<std::u16string>> ReadSheetNames(const ZipPackage& package) {
   if (auto parsed = ParsePart(package, workbook.value(), sheets); !parsed.ok()) {
     return parsed.error();
   }
-  if (sheets.isNotWorkbook()) return NotThePart(workbook.value(), "ブックの本体");
+  if (sheets.isNotWorkbook()) return NotThePart(workbook.value(), Finding::NotWorkbookBody);
   return sheets.names();
 }
 
