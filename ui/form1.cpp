@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <exception>
 
+#include "app/data_guide.h"
 #include "ui/chart_output_commands.h"
 #include "ui/chart_view.h"
 #include "ui/desktop_opener.h"
@@ -112,9 +113,7 @@ void Form1::OnHint() {
   const QString path = PathText(*outcome.workbookToShow);
   // Without a spreadsheet program the layout is shown inside the program instead.
   if (!opener_(QUrl::fromLocalFile(path))) {
-    ShowDataLayout(QStringLiteral("データのファイル「%1」を開くプログラムが見つからないため、"
-                                  "シートの作り方をここに示します。")
-                       .arg(path));
+    ShowDataLayout(ToQString(NoProgramNotice(path.toStdU16String())));
   }
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/class_steps.h"
+#include "app/data_guide.h"
 #include "app/lesson.h"
 #include "app/printed_page.h"
 #include "app/sheet_names.h"
@@ -362,6 +363,44 @@ class WebLesson {
     return out;
   }
 
+  // 「データの作り方」 over the workbook that comes with the page, whose sample sheet is laid out
+  // as the guide says; a workbook of one's own need not be.
+  val dataGuide() const {
+    const DataGuide guide = BuildDataGuide(home_);
+    val out = val::object();
+    out.set("title", Text(guide.title));
+    out.set("description", Text(guide.description));
+    out.set("caption", Text(guide.caption));
+    out.set("cellsName", Text(guide.cellsName));
+    out.set("rulesName", Text(guide.rulesName));
+    val columns = val::array();
+    for (const std::u16string& name : guide.columnNames) columns.call<void>("push", Text(name));
+    out.set("columnNames", columns);
+    val rows = val::array();
+    for (const std::vector<GuideCell>& row : guide.cells) {
+      val cells = val::array();
+      for (const GuideCell& cell : row) {
+        val c = val::object();
+        c.set("text", Text(cell.text));
+        c.set("isValue", cell.role == GuideCellRole::Value);
+        c.set("colour", val(Hex(GuideCellColour(cell.role))));
+        cells.call<void>("push", c);
+      }
+      rows.call<void>("push", cells);
+    }
+    out.set("cells", rows);
+    val rules = val::array();
+    for (const GuideRule& rule : guide.rules) {
+      val r = val::object();
+      r.set("place", Text(rule.place));
+      r.set("text", Text(rule.text));
+      rules.call<void>("push", r);
+    }
+    out.set("rules", rules);
+    out.set("closing", Text(guide.closing));
+    return out;
+  }
+
   // The 度数分布表 and 代表値 of the chart on screen: series -1 for every present series side
   // by side, else that one series; relativeDecimals 2 or 3.
   val table(int series, int relativeDecimals) const {
@@ -429,7 +468,8 @@ EMSCRIPTEN_BINDINGS(dosu) {
       .function("screen", &WebLesson::screen)
       .function("chart", &WebLesson::chart)
       .function("summaryTexts", &WebLesson::summaryTexts)
-      .function("table", &WebLesson::table);
+      .function("table", &WebLesson::table)
+      .function("dataGuide", &WebLesson::dataGuide);
 }
 
 }  // namespace dosu

@@ -253,9 +253,19 @@ function wireWindow() {
   }
 }
 
-// The hint shows the workbook's sample sheet in the spreadsheet program: on the web, the
-// workbook is handed to the device, which opens it in its own spreadsheet app.
+// The hint shows the workbook's sample sheet in a spreadsheet program on the desktop; a browser
+// has none, so the page shows how a sheet is laid out, with the workbook to save beside it.
 function showHint() {
+  const outcome = page.lesson.checkHint();
+  if (outcome.message) {
+    tell(outcome.message);
+    return;
+  }
+  showDataGuide();
+}
+
+// The workbook of the hint, handed to the device, which may open it in a spreadsheet app.
+function downloadWorkbook() {
   const outcome = page.lesson.checkHint();
   if (outcome.message) {
     tell(outcome.message);
@@ -355,6 +365,8 @@ function wireCommands() {
   $('printChart').addEventListener('click', printChart);
   $('fullScreen').addEventListener('click', fullScreen);
   $('showHelp').addEventListener('click', () => $('helpDialog').showModal());
+  $('showGuide').addEventListener('click', showDataGuide);
+  $('downloadWorkbook').addEventListener('click', downloadWorkbook);
   $('monochrome').addEventListener('change', show);
   $('restart').addEventListener('click', restart);
   document.addEventListener('keydown', (event) => {

@@ -15,16 +15,20 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <algorithm>
 #include <memory>
 
+#include "app/data_guide.h"
+#include "core/utf.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/app_settings.h"
 #include "ui/chart_projector.h"
 #include "ui/data_layout_page.h"
 #include "ui/frequency_table_window.h"
 #include "ui/help_window.h"
+#include "ui/qt_text.h"
 #include "ui/twips.h"
 
 namespace dosu::test {
@@ -369,6 +373,53 @@ TEST_F(ClassroomTest, HelpOpensTheDataLayoutWithTheSampleSheetsRules) {
                            "サンプル", "データ５"}) {
     EXPECT_TRUE(rules.contains(QString::fromUtf8(rule))) << rule << "\n" << rules.toStdString();
   }
+  QTest::keyClick(page, Qt::Key_Escape);
+  EXPECT_FALSE(page->isVisible());
+  help->close();
+}
+
+TEST_F(ClassroomTest, TheDataLayoutShowsTheLessonsCellsColoursAndRules) {
+  Command(Qt::Key_F1);
+  auto* help = form().findChild<HelpWindow*>();
+  ASSERT_NE(help, nullptr);
+  QTest::mouseClick(help->findChild<QPushButton*>(QStringLiteral("showDataLayout")),
+                    Qt::LeftButton);
+  auto* page = form().findChild<DataLayoutPage*>();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+  const DataGuide guide = BuildDataGuide(WorkbookPath());
+  EXPECT_EQ(page->windowTitle(), ToQString(guide.title));
+  const auto* cells = page->findChild<QTableWidget*>(QStringLiteral("sampleCells"));
+  ASSERT_NE(cells, nullptr);
+  ASSERT_EQ(cells->rowCount(), static_cast<int>(guide.cells.size()));
+  ASSERT_EQ(cells->columnCount(), static_cast<int>(guide.columnNames.size()));
+  EXPECT_EQ(cells->item(0, 0)->text(), QStringLiteral("小テストの点数"));
+  for (int c = 0; c < cells->columnCount(); ++c) {
+    EXPECT_EQ(cells->horizontalHeaderItem(c)->text(), ToQString(guide.columnNames[c]));
+  }
+  for (int r = 0; r < cells->rowCount(); ++r) {
+    for (int c = 0; c < cells->columnCount(); ++c) {
+      const GuideCell& cell = guide.cells[r][c];
+      const QTableWidgetItem* item = cells->item(r, c);
+      EXPECT_EQ(item->text(), ToQString(cell.text)) << r << "," << c;
+      const Rgb rgb = GuideCellColour(cell.role);
+      EXPECT_EQ(item->background().color(), QColor(rgb.red, rgb.green, rgb.blue)) << r << "," << c;
+      EXPECT_EQ(item->textAlignment() == static_cast<int>(Qt::AlignRight | Qt::AlignVCenter),
+                cell.role == GuideCellRole::Value)
+          << r << "," << c;
+    }
+  }
+  // The whole corner shows at once: no cell is scrolled out of view.
+  const QRect last =
+      cells->visualItemRect(cells->item(cells->rowCount() - 1, cells->columnCount() - 1));
+  EXPECT_TRUE(cells->viewport()->rect().contains(last)) << "the picture is not cut";
+  const QString rules = page->RulesText();
+  for (const GuideRule& rule : guide.rules) {
+    EXPECT_TRUE(rules.contains(ToQString(rule.place).toHtmlEscaped())) << Utf16ToUtf8(rule.place);
+    EXPECT_TRUE(rules.contains(ToQString(rule.text).toHtmlEscaped())) << Utf16ToUtf8(rule.text);
+  }
+  EXPECT_TRUE(rules.contains(ToQString(guide.closing).toHtmlEscaped()));
+  page->grab().save(QStringLiteral("data_layout_page_from_help.png"));
   QTest::keyClick(page, Qt::Key_Escape);
   EXPECT_FALSE(page->isVisible());
   help->close();

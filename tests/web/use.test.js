@@ -299,3 +299,54 @@ describe('the summary', () => {
     await context.close();
   });
 });
+
+describe('the sheet layout', () => {
+  const screens = [
+    { name: 'laptop-1366x768', viewport: { width: 1366, height: 768 } },
+    { name: 'ipad-1180x820', viewport: { width: 1180, height: 820 }, hasTouch: true },
+  ];
+  for (const screen of screens) {
+    it(`${screen.name}: the hint shows how a sheet is made, with the sample's own cells; Esc closes it`, async () => {
+      const { context, page } = await h.openPage(env, screen);
+      const act = (locator) => (screen.hasTouch ? locator.tap() : locator.click());
+      await act(page.getByRole('button', { name: 'データ作成のヒント' }));
+      const guide = page.getByRole('dialog', { name: 'データの作り方' });
+      await guide.waitFor();
+      const sample = h.inspectJson(['--json', h.workbook, 'サンプル']);
+      const cells = guide.getByRole('table', { name: 'サンプルのシートのセル' });
+      assert.equal(await cells.getByRole('cell').first().textContent(), sample.title);
+      assert.equal(await cells.getByRole('cell', { name: sample.names[0], exact: true }).count(), 1,
+                   'row 1 holds the first name');
+      const rules = guide.getByRole('table', { name: 'シートの作り方の決まり' });
+      const valuesRule = await rules.getByRole('row', { name: /2行目から下/ }).textContent();
+      assert.ok(valuesRule.includes('500') && valuesRule.includes('最初の空のセル'), valuesRule);
+      assert.ok((await rules.getByRole('row', { name: /1行目/ }).textContent()).includes('12'));
+      const box = await guide.boundingBox();
+      assert.ok(box.y >= 0 && box.x + box.width <= screen.viewport.width, 'the page is in view');
+      await page.screenshot({ path: h.shotPath(`${screen.name}-data-layout.png`) });
+      const [download] = await Promise.all([
+        page.waitForEvent('download'),
+        act(guide.getByRole('button', { name: 'データのブックを保存' }))]);
+      assert.deepEqual(fs.readFileSync(await download.path()), fs.readFileSync(h.workbook));
+      await page.keyboard.press('Escape');
+      await guide.waitFor({ state: 'hidden' });
+      assert.deepEqual(page.errors, []);
+      await context.close();
+    });
+  }
+
+  it('opens from 使い方 (F1) too', async () => {
+    const { context, page } = await h.openPage(env);
+    await page.keyboard.press('F1');
+    const help = page.getByRole('dialog', { name: '使い方' });
+    await help.waitFor();
+    await help.getByRole('button', { name: 'データの作り方' }).click();
+    const guide = page.getByRole('dialog', { name: 'データの作り方' });
+    await guide.waitFor();
+    assert.ok((await guide.textContent()).includes('データ５'), 'the sheet names are listed');
+    await guide.getByRole('button', { name: '閉じる' }).click();
+    await guide.waitFor({ state: 'hidden' });
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+});
