@@ -64,7 +64,12 @@ key ctrl+9
 shot fit.png
 # From the draw button: the hint, the sheet choices and the class start come before the width.
 key Tab Tab Tab Tab Up
-shot stepped.png
+# A loaded machine may take a while to repaint: look again for a few seconds before failing.
+for _ in 1 2 3 4 5 6 7 8 9 10; do
+  shot stepped.png
+  cmp -s "$out/$size-fit.png" "$out/$size-stepped.png" || break
+  sleep 0.3
+done
 cmp -s "$out/$size-fit.png" "$out/$size-stepped.png" && fail "the step did not redraw the chart"
 
 key F11
