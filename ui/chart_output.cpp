@@ -232,4 +232,16 @@ QString WriteChartFile(const ChartFigure& figure, const QString& path,
       path, [&](QIODevice& device) { return WriteFormat(device, figure, options); });
 }
 
+QString FileSuffix(ChartFileFormat format) {
+  switch (format) {
+    case ChartFileFormat::Png:
+      return QStringLiteral("png");
+    case ChartFileFormat::Svg:
+      return QStringLiteral("svg");
+    case ChartFileFormat::Pdf:
+      return QStringLiteral("pdf");
+  }
+  return QStringLiteral("png");
+}
+
 }  // namespace dosu

@@ -44,6 +44,9 @@ void PaintChartFigure(QPainter& painter, const ChartFigure& figure, double twips
 
 enum class ChartFileFormat { Png, Svg, Pdf };
 
+// The file name suffix of a format, without the dot.
+QString FileSuffix(ChartFileFormat format);
+
 struct ChartFileOptions {
   ChartFileFormat format = ChartFileFormat::Png;
   // Pixels of a PNG per pixel of a 96-dpi screen: 2 is sharp on a slide or a handout.

@@ -33,18 +33,6 @@ const QString kTitledKey = QStringLiteral("chart/titled");
 
 bool IsTitledChoice() { return Settings().value(kTitledKey, true).toBool(); }
 
-QString SuffixOf(ChartFileFormat format) {
-  switch (format) {
-    case ChartFileFormat::Png:
-      return QStringLiteral("png");
-    case ChartFileFormat::Svg:
-      return QStringLiteral("svg");
-    case ChartFileFormat::Pdf:
-      return QStringLiteral("pdf");
-  }
-  return QStringLiteral("png");
-}
-
 }  // namespace
 
 ChartOutputCommands::ChartOutputCommands(Form1& form)
@@ -148,7 +136,7 @@ void ChartOutputCommands::Save() {
   if (!choice) return;
   const QString path = FormatOfPath(choice->path) == choice->format
                            ? choice->path
-                           : WithSuffix(choice->path, SuffixOf(choice->format));
+                           : WithSuffix(choice->path, FileSuffix(choice->format));
   if (!MayWrite(askReplace_, &form_, choice->path, path)) return;
   ChartFileOptions options;
   options.format = choice->format;

@@ -1,4 +1,5 @@
 #include "ui/figure_window.h"
+#include "ui/app_settings.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -13,7 +14,6 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPrinter>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -27,20 +27,6 @@ namespace {
 
 // The folder the main chart's saves use, so that every chart of a lesson lands together.
 const QString kFolderKey = QStringLiteral("chart/folder");
-
-QSettings Settings() { return QSettings(QStringLiteral("dosu"), QStringLiteral("dosu")); }
-
-QString SuffixOfFormat(ChartFileFormat format) {
-  switch (format) {
-    case ChartFileFormat::Png:
-      return QStringLiteral("png");
-    case ChartFileFormat::Svg:
-      return QStringLiteral("svg");
-    case ChartFileFormat::Pdf:
-      return QStringLiteral("pdf");
-  }
-  return QStringLiteral("png");
-}
 
 const QSizeF kOuterTwips(kCanvasOuterWidthTwips, kCanvasOuterHeightTwips);
 
@@ -182,7 +168,7 @@ void FigureWindow::Save() {
   if (!choice) return;
   const QString path = FormatOfPath(choice->path) == choice->format
                            ? choice->path
-                           : WithSuffix(choice->path, SuffixOfFormat(choice->format));
+                           : WithSuffix(choice->path, FileSuffix(choice->format));
   if (!MayWrite(askReplace_, this, choice->path, path)) return;
   ChartFileOptions options;
   options.format = choice->format;

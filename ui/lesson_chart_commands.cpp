@@ -1,9 +1,9 @@
 #include "ui/lesson_chart_commands.h"
+#include "ui/app_settings.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QSettings>
 
 #include "chart/box_plot.h"
 #include "chart/cumulative_chart.h"
@@ -21,8 +21,6 @@ const QString kHistogramKey = QStringLiteral("chart/histogram");
 const QString kHistogramSeriesKey = QStringLiteral("chart/histogramSeries");
 const QString kVerticalKey = QStringLiteral("boxplot/vertical");
 const QString kMeanKey = QStringLiteral("boxplot/mean");
-
-QSettings Settings() { return QSettings(QStringLiteral("dosu"), QStringLiteral("dosu")); }
 
 QString Q(const std::u16string& text) { return QString::fromStdU16String(text); }
 

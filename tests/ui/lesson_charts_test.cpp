@@ -15,6 +15,7 @@
 #include "tests/common/image_colours.h"
 #include "ui/chart_view.h"
 #include "ui/data_check_window.h"
+#include "ui/app_settings.h"
 #include "ui/figure_window.h"
 #include "window_fixture.h"
 
@@ -93,6 +94,8 @@ TEST_F(LessonChartsTest, TheHistogramIsOffUntilChosenAndThenStaysUnderThePolygon
 
 TEST_F(LessonChartsTest, TheHistogramChoiceIsRemembered) {
   Key(Qt::Key_H);
+  // In the program's one settings file, beside every other choice.
+  EXPECT_TRUE(Settings().value(QStringLiteral("chart/histogram")).toBool());
   form().close();
   Open(WorkbookPath());
   LoadAndDraw();
