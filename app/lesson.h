@@ -56,8 +56,8 @@ struct DrawnTable {
   // series as they were counted.
   Analysis counted;
   FrequencyMode mode = FrequencyMode::Absolute;
-  std::u16string startError,
-      widthError;  // the error words of an InputError, as the boxes show them
+  // The error words of an InputError, as the boxes show them.
+  std::u16string startError, widthError;
 };
 
 // One lesson at the window: the workbook, the selected sheet, the series read from it, the

@@ -250,15 +250,13 @@ class WebLesson {
     return Outcome(lesson_.OpenWorkbook(std::filesystem::path(path)));
   }
 
-  // Up or Down in a class box: the box's new text, or null when it stays as it is.
-  val step(bool isWidthBox, const std::u16string& text1, const std::u16string& text2,
-           bool isUp) const {
-    const Analysis& read = lesson_.analysis();
-    const std::u16string start = StepFromText(text1, read.classStart);
-    const std::u16string width = StepFromText(text2, read.classWidth);
-    const StepDirection direction = isUp ? StepDirection::Up : StepDirection::Down;
-    return OptionalText(isWidthBox ? StepClassWidth(width, direction)
-                                   : StepClassStart(start, width, direction));
+  // Up or Down in a class box, stepped as the lesson steps it; with a chart on screen the
+  // chart is drawn again at once.
+  val step(bool isWidthBox, const std::u16string& startText, const std::u16string& widthText,
+           bool isUp, bool isRelative) {
+    return Outcome(lesson_.StepClassBox(isWidthBox ? ClassBox::Width : ClassBox::Start,
+                                        isUp ? StepDirection::Up : StepDirection::Down, startText,
+                                        widthText, Mode(isRelative)));
   }
 
   val screen() const {

@@ -223,10 +223,7 @@ function draw() {
 
 function step(box, isUp) {
   const c = page.controls;
-  const stepped = page.lesson.step(box === c.Text2, c.Text1.value, c.Text2.value, isUp);
-  if (stepped === null) return;
-  box.value = stepped;
-  if (page.lesson.screen().isChartShown) draw();
+  apply(page.lesson.step(box === c.Text2, c.Text1.value, c.Text2.value, isUp, isRelative()));
 }
 
 function wireWindow() {
