@@ -15,14 +15,8 @@ namespace dosu {
 
 namespace {
 
-void Key(std::string& out, const char* key) {
-  out += '"';
-  out += key;
-  out += "\": ";
-}
-
 void OptionalNumber(std::string& out, const char* key, std::optional<double> x) {
-  Key(out, key);
+  AppendJsonKey(out, key);
   if (x) {
     AppendJsonNumber(out, *x);
   } else {
@@ -67,21 +61,21 @@ const char* ModeName(FrequencyMode mode) {
 std::string HistogramJsonReport(const SeriesStore& store, const Analysis& counted, int s,
                                 FrequencyMode mode) {
   std::string out = "{\n  ";
-  Key(out, "series");
+  AppendJsonKey(out, "series");
   AppendJsonString(out, NameOf(store, s));
   out += ",\n  ";
-  Key(out, "frequency");
+  AppendJsonKey(out, "frequency");
   out += std::string("\"") + ModeName(mode) + "\",\n  \"bars\": [\n";
   const std::vector<Bar> bars = Bars(store, counted, s, mode);
   for (std::size_t k = 0; k < bars.size(); ++k) {
     out += "    {";
-    Key(out, "lower");
+    AppendJsonKey(out, "lower");
     AppendJsonNumber(out, bars[k].lower);
     out += ", ";
-    Key(out, "upper");
+    AppendJsonKey(out, "upper");
     AppendJsonNumber(out, bars[k].upper);
     out += ", ";
-    Key(out, "frequency");
+    AppendJsonKey(out, "frequency");
     AppendJsonNumber(out, bars[k].frequency);
     out += k + 1 < bars.size() ? "},\n" : "}\n";
   }
@@ -106,19 +100,19 @@ std::string CumulativeJsonReport(const SeriesStore& store, const Analysis& count
     if (!store.isPresent(s)) continue;
     out += first ? "\n    {" : ",\n    {";
     first = false;
-    Key(out, "name");
+    AppendJsonKey(out, "name");
     AppendJsonString(out, NameOf(store, s));
     out += ", \"points\": [";
     const std::vector<CumulativePoint> points = CumulativePoints(store, counted, s);
     for (std::size_t k = 0; k < points.size(); ++k) {
       out += k == 0 ? "\n      {" : ",\n      {";
-      Key(out, "boundary");
+      AppendJsonKey(out, "boundary");
       AppendJsonNumber(out, points[k].boundary);
       out += ", ";
-      Key(out, "cumulative_count");
+      AppendJsonKey(out, "cumulative_count");
       out += std::to_string(points[k].cumulativeCount);
       out += ", ";
-      Key(out, "ratio");
+      AppendJsonKey(out, "ratio");
       AppendJsonNumber(out, points[k].ratio);
       out += "}";
     }
@@ -149,10 +143,10 @@ std::string BoxPlotJsonReport(const SeriesStore& store) {
     const FiveNumbers f = FiveNumbersOf(store, s);
     out += first ? "\n    {" : ",\n    {";
     first = false;
-    Key(out, "name");
+    AppendJsonKey(out, "name");
     AppendJsonString(out, f.name);
     out += ", ";
-    Key(out, "count");
+    AppendJsonKey(out, "count");
     out += std::to_string(f.count);
     out += ", ";
     OptionalNumber(out, "minimum", f.minimum);
@@ -188,26 +182,26 @@ std::string BoxPlotPlainReport(const SeriesStore& store) {
 
 std::string CheckJsonReport(const DataCheck& check) {
   std::string out = "{\n  ";
-  Key(out, "sheet");
+  AppendJsonKey(out, "sheet");
   AppendJsonString(out, check.sheet);
   out += ",\n  ";
-  Key(out, "empty");
+  AppendJsonKey(out, "empty");
   out += check.isSheetEmpty ? "true" : "false";
   out += ",\n  ";
-  Key(out, "notice");
+  AppendJsonKey(out, "notice");
   AppendJsonString(out, check.notice);
   out += ",\n  \"series\": [";
   const auto appendCell = [&out](const CheckedCell& c) {
     out += "{";
-    Key(out, "cell");
+    AppendJsonKey(out, "cell");
     AppendJsonString(out, c.ref);
     out += ", ";
-    Key(out, "shown");
+    AppendJsonKey(out, "shown");
     AppendJsonString(out, c.shown);
     out += ", ";
     OptionalNumber(out, "read", c.value);
     out += ", ";
-    Key(out, "note");
+    AppendJsonKey(out, "note");
     if (c.note) {
       AppendJsonString(out, CellNoteText(*c.note));
     } else {
@@ -218,16 +212,16 @@ std::string CheckJsonReport(const DataCheck& check) {
   for (std::size_t k = 0; k < check.series.size(); ++k) {
     const CheckedSeries& s = check.series[k];
     out += k == 0 ? "\n    {" : ",\n    {";
-    Key(out, "column");
+    AppendJsonKey(out, "column");
     AppendJsonString(out, s.name.ref.substr(0, s.name.ref.size() - 1));
     out += ", ";
-    Key(out, "name");
+    AppendJsonKey(out, "name");
     appendCell(s.name);
     out += ", ";
-    Key(out, "read_count");
+    AppendJsonKey(out, "read_count");
     out += std::to_string(s.readCount);
     out += ", ";
-    Key(out, "reaches_limit");
+    AppendJsonKey(out, "reaches_limit");
     out += s.reachesLimit ? "true" : "false";
     out += ", \"cells\": [";
     for (std::size_t i = 0; i < s.cells.size(); ++i) {

@@ -57,4 +57,10 @@ void AppendJsonNumber(std::string& out, double x) {
   out.append(buffer, result.ptr);
 }
 
+void AppendJsonKey(std::string& out, std::string_view key) {
+  out += '"';
+  out += key;
+  out += "\": ";
+}
+
 }  // namespace dosu

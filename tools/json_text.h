@@ -5,6 +5,9 @@
 
 namespace dosu {
 
+// Appends an object member's name and its colon: "key": .
+void AppendJsonKey(std::string& out, std::string_view key);
+
 // Appends a JSON string literal of a UTF-16 text as UTF-8: quotes, backslashes and control
 // characters escaped, everything else written as it is.
 void AppendJsonString(std::string& out, std::u16string_view text);

@@ -7,19 +7,13 @@ namespace dosu {
 
 namespace {
 
-void Key(std::string& out, const char* key) {
-  out += '"';
-  out += key;
-  out += "\": ";
-}
-
 void StringField(std::string& out, const char* key, std::u16string_view text) {
-  Key(out, key);
+  AppendJsonKey(out, key);
   AppendJsonString(out, text);
 }
 
 void NumberField(std::string& out, const char* key, double x) {
-  Key(out, key);
+  AppendJsonKey(out, key);
   AppendJsonNumber(out, x);
 }
 
@@ -33,12 +27,12 @@ void AppendRow(std::string& out, const ClassRow& row) {
   out += ", ";
   StringField(out, "mark", row.markText);
   out += ", ";
-  Key(out, "count");
+  AppendJsonKey(out, "count");
   out += std::to_string(row.count);
   out += ", ";
   StringField(out, "relative", row.relativeText);
   out += ", ";
-  Key(out, "cumulative_count");
+  AppendJsonKey(out, "cumulative_count");
   out += std::to_string(row.cumulativeCount);
   out += ", ";
   StringField(out, "cumulative_relative", row.cumulativeRelativeText);
@@ -55,7 +49,7 @@ void AppendSeries(std::string& out, const SeriesReport& report) {
     out += i + 1 < report.table.rows.size() ? ",\n" : "\n";
   }
   out += "      ],\n      \"total\": {";
-  Key(out, "count");
+  AppendJsonKey(out, "count");
   out += std::to_string(report.table.valueCount);
   out += ", ";
   StringField(out, "relative", report.table.totalRelativeText);
@@ -72,7 +66,7 @@ void AppendSeries(std::string& out, const SeriesReport& report) {
     out += "}";
   }
   out += "],\n      ";
-  Key(out, "value_decimals");
+  AppendJsonKey(out, "value_decimals");
   out += std::to_string(report.values.decimals);
   out += ",\n      ";
   StringField(out, "note", report.values.note);
