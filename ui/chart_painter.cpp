@@ -273,10 +273,16 @@ void PaintFigureTexts(Surface& surface, const Figure& figure) {
   }
 }
 
-}  // namespace
+// The canvas's frame and inner area for an outer size in pixels, and the surface that paints
+// the model's twips into that inner area: alike for the polygon chart and the other figures.
+struct Canvas {
+  QRectF outer;
+  QRectF inner;
+  Surface surface;
+};
 
-void PaintChartModel(QPainter& painter, const ChartModel& model, const QPalette& palette,
-                     double twipsPerPixel, QSize outerSizePx, const ChartStyle& style) {
+Canvas CanvasFor(QPainter& painter, const QPalette& palette, double twipsPerPixel,
+                 QSize outerSizePx, const ChartStyle& style) {
   const double borderPx = kCanvasBorderPx * kTwipsPerDesignPixel / twipsPerPixel;
   const QRectF outer(QPointF(0, 0), QSizeF(outerSizePx));
   const QRectF inner = outer.adjusted(borderPx, borderPx, -borderPx, -borderPx);
@@ -289,19 +295,23 @@ void PaintChartModel(QPainter& painter, const ChartModel& model, const QPalette&
   const QColor ink = isOnWindow ? palette.windowText().color() : QColor(Qt::black);
   const QColor paper = isOnWindow ? palette.base().color() : QColor(Qt::white);
   const QPaintEngine* engine = painter.paintEngine();
-  Surface surface{painter,
-                  twips,
-                  twipsPerPixel,
-                  style,
-                  ink,
-                  paper,
-                  engine != nullptr && engine->type() == QPaintEngine::Raster};
+  return {outer,
+          inner,
+          {painter, twips, twipsPerPixel, style, ink, paper,
+           engine != nullptr && engine->type() == QPaintEngine::Raster}};
+}
 
+}  // namespace
+
+void PaintChartModel(QPainter& painter, const ChartModel& model, const QPalette& palette,
+                     double twipsPerPixel, QSize outerSizePx, const ChartStyle& style) {
+  Canvas canvas = CanvasFor(painter, palette, twipsPerPixel, outerSizePx, style);
+  Surface& surface = canvas.surface;
   painter.save();
-  PaintFrame(surface, palette, outer, inner);
-  painter.setClipRect(inner);
+  PaintFrame(surface, palette, canvas.outer, canvas.inner);
+  painter.setClipRect(canvas.inner);
   for (const FigureRect& bar : model.histogramBars) PaintFigureRect(surface, bar);
-  PaintTexts(surface, model, inner);
+  PaintTexts(surface, model, canvas.inner);
   // Grid under ticks under axes under polygons, so the polygons are never hidden by the scale.
   PaintPool(surface, model.gridLines);
   PaintPool(surface, model.boundaryTicks);
@@ -313,26 +323,11 @@ void PaintChartModel(QPainter& painter, const ChartModel& model, const QPalette&
 
 void PaintFigure(QPainter& painter, const Figure& figure, const QPalette& palette,
                  double twipsPerPixel, QSize outerSizePx, const ChartStyle& style) {
-  const double borderPx = kCanvasBorderPx * kTwipsPerDesignPixel / twipsPerPixel;
-  const QRectF outer(QPointF(0, 0), QSizeF(outerSizePx));
-  const QRectF inner = outer.adjusted(borderPx, borderPx, -borderPx, -borderPx);
-  QTransform twips;
-  twips.translate(inner.left(), inner.top());
-  twips.scale(1 / twipsPerPixel, 1 / twipsPerPixel);
-  const bool isOnWindow = style.background == ChartBackground::Window;
-  const QColor ink = isOnWindow ? palette.windowText().color() : QColor(Qt::black);
-  const QColor paper = isOnWindow ? palette.base().color() : QColor(Qt::white);
-  const QPaintEngine* engine = painter.paintEngine();
-  Surface surface{painter,
-                  twips,
-                  twipsPerPixel,
-                  style,
-                  ink,
-                  paper,
-                  engine != nullptr && engine->type() == QPaintEngine::Raster};
+  Canvas canvas = CanvasFor(painter, palette, twipsPerPixel, outerSizePx, style);
+  Surface& surface = canvas.surface;
   painter.save();
-  PaintFrame(surface, palette, outer, inner);
-  painter.setClipRect(inner);
+  PaintFrame(surface, palette, canvas.outer, canvas.inner);
+  painter.setClipRect(canvas.inner);
   for (const FigureRect& r : figure.rects) PaintFigureRect(surface, r);
   for (const FigureLine& l : figure.lines) PaintFigureLine(surface, l);
   PaintFigureTexts(surface, figure);
