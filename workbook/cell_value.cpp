@@ -1,5 +1,6 @@
 #include "workbook/cell_value.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -98,12 +99,11 @@ inline std::size_t AddDigits(std::string_view t, std::size_t i, std::uint64_t& v
   return i;
 }
 
-// How many decimal digits a whole number has (0 for 0).
-int DecimalLength(std::uint64_t n) {
-  int length = 0;
-  for (; n >= 10000; n /= 10000) length += 4;
-  for (; n > 0; n /= 10) ++length;
-  return length;
+// How many digits past the 15th a whole number of at most 19 digits has.
+int DigitsPastFifteen(std::uint64_t n) {
+  int past = 0;
+  for (std::uint64_t power = 1'000'000'000'000'000; past < 4 && n >= power; power *= 10) ++past;
+  return past;
 }
 
 // SplitDecimal for texts of more than 19 digits, which may still hold 19 significant ones after
@@ -283,6 +283,17 @@ std::optional<double> ExactValue(const DecimalParts& parts) {
   return parts.isNegative ? -*value : *value;
 }
 
+// Drops the last digits of head, kPower being 10 to the number of them: 1 where they round head
+// up, -1 where they round it down, 0 where they lie too close to one half to tell. A constant
+// divisor compiles to multiplications.
+template <std::uint64_t kPower>
+int DropDigits(std::uint64_t& head) {
+  const std::uint64_t rest = head % kPower;
+  head /= kPower;
+  if (rest * 100 > 62 * kPower) return 1;
+  return rest * 100 >= 38 * kPower ? 0 : -1;
+}
+
 // The double of the 15-digit shown form of a decimal's number, where its digits decide it.
 std::optional<double> ShownValue(const DecimalParts& parts) {
   // Zero of either sign shows as "0".
@@ -291,22 +302,30 @@ std::optional<double> ShownValue(const DecimalParts& parts) {
   std::uint64_t head = parts.digits;
   int exponent = parts.exponent;
   // Without overflow the digits from the first that is not 0 are the whole number's own.
-  const int significant = parts.significant >= 0 ? parts.significant : DecimalLength(head);
-  if (significant > kShown) {
+  const int dropped =
+      parts.significant >= 0 ? std::max(0, parts.significant - kShown) : DigitsPastFifteen(head);
+  if (dropped > 0) {
     // The double read from the text lies within 0.12 of a unit of the 15th digit from it, so
     // where the digits after the 15th are further than that from one half, they round the
     // double as they round the text.
-    const int dropped = significant - kShown;
-    std::uint64_t power = 1;
-    for (int i = 0; i < dropped; ++i) power *= 10;
-    const std::uint64_t rest = head % power;
-    head /= power;
-    exponent += dropped;
-    if (rest * 100 > 62 * power) {
-      ++head;
-    } else if (rest * 100 >= 38 * power) {
-      return std::nullopt;
+    int rounding = 0;
+    switch (dropped) {
+      case 1:
+        rounding = DropDigits<10>(head);
+        break;
+      case 2:
+        rounding = DropDigits<100>(head);
+        break;
+      case 3:
+        rounding = DropDigits<1000>(head);
+        break;
+      default:
+        rounding = DropDigits<10000>(head);
+        break;
     }
+    exponent += dropped;
+    if (rounding == 0) return std::nullopt;
+    if (rounding > 0) ++head;
   }
   // At most 15 digits and a power of ten up to 22 are exact doubles: one division or
   // multiplication is correctly rounded, as reading the shown text is.
@@ -330,28 +349,37 @@ std::string_view NumberBody(std::string_view text) {
 }  // namespace
 
 std::optional<CellNumber> ReadCellNumber(std::string_view text, bool withShown) {
+  // One result filled in place and returned by every path: built apart and copied, it would be
+  // read back whole before its parts are written, which stalls on every cell.
+  std::optional<CellNumber> number(std::in_place);
   // Nearly every text starts and ends with a digit and needs neither trimming nor a sign taken.
   if (text.empty() || !IsDigit(text.front()) || !IsDigit(text.back())) {
     text = NumberBody(text);
-    if (text.empty()) return std::nullopt;
+    if (text.empty()) {
+      number.reset();
+      return number;
+    }
   }
   // The short texts of most values are read quicker by the narrower loop.
   if (!withShown) {
-    if (const auto value = ShortDecimal(text))
-      return CellNumber{.value = *value, .shown = std::nullopt};
+    if (const auto value = ShortDecimal(text)) {
+      number->value = *value;
+      return number;
+    }
   }
   // The digits are split once, for the number and for its shown form alike.
   const auto parts = SplitDecimal(text);
-  CellNumber number;
   if (const auto exact = parts ? ExactValue(*parts) : std::nullopt) {
-    number.value = *exact;
+    number->value = *exact;
   } else {
-    const auto [end, ec] = FloatFromChars(text.data(), text.data() + text.size(), number.value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(number.value)) {
-      return std::nullopt;
+    double& value = number->value;
+    const auto [end, ec] = FloatFromChars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+      number.reset();
+      return number;
     }
   }
-  if (withShown && parts) number.shown = ShownValue(*parts);
+  if (withShown && parts) number->shown = ShownValue(*parts);
   return number;
 }
 
