@@ -21,7 +21,8 @@ std::u16string Number(int n) {
 
 }  // namespace
 
-std::u16string TableRefusal(const TextTable& table, std::u16string_view source) {
+Result<void, std::u16string> CheckTableHasSeries(const TextTable& table,
+                                                 std::u16string_view source) {
   const bool namesAny =
       !table.rows.empty() && std::any_of(table.rows.front().begin(), table.rows.front().end(),
                                          [](const std::u16string& name) { return !name.empty(); });
@@ -39,7 +40,7 @@ Result<TableRead, std::u16string> FillStoreFromTable(const TextTable& table,
                                                      const TableExtras& extras,
                                                      std::u16string_view source,
                                                      SeriesStore& store) {
-  if (std::u16string refusal = TableRefusal(table, source); !refusal.empty()) return refusal;
+  if (auto accepted = CheckTableHasSeries(table, source); !accepted.ok()) return accepted.error();
 
   xlsx::SheetCells cells;
   cells.at(1, 1) = TableCellValue(extras.title);
