@@ -199,6 +199,23 @@ TEST(LessonTable, APastedTableIsCheckedAsASheetIs) {
   EXPECT_NE(Utf16ToUtf8(check.notice).find("B3"), std::string::npos) << Utf16ToUtf8(check.notice);
 }
 
+// Columns past the twelfth are left unread, yet the load goes well: the window shows the data and
+// tells the user what was left out.
+TEST(LessonTable, WhatATableLeftUnreadIsTheNoticeOfALoadThatWentWell) {
+  Lesson lesson("/nonexistent/データ.xlsx");
+  const TextTable table = SplitSeriesTable(
+      u"a\tb\tc\td\te\tf\tg\th\ti\tj\tk\tl\tm\n1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\n",
+      kTabSeparator);
+  const LoadResult loaded = lesson.LoadTable(table, {}, kPastedDataName);
+  ASSERT_TRUE(loaded.ok());
+  ASSERT_TRUE(loaded.value().notice);
+  EXPECT_EQ(Utf16ToUtf8(*loaded.value().notice),
+            "「貼り付けたデータ」には13列あります。読み込んだのは左から12列（12系列）までです。");
+  EXPECT_EQ(loaded.value().boxTexts.start, lesson.proposals().start);
+  EXPECT_TRUE(lesson.screen().isDrawEnabled);
+  EXPECT_EQ(lesson.analysis().maximum, 12);
+}
+
 TEST(LessonTable, ATableWithoutSeriesChangesNothing) {
   Lesson lesson("/nonexistent/データ.xlsx");
   const LoadResult loaded =
