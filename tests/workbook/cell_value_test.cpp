@@ -229,7 +229,9 @@ TEST(CellValueTest, DigitRunsOfEveryLengthReadAsFromCharsReadsThem) {
       ASSERT_EQ(std::memcmp(&read->value, &*got, sizeof *got), 0) << text;
       const auto shown = ShownNumberOfText(text);
       ASSERT_EQ(read->shown.has_value(), shown.has_value()) << text;
-      if (shown) ASSERT_EQ(std::memcmp(&*read->shown, &*shown, sizeof *shown), 0) << text;
+      if (shown) {
+        ASSERT_EQ(std::memcmp(&*read->shown, &*shown, sizeof *shown), 0) << text;
+      }
     }
   }
 }
@@ -257,7 +259,14 @@ TEST(CellValueTest, RefusesWhatIsNoFiniteNumber) {
 TEST(CellValueTest, SharedIndexesAreDigitsOnly) {
   EXPECT_EQ(ParseSharedIndex("0"), 0u);
   EXPECT_EQ(ParseSharedIndex(" 42 "), 42u);
-  for (const char* text : {"", "-1", "+1", "1.0", "18446744073709551616", "x"}) {
+  // Eight digits and more are read eight at a time, past 19 by from_chars.
+  EXPECT_EQ(ParseSharedIndex("12345678"), 12345678u);
+  EXPECT_EQ(ParseSharedIndex("123456789"), 123456789u);
+  EXPECT_EQ(ParseSharedIndex("1234567890123456789"), 1234567890123456789u);
+  EXPECT_EQ(ParseSharedIndex("18446744073709551615"), 18446744073709551615u);
+  EXPECT_EQ(ParseSharedIndex("0000000000000000000000042"), 42u);
+  for (const char* text : {"", "-1", "+1", "1.0", "18446744073709551616", "x", "1234567x",
+                           "12345678x", "12 3", "1234567/", "1234567:"}) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(ParseSharedIndex(text).has_value());
   }
