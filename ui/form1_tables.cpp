@@ -20,13 +20,6 @@
 
 namespace dosu {
 
-namespace {
-
-// A data table is a few thousand cells; a file far larger is no table of series.
-constexpr qint64 kLargestTableFileBytes = 64 * 1024 * 1024;
-
-}  // namespace
-
 void Form1::InstallTableCommands() {
   if (!extrasAsker_) {
     extrasAsker_ = [this](const QString& title) { return AskTableExtras(this, title); };
@@ -121,13 +114,14 @@ void Form1::OpenTableFile(const std::filesystem::path& file) {
             .arg(PathText(file)));
     return;
   }
-  if (input.size() > kLargestTableFileBytes) {
-    Report(QStringLiteral("「%1」は大きすぎて、データの表として読み込めません。").arg(name));
+  if (input.size() > static_cast<qint64>(kLargestTableFileBytes)) {
+    Report(ToQString(TableFileTooLargeMessage(name.toStdU16String())));
     return;
   }
   const QString text = DecodeTableBytes(input.readAll());
-  LoadTableText(text, TableSeparatorOf(file, text), name.toStdU16String(),
-                QFileInfo(name).completeBaseName());
+  const std::u16string text16 = text.toStdU16String();
+  LoadTableText(text, TableSeparatorOf(file, text16), name.toStdU16String(),
+                ToQString(ProposedTableTitle(file)));
 }
 
 void Form1::LoadTableText(const QString& text, char16_t separator, const std::u16string& source,
