@@ -134,7 +134,7 @@ function openSheetChooser() {
 // button unchecked, and every lesson the page makes counts the last class as chosen.
 function showDataImportState(screen) {
   if (!page.layout.sheets.includes(screen.selectedSheet)) {
-    for (const radio of document.querySelectorAll('#form1 input[name=sheet]')) radio.checked = false;
+    for (const radio of document.querySelectorAll('#lessonWindow input[name=sheet]')) radio.checked = false;
   }
   page.lesson.setLastClassClosed(page.lastClassClosed);
 }

@@ -482,6 +482,8 @@ async function start() {
   wireDataImport();
   fitWindow();
   window.addEventListener('resize', fitWindow);
+  // The command row may take another line (the notice after a load), which the stage gives up.
+  new ResizeObserver(fitWindow).observe($('stage'));
   show();
   page.controls.loadCommand.focus();
   performance.mark('dosu-ready');

@@ -24,7 +24,7 @@ async function openCheckWorkbook(page) {
 
 // Where every control of the window stands, to see that nothing moved.
 async function controlBoxes(page) {
-  return page.$$eval('#form1 .control', (elements) => elements.map((e) => {
+  return page.$$eval('#lessonWindow .control', (elements) => elements.map((e) => {
     const r = e.getBoundingClientRect();
     return `${e.dataset.control} ${r.x.toFixed(1)} ${r.y.toFixed(1)} ${r.width.toFixed(1)} ${r.height.toFixed(1)}`;
   }));
@@ -85,7 +85,7 @@ describe('データの確認', () => {
     assert.equal(await page.getByRole('alertdialog').isVisible(), false, 'no message box');
     assert.deepEqual(await controlBoxes(page), before, 'no control moved');
     const noticeBox = await notice.boundingBox();
-    const form = await page.locator('#form1').boundingBox();
+    const form = await page.locator('#lessonWindow').boundingBox();
     assert.ok(noticeBox.y + noticeBox.height <= form.y, 'the notice stays off the window');
 
     await page.getByRole('button', { name: /一覧を見る$/ }).click();
@@ -110,6 +110,43 @@ describe('データの確認', () => {
     assert.deepEqual(page.errors, []);
     await context.close();
   });
+
+  for (const screen of [
+    { name: 'projector-1024x768', viewport: { width: 1024, height: 768 } },
+    { name: 'laptop-1366x768', viewport: { width: 1366, height: 768 } },
+    { name: 'ipad-1180x820', viewport: { width: 1180, height: 820 }, hasTouch: true },
+  ]) {
+    it(`${screen.name}: the notice fits in the command row, which keeps its height, and opens the list by ${screen.hasTouch ? 'touch' : 'mouse'}`, async () => {
+      const { context, page } = await h.openPage(env, screen);
+      const act = (locator) => (screen.hasTouch ? locator.tap() : locator.click());
+      await openCheckWorkbook(page);
+      const row = await page.locator('#toolbar').boundingBox();
+      const before = await controlBoxes(page);
+      await act(h.controls(page).load);
+      const open = page.getByRole('button', { name: /一覧を見る$/ });
+      await open.waitFor();
+      const box = await open.boundingBox();
+      assert.ok(box.width >= 100, `the notice has room to be read: ${box.width}`);
+      assert.ok(box.x >= 0 && box.x + box.width <= screen.viewport.width, 'the notice is in view');
+      const grown = await page.locator('#toolbar').boundingBox();
+      const form = await page.locator('#lessonWindow').boundingBox();
+      assert.ok(box.y + box.height <= form.y, 'the notice stays off the window');
+      if (grown.height === row.height) {
+        assert.deepEqual(await controlBoxes(page), before, 'no control moved');
+      } else {
+        // A full command row: the notice has a line of its own and the window, scaled to the
+        // stage that is left, is still whole in view.
+        assert.ok(box.y >= row.y + row.height - 1, 'the notice is on a line of its own');
+        assert.ok(form.y + form.height <= screen.viewport.height + 0.5 &&
+                  form.x + form.width <= screen.viewport.width + 0.5, 'the window is whole in view');
+      }
+      await page.screenshot({ path: h.shotPath(`${screen.name}-data-check-notice.png`) });
+      await act(open);
+      await page.getByRole('dialog', { name: 'データの確認' }).waitFor();
+      assert.deepEqual(page.errors, []);
+      await context.close();
+    });
+  }
 
   it('a sheet without series gets the message that names it and the layout it needs', async () => {
     const { context, page } = await h.openPage(env);
@@ -291,7 +328,8 @@ describe('最後の階級を「以下」で閉じる', () => {
     assert.equal(await choice.isChecked(), false, 'off until chosen');
     const open = await rowsOf(page);
     assert.deepEqual(open.find((r) => r[0] === '100以上 110未満'), ['100以上 110未満', '1']);
-    const chartTexts = () => page.$$eval('#Picture2 svg text', (ts) => ts.map((t) => t.textContent));
+    const chartTexts = () => page.$$eval('#chartCanvas svg text', (ts) => ts.map((t) => t.textContent.trim()));
+    assert.ok((await chartTexts()).includes('100'), 'the chart labels its boundaries');
     assert.ok(!(await chartTexts()).includes('以下'));
     await choice.check();
     // 90 and 100 in the closed class, by hand; nothing counts above it.
