@@ -1,16 +1,15 @@
 #include "app/table_file.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace dosu {
 
 namespace {
 
-std::string LowerExtension(const std::filesystem::path& file) {
-  std::string extension = file.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+// The suffix in ASCII lower case; taken as UTF-16, so that no name fails to convert.
+std::u16string LowerExtension(const std::filesystem::path& file) {
+  std::u16string extension = file.extension().u16string();
+  for (char16_t& c : extension) {
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+  }
   return extension;
 }
 
@@ -58,14 +57,14 @@ constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 }  // namespace
 
 bool IsTableFile(const std::filesystem::path& file) {
-  const std::string extension = LowerExtension(file);
-  return extension == ".csv" || extension == ".tsv" || extension == ".txt";
+  const std::u16string extension = LowerExtension(file);
+  return extension == u".csv" || extension == u".tsv" || extension == u".txt";
 }
 
 char16_t TableSeparatorOf(const std::filesystem::path& file, std::u16string_view text) {
-  const std::string extension = LowerExtension(file);
-  if (extension == ".csv") return kCommaSeparator;
-  if (extension == ".tsv") return kTabSeparator;
+  const std::u16string extension = LowerExtension(file);
+  if (extension == u".csv") return kCommaSeparator;
+  if (extension == u".tsv") return kTabSeparator;
   const std::u16string_view firstLine = text.substr(0, text.find(u'\n'));
   return firstLine.find(kTabSeparator) != std::u16string_view::npos ? kTabSeparator
                                                                     : kCommaSeparator;

@@ -80,4 +80,12 @@ function wireDataCheck() {
   $('checkNoticeClose').addEventListener('click', hideCheckNotice);
   $('copyCheck').addEventListener('click', copyDataCheck);
   $('closeCheck').addEventListener('click', () => $('checkDialog').close());
+  // Ctrl+C copies the whole list, as on the desktop, unless some text of it is selected.
+  $('checkDialog').addEventListener('keydown', (event) => {
+    if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 'c' &&
+        String(window.getSelection()) === '') {
+      event.preventDefault();
+      copyDataCheck();
+    }
+  });
 }

@@ -49,6 +49,7 @@ TEST(TableFiles, AreKnownByTheirSuffixInAnyCase) {
   EXPECT_FALSE(IsTableFile("データ.xlsx"));
   EXPECT_FALSE(IsTableFile("csv"));
   EXPECT_FALSE(IsTableFile("a.csv.xlsx"));
+  EXPECT_TRUE(IsTableFile(std::filesystem::path(u"得点（１学期）.CsV")));
 }
 
 TEST(TableFiles, TakeTheSeparatorOfTheirKind) {

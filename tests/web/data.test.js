@@ -99,6 +99,10 @@ describe('データの確認', () => {
     const plain = h.runInspect(['--check', CHECK_WORKBOOK, 'サンプル']).stdout;
     const copied = await page.evaluate(() => navigator.clipboard.readText());
     assert.equal(copied, plain.slice(plain.indexOf('\n') + 1), 'the copy is the list as text');
+    await page.evaluate(() => navigator.clipboard.writeText(''));
+    await page.keyboard.press('Control+c');
+    await dialog.getByRole('status').filter({ hasText: 'コピーしました' }).waitFor();
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), copied, 'Ctrl+C too');
     await dialog.getByRole('button', { name: '閉じる' }).click();
 
     // The data it was about goes with a sheet choice; Ctrl+D still opens the list.
