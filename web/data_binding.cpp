@@ -120,12 +120,13 @@ val SheetNamesData(const Lesson& lesson) {
 
 std::u16string TableTextRefusal(const std::u16string& text, const std::u16string& separator,
                                 const std::u16string& source) {
-  return TableRefusal(SplitSeriesTable(text, Separator(separator)), source);
+  const auto accepted = CheckTableHasSeries(SplitSeriesTable(text, Separator(separator)), source);
+  return accepted.ok() ? std::u16string() : accepted.error();
 }
 
-LessonOutcome LoadTableText(Lesson& lesson, const std::u16string& text,
-                            const std::u16string& separator, const std::u16string& source,
-                            val extras) {
+LoadResult LoadTableText(Lesson& lesson, const std::u16string& text,
+                         const std::u16string& separator, const std::u16string& source,
+                         val extras) {
   const TableExtras read{Member(extras, "title"), Member(extras, "horizontalUnit"),
                          Member(extras, "verticalUnit"), Member(extras, "presetStart"),
                          Member(extras, "presetWidth")};

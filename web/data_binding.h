@@ -24,8 +24,8 @@ std::u16string TableTextRefusal(const std::u16string& text, const std::u16string
 
 // Reads a table's text as the lesson's data with the extras of the dialog
 // ({title, horizontalUnit, verticalUnit, presetStart, presetWidth}).
-LessonOutcome LoadTableText(Lesson& lesson, const std::u16string& text,
-                            const std::u16string& separator, const std::u16string& source,
-                            emscripten::val extras);
+LoadResult LoadTableText(Lesson& lesson, const std::u16string& text,
+                         const std::u16string& separator, const std::u16string& source,
+                         emscripten::val extras);
 
 }  // namespace dosu

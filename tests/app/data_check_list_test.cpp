@@ -38,7 +38,7 @@ class DataCheckListTest : public ::testing::Test {
 
 TEST_F(DataCheckListTest, ListsEveryCellWithWhatWasReadAndMarksTheNotedOnes) {
   Lesson lesson(dir_ / "scores.xlsx");
-  ASSERT_TRUE(lesson.Load().message.empty());
+  ASSERT_TRUE(lesson.Load().ok());
   const DataCheckList list = BuildDataCheckList(lesson.dataCheck());
   EXPECT_EQ(list.heading, u"シート「サンプル」\n" + lesson.dataCheck().notice);
   const DataCheckRow expected[] = {
@@ -66,7 +66,7 @@ TEST_F(DataCheckListTest, SaysWhenNothingWasReadUnexpectedlyOrNothingYet) {
   EXPECT_TRUE(before.rows.empty());
   EXPECT_NE(before.heading.find(u"データの読み込み"), std::u16string::npos);
   lesson.ChooseSheet(1);
-  ASSERT_TRUE(lesson.Load().message.empty());
+  ASSERT_TRUE(lesson.Load().ok());
   const DataCheckList list = BuildDataCheckList(lesson.dataCheck());
   EXPECT_EQ(list.heading, u"シート「データ１」：思わぬ読み方をしたセルはありません。");
   EXPECT_EQ(list.rows.size(), 3u);
@@ -77,12 +77,12 @@ TEST_F(DataCheckListTest, SaysWhenNothingWasReadUnexpectedlyOrNothingYet) {
 TEST_F(DataCheckListTest, TheCaptionNotesALoadThatMetSomethingUntilASheetChoice) {
   Lesson lesson(dir_ / "scores.xlsx");
   EXPECT_TRUE(DataCheckCaptionNote(lesson).empty());
-  ASSERT_TRUE(lesson.Load().message.empty());
+  ASSERT_TRUE(lesson.Load().ok());
   EXPECT_EQ(DataCheckCaptionNote(lesson),
             u"\u3000\u3000" + lesson.dataCheck().notice + u"（Ctrl+D で一覧）");
   lesson.ChooseSheet(1);
   EXPECT_TRUE(DataCheckCaptionNote(lesson).empty()) << "the data it was about is gone";
-  ASSERT_TRUE(lesson.Load().message.empty());
+  ASSERT_TRUE(lesson.Load().ok());
   EXPECT_TRUE(DataCheckCaptionNote(lesson).empty()) << "nothing to note";
 }
 
