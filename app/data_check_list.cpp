@@ -5,14 +5,15 @@
 
 namespace dosu {
 
-DataCheckList BuildDataCheckList(const DataCheck& check) {
+DataCheckList BuildDataCheckList(const Lesson& lesson) {
+  const DataCheck& check = lesson.dataCheck();
   DataCheckList list;
   if (check.sheet.empty()) {
     list.heading =
         u"①「データの読み込み」でシートを読み込むと、読み込んだセルの一覧をここに表示します。";
     return list;
   }
-  list.heading = u"シート「" + check.sheet + u"」";
+  list.heading = (lesson.tableSource().empty() ? u"シート「" : u"「") + check.sheet + u"」";
   list.heading += check.notice.empty() ? std::u16string(u"：思わぬ読み方をしたセルはありません。")
                                        : u"\n" + check.notice;
   const auto addRow = [&list](const std::u16string& series, const CheckedCell& cell, bool isName) {

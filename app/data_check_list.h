@@ -32,7 +32,8 @@ struct DataCheckList {
 inline constexpr std::u16string_view kDataCheckColumns[] = {u"系列", u"セル", u"シートの値",
                                                             u"読んだ値", u"注意"};
 
-DataCheckList BuildDataCheckList(const DataCheck& check);
+// The lesson's last load: a sheet is named as a sheet, a pasted table or a file by its source.
+DataCheckList BuildDataCheckList(const Lesson& lesson);
 
 // What the window's caption adds after a load that met anything worth a look, with the key
 // that opens the list; empty otherwise, and once a sheet choice has taken the data away.

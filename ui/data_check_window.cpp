@@ -63,7 +63,7 @@ void DataCheckWindow::Open() {
 QString DataCheckWindow::heading() const { return heading_->text(); }
 
 void DataCheckWindow::Refresh() {
-  const DataCheckList list = BuildDataCheckList(lesson_.dataCheck());
+  const DataCheckList list = BuildDataCheckList(lesson_);
   heading_->setText(Q(list.heading));
   table_->setRowCount(static_cast<int>(list.rows.size()));
   for (int r = 0; r < table_->rowCount(); ++r) {

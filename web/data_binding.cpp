@@ -76,7 +76,7 @@ std::u16string PastedDataName() { return std::u16string(kPastedDataName); }
 
 val DataCheckData(const Lesson& lesson) {
   const DataCheck& check = lesson.dataCheck();
-  const DataCheckList list = BuildDataCheckList(check);
+  const DataCheckList list = BuildDataCheckList(lesson);
   val out = val::object();
   out.set("sheet", Text(check.sheet));
   out.set("heading", Text(list.heading));

@@ -39,7 +39,7 @@ class DataCheckListTest : public ::testing::Test {
 TEST_F(DataCheckListTest, ListsEveryCellWithWhatWasReadAndMarksTheNotedOnes) {
   Lesson lesson(dir_ / "scores.xlsx");
   ASSERT_TRUE(lesson.Load().ok());
-  const DataCheckList list = BuildDataCheckList(lesson.dataCheck());
+  const DataCheckList list = BuildDataCheckList(lesson);
   EXPECT_EQ(list.heading, u"シート「サンプル」\n" + lesson.dataCheck().notice);
   const DataCheckRow expected[] = {
       {u"1組", u"B1", u"1組", u"（系列の名前）", u"", false},
@@ -62,16 +62,25 @@ TEST_F(DataCheckListTest, ListsEveryCellWithWhatWasReadAndMarksTheNotedOnes) {
 
 TEST_F(DataCheckListTest, SaysWhenNothingWasReadUnexpectedlyOrNothingYet) {
   Lesson lesson(dir_ / "scores.xlsx");
-  const DataCheckList before = BuildDataCheckList(lesson.dataCheck());
+  const DataCheckList before = BuildDataCheckList(lesson);
   EXPECT_TRUE(before.rows.empty());
   EXPECT_NE(before.heading.find(u"データの読み込み"), std::u16string::npos);
   lesson.ChooseSheet(1);
   ASSERT_TRUE(lesson.Load().ok());
-  const DataCheckList list = BuildDataCheckList(lesson.dataCheck());
+  const DataCheckList list = BuildDataCheckList(lesson);
   EXPECT_EQ(list.heading, u"シート「データ１」：思わぬ読み方をしたセルはありません。");
   EXPECT_EQ(list.rows.size(), 3u);
   EXPECT_TRUE(std::none_of(list.rows.begin(), list.rows.end(),
                            [](const DataCheckRow& r) { return r.isMarked; }));
+}
+
+TEST_F(DataCheckListTest, NamesAPastedTableOrAFileByItsSourceNotAsASheet) {
+  Lesson lesson(dir_ / "scores.xlsx");
+  ASSERT_TRUE(lesson.LoadTable(SplitSeriesTable(u"A\n1\n", kTabSeparator), {}, u"点数.csv").ok());
+  EXPECT_EQ(BuildDataCheckList(lesson).heading,
+            u"「点数.csv」：思わぬ読み方をしたセルはありません。");
+  ASSERT_TRUE(lesson.Load().ok());
+  EXPECT_EQ(BuildDataCheckList(lesson).heading.rfind(u"シート「サンプル」", 0), 0u);
 }
 
 TEST_F(DataCheckListTest, TheCaptionNotesALoadThatMetSomethingUntilASheetChoice) {

@@ -231,7 +231,10 @@ describe('CSV files', () => {
       assert.equal(await page.locator('#checkNoticeText').textContent(),
                    'データの確認：0として読んだ文字1個（B3）、空のセルより下で読まなかった値1個（C5）');
       await page.keyboard.press('Control+d');
-      const list = await listedCells(page.getByRole('dialog', { name: 'データの確認' }));
+      const checkDialog = page.getByRole('dialog', { name: 'データの確認' });
+      assert.ok((await checkDialog.locator('#checkHeading').textContent()).startsWith(`「${file}」\n`),
+                'the file named as the source, not as a sheet');
+      const list = await listedCells(checkDialog);
       const cell = (ref) => list.find((r) => r.cells[1] === ref).cells.slice(2, 4).map(h.narrow);
       assert.deepEqual(cell('B3'), ['欠席', '0']);
       assert.deepEqual(cell('C5'), ['90', h.narrow('（読まない）')]);
