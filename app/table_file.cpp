@@ -91,4 +91,9 @@ std::u16string TableFileTooLargeMessage(std::u16string_view name) {
   return u"「" + std::u16string(name) + u"」は大きすぎて、データの表として読み込めません。";
 }
 
+std::u16string TableFileUnreadableMessage(std::u16string_view name) {
+  return u"「" + std::u16string(name) +
+         u"」を開けませんでした。ファイルがあるか、読めるかを確かめてください。";
+}
+
 }  // namespace dosu

@@ -44,5 +44,7 @@ std::u16string ProposedTableTitle(const std::filesystem::path& file);
 
 // The message for a file larger than kLargestTableFileBytes, naming it.
 std::u16string TableFileTooLargeMessage(std::u16string_view name);
+// The message for a file that could not be opened or read, naming it as given.
+std::u16string TableFileUnreadableMessage(std::u16string_view name);
 
 }  // namespace dosu

@@ -110,9 +110,7 @@ void Form1::OpenTableFile(const std::filesystem::path& file) {
   const QString name = FileNameText(file);
   QFile input(PathText(file));
   if (!QFileInfo(input).isFile() || !input.open(QIODevice::ReadOnly)) {
-    Report(
-        QStringLiteral("「%1」を開けませんでした。ファイルがあるか、読めるかを確かめてください。")
-            .arg(PathText(file)));
+    Report(ToQString(TableFileUnreadableMessage(PathText(file).toStdU16String())));
     return;
   }
   if (input.size() > static_cast<qint64>(kLargestTableFileBytes)) {

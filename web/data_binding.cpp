@@ -68,6 +68,10 @@ std::u16string TooLargeMessage(const std::u16string& name) {
   return TableFileTooLargeMessage(name);
 }
 
+std::u16string UnreadableMessage(const std::u16string& name) {
+  return TableFileUnreadableMessage(name);
+}
+
 double LargestTableFileBytes() { return static_cast<double>(kLargestTableFileBytes); }
 
 std::u16string PastedDataName() { return std::u16string(kPastedDataName); }
@@ -140,6 +144,7 @@ EMSCRIPTEN_BINDINGS(dosu_data) {
   emscripten::function("proposedTableExtras", &ProposedExtrasData);
   emscripten::function("proposedTableTitle", &ProposedTitleOf);
   emscripten::function("tableFileTooLargeMessage", &TooLargeMessage);
+  emscripten::function("tableFileUnreadableMessage", &UnreadableMessage);
   emscripten::function("largestTableFileBytes", &LargestTableFileBytes);
   emscripten::function("pastedDataName", &PastedDataName);
 }

@@ -93,7 +93,13 @@ async function openTableFile(file) {
     tell(page.module.tableFileTooLargeMessage(file.name));
     return;
   }
-  const bytes = new Uint8Array(await file.arrayBuffer());
+  let bytes;
+  try {
+    bytes = new Uint8Array(await file.arrayBuffer());
+  } catch (error) {
+    tell(page.module.tableFileUnreadableMessage(file.name));
+    return;
+  }
   const how = page.module.tableBytes(bytes);
   const text = new TextDecoder(how.encoding).decode(bytes.subarray(how.textStart));
   const separator = page.module.tableSeparator(file.name, text);

@@ -70,6 +70,8 @@ TEST(TableFiles, ProposeTheirNameAsTitleAndPupilsAsUnit) {
   EXPECT_TRUE(extras.horizontalUnit.empty());
   EXPECT_TRUE(extras.presetStart.empty() && extras.presetWidth.empty());
   EXPECT_NE(TableFileTooLargeMessage(u"大.csv").find(u"「大.csv」"), std::u16string::npos);
+  EXPECT_NE(TableFileUnreadableMessage(u"/tmp/ない.csv").find(u"「/tmp/ない.csv」"),
+            std::u16string::npos);
 }
 
 }  // namespace

@@ -314,6 +314,28 @@ describe('貼り付けて読み込む', () => {
   });
 });
 
+describe('a paste wider than a sheet', () => {
+  it('reads twelve columns and says, naming the paste, what was left unread', async () => {
+    const { context, page } = await h.openPage(env);
+    const c = h.controls(page);
+    const names = Array.from({ length: 13 }, (_, i) => `${i + 1}組`);
+    const text = `${names.join('\t')}\n${names.map((_, i) => String(50 + i)).join('\t')}\n`;
+    await page.keyboard.press('Control+Shift+V');
+    const dialog = page.getByRole('dialog', { name: '貼り付けて読み込む' });
+    await dialog.getByRole('textbox', { name: '貼り付ける表' }).fill(text);
+    await dialog.getByRole('button', { name: '読み込む' }).click();
+    await page.getByRole('alertdialog').waitFor();
+    const message = await c.message.textContent();
+    assert.ok(message.includes('「貼り付けたデータ」'), message);
+    assert.ok(message.includes('13列'), `the column count is named: ${message}`);
+    await page.getByRole('button', { name: '閉じる' }).click();
+    await c.draw.click();
+    assert.equal((await h.pagePolygons(page)).length, 12, 'twelve series drawn');
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+});
+
 describe('最後の階級を「以下」で閉じる', () => {
   async function rowsOf(page) {
     return page.getByRole('dialog', { name: '度数分布表' })
