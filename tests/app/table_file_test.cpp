@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "core/utf.h"
@@ -42,11 +43,11 @@ TEST(TableBytesOf, TellsUtf8FromShiftJisAndPassesOverTheByteOrderMark) {
 }
 
 TEST(TableFiles, AreKnownByTheirSuffixInAnyCase) {
-  EXPECT_TRUE(IsTableFile("点数.csv"));
-  EXPECT_TRUE(IsTableFile("点数.CSV"));
+  EXPECT_TRUE(IsTableFile(std::filesystem::path(u"点数.csv")));
+  EXPECT_TRUE(IsTableFile(std::filesystem::path(u"点数.CSV")));
   EXPECT_TRUE(IsTableFile("/tmp/a.tsv"));
   EXPECT_TRUE(IsTableFile("a.Txt"));
-  EXPECT_FALSE(IsTableFile("データ.xlsx"));
+  EXPECT_FALSE(IsTableFile(std::filesystem::path(u"データ.xlsx")));
   EXPECT_FALSE(IsTableFile("csv"));
   EXPECT_FALSE(IsTableFile("a.csv.xlsx"));
   EXPECT_TRUE(IsTableFile(std::filesystem::path(u"得点（１学期）.CsV")));
@@ -62,7 +63,8 @@ TEST(TableFiles, TakeTheSeparatorOfTheirKind) {
 }
 
 TEST(TableFiles, ProposeTheirNameAsTitleAndPupilsAsUnit) {
-  EXPECT_EQ(ProposedTableTitle("/home/先生/1学期 小テスト.csv"), u"1学期 小テスト");
+  EXPECT_EQ(ProposedTableTitle(std::filesystem::path(u"/home/先生/1学期 小テスト.csv")),
+            u"1学期 小テスト");
   EXPECT_EQ(ProposedTableTitle("a.b.csv"), u"a.b");
   const TableExtras extras = ProposedTableExtras(u"点数");
   EXPECT_EQ(extras.title, u"点数");
