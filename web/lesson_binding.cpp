@@ -29,6 +29,7 @@
 #include "core/report_grid.h"
 #include "core/series_report.h"
 #include "core/value.h"
+#include "web/data_binding.h"
 
 namespace dosu {
 
@@ -293,6 +294,21 @@ class WebLesson {
                                         widthText, Mode(isRelative)));
   }
 
+  // The data as read, the other sheets, tables and the closed last class (web/data_binding.h).
+  val dataCheck() const { return DataCheckData(lesson_); }
+  val sheetNames() const { return SheetNamesData(lesson_); }
+  val loadOtherSheet(const std::u16string& name) {
+    lesson_.ChooseSheet(name);
+    return Outcome(lesson_.Load());
+  }
+  val loadTable(const std::u16string& text, const std::u16string& separator,
+                const std::u16string& source, val extras) {
+    return Outcome(LoadTableText(lesson_, text, separator, source, std::move(extras)));
+  }
+  void setLastClassClosed(bool isClosed) {
+    lesson_.SetTopBoundary(isClosed ? TopBoundary::ClosesClassBelow : TopBoundary::StartsClass);
+  }
+
   val screen() const {
     const LessonScreen& s = lesson_.screen();
     val out = val::object();
@@ -501,7 +517,13 @@ EMSCRIPTEN_BINDINGS(dosu) {
       .function("chart", &WebLesson::chart)
       .function("summaryTexts", &WebLesson::summaryTexts)
       .function("table", &WebLesson::table)
-      .function("dataGuide", &WebLesson::dataGuide);
+      .function("dataGuide", &WebLesson::dataGuide)
+      .function("dataCheck", &WebLesson::dataCheck)
+      .function("sheetNames", &WebLesson::sheetNames)
+      .function("loadOtherSheet", &WebLesson::loadOtherSheet)
+      .function("loadTable", &WebLesson::loadTable)
+      .function("setLastClassClosed", &WebLesson::setLastClassClosed);
+  emscripten::function("tableTextRefusal", &TableTextRefusal);
 }
 
 }  // namespace dosu

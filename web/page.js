@@ -151,6 +151,8 @@ function show() {
   }
   $('printTitle').textContent = screen.title;
   $('printFooter').textContent = screen.footer;
+  showDataCheckState(screen);
+  showDataImportState(screen);
   if ($('tableDialog').open) showTable();
 }
 
@@ -312,6 +314,7 @@ function fileStem() {
 
 async function openWorkbookFile(file) {
   if (!file) return;
+  if (isTableFileName(file.name)) return openTableFile(file);
   const bytes = new Uint8Array(await file.arrayBuffer());
   // Each file gets a folder of its own, so its own name stays and no earlier file is replaced
   // while the lesson may still use it.
@@ -368,7 +371,7 @@ function wireCommands() {
   $('restart').addEventListener('click', restart);
   document.addEventListener('keydown', (event) => {
     const ctrl = event.ctrlKey || event.metaKey;
-    if (ctrl && event.key.toLowerCase() === 'o') {
+    if (ctrl && event.key.toLowerCase() === 'o' && !event.shiftKey) {
       event.preventDefault();
       fileInput.click();
     } else if (ctrl && event.key.toLowerCase() === 't') {
@@ -475,8 +478,12 @@ async function start() {
   buildWindow(page.layout);
   wireWindow();
   wireCommands();
+  wireDataCheck();
+  wireDataImport();
   fitWindow();
   window.addEventListener('resize', fitWindow);
+  // The command row may take another line (the notice after a load), which the stage gives up.
+  new ResizeObserver(fitWindow).observe($('stage'));
   show();
   page.controls.loadCommand.focus();
   performance.mark('dosu-ready');
