@@ -152,6 +152,7 @@ function show() {
   $('printTitle').textContent = screen.title;
   $('printFooter').textContent = screen.footer;
   if ($('tableDialog').open) showTable();
+  showFigures();
 }
 
 function summaryLine(text, points) {
@@ -283,6 +284,7 @@ function endProgram() {
 function restart() {
   page.lesson.delete();
   page.lesson = new page.module.Lesson(page.shippedPath);
+  applyHistogram();
   page.workbookName = SHIPPED_WORKBOOK_NAME;
   for (const name of ['Text1', 'Text2']) {
     page.controls[name].value = page.layout.controls.find((c) => c.name === name).text;
@@ -304,10 +306,11 @@ function download(blob, name) {
   setTimeout(() => URL.revokeObjectURL(url), 10000);
 }
 
-// A file name from the sheet's title, without the characters file systems refuse.
-function fileStem() {
+// A file name from the sheet's title and a suffix, without the characters file systems refuse;
+// the fallback where the sheet has no title.
+function fileStem(suffix = '', fallback = '度数分布多角形') {
   const title = page.lesson.screen().title.replace(/[\\/:*?"<>|\u0000-\u001f]/g, '').trim();
-  return title || '度数分布多角形';
+  return title ? title + suffix : fallback;
 }
 
 async function openWorkbookFile(file) {
@@ -409,6 +412,7 @@ function fullScreen() {
 
 function printChart() {
   if (!page.lesson.screen().isChartShown) return;
+  delete document.body.dataset.printing;  // the main chart, not a panel's (figures.js)
   window.print();
 }
 
@@ -475,6 +479,7 @@ async function start() {
   buildWindow(page.layout);
   wireWindow();
   wireCommands();
+  wireFigures();
   fitWindow();
   window.addEventListener('resize', fitWindow);
   show();
