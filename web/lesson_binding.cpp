@@ -166,7 +166,7 @@ val WindowLayoutData() {
   val controls = val::array();
   for (const ControlLayout& c : WindowControls()) {
     val control = val::object();
-    control.set("name", Text(c.name));
+    control.set("id", Text(c.id));
     control.set("kind", std::string(KindName(c.kind)));
     control.set("container", Text(c.container));
     control.set("left", c.place.left);
@@ -248,7 +248,7 @@ class WebLesson {
   // The summary's texts where the summary layout places them. measure(text, points) is how
   // wide the page draws a text at a font size, in CSS pixels.
   val summaryTexts(val measure) const {
-    const ControlLayout& panel = *FindControl(u"Picture1");
+    const ControlLayout& panel = *FindControl(u"summary");
     const double border = kCanvasBorderPx * kTwipsPerDesignPixel;
     TextSurface surface(panel.fontPoints);
     // Every line is placed anew, so the line height that moves the print position down after
