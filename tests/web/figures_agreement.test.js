@@ -128,7 +128,7 @@ describe('the histogram under the polygons', () => {
         const seen = [];
         for (let k = 0; k < present.length; ++k) {
           if (k > 0) await page.keyboard.press('Control+Shift+H');
-          const shown = await f.pageFigure(page.locator('#Picture2 svg'));
+          const shown = await f.pageFigure(page.locator('#chartCanvas svg'));
           assert.ok(shown.rects.length > 0, 'bars are drawn');
           const s = shown.rects[0].series;
           assert.ok(shown.rects.every((r) => r.series === s), 'one series');
@@ -227,7 +227,7 @@ describe('the black-and-white look', () => {
     await page.getByRole('checkbox', { name: '白黒でも見分けやすくする' }).check();
     await page.keyboard.press('Control+h');
     await page.keyboard.press('Control+Shift+H');
-    const bars = await f.pageFigure(page.locator('#Picture2 svg'));
+    const bars = await f.pageFigure(page.locator('#chartCanvas svg'));
     const desktopBars = f.desktopFigureOf(['--histogram', '--series', '2', '--mono', h.workbook, 'データ２']);
     assert.equal(desktopBars.status, 0, desktopBars.stderr);
     assertSameOutlines(bars.outlines, desktopBars.figure.outlines, 'bars');

@@ -19,7 +19,7 @@ const panel = (page, name) => page.getByRole('dialog', { name });
 const panelSvg = (page, name) => panel(page, name).getByRole('img').locator('svg');
 const histogramButton = (page) => page.getByRole('button', { name: 'ヒストグラムを重ねる' });
 const nextSeriesButton = (page) => page.getByRole('button', { name: 'ヒストグラムの系列を変える' });
-const bars = (page) => f.pageFigure(page.locator('#Picture2 svg')).then((shown) => shown.rects);
+const bars = (page) => f.pageFigure(page.locator('#chartCanvas svg')).then((shown) => shown.rects);
 
 async function drawn(page, sheet = 'サンプル') {
   const c = h.controls(page);
@@ -67,7 +67,7 @@ describe('the histogram command', () => {
     await c.draw.click();
     assert.ok((await bars(page)).length > before, 'narrower classes, more bars');
     await c.relative.check();
-    assert.equal(await page.locator('#Picture2').evaluate((e) => e.classList.contains('hidden')), true,
+    assert.equal(await page.locator('#chartCanvas').evaluate((e) => e.classList.contains('hidden')), true,
                  'a mode choice takes the chart, and its bars, away');
     await c.draw.click();
     assert.ok((await bars(page)).length > 0, 'the relative chart has its bars');
@@ -207,7 +207,7 @@ describe('the panels\' charts as files, on paper and on the whole screen', () =>
       await dialog.getByRole('button', { name: '図を印刷' }).click();
       assert.equal(await page.evaluate(() => window.printed), 1);
       await page.emulateMedia({ media: 'print' });
-      assert.equal(await page.locator('#form1').isHidden(), true, 'the window is not printed');
+      assert.equal(await page.locator('#lessonWindow').isHidden(), true, 'the window is not printed');
       assert.equal(await dialog.getByRole('img').isVisible(), true);
       assert.equal(await dialog.getByRole('button', { name: '閉じる' }).isHidden(), true, 'nor the panel\'s commands');
       assert.equal(await page.locator('#printTitle').textContent(), 'アヤメの花のがくの長さ');
@@ -280,7 +280,7 @@ describe('pictures of the new charts for サンプル', () => {
     const { context, page } = await h.openPage(env);
     await drawn(page);
     await page.keyboard.press('Control+h');
-    await page.locator('#Picture2').screenshot({ path: h.shotPath('figure-histogram-サンプル.png') });
+    await page.locator('#chartCanvas').screenshot({ path: h.shotPath('figure-histogram-サンプル.png') });
     await page.keyboard.press('Control+u');
     await panel(page, CUMULATIVE).getByRole('img').screenshot({ path: h.shotPath('figure-cumulative-サンプル.png') });
     await panel(page, CUMULATIVE).getByRole('button', { name: '閉じる' }).click();
@@ -293,7 +293,7 @@ describe('pictures of the new charts for サンプル', () => {
     await boxes.getByRole('checkbox', { name: '縦に並べる' }).uncheck();
     await boxes.getByRole('button', { name: '閉じる' }).click();
     await page.getByRole('checkbox', { name: '白黒でも見分けやすくする' }).check();
-    await page.locator('#Picture2').screenshot({ path: h.shotPath('figure-histogram-mono-サンプル.png') });
+    await page.locator('#chartCanvas').screenshot({ path: h.shotPath('figure-histogram-mono-サンプル.png') });
     await page.keyboard.press('Control+u');
     await panel(page, CUMULATIVE).getByRole('img').screenshot({ path: h.shotPath('figure-cumulative-mono-サンプル.png') });
     await page.keyboard.press('Control+b');
