@@ -13,7 +13,9 @@
 #include "chart/box_plot.h"
 #include "chart/cumulative_chart.h"
 #include "chart/geometry.h"
+#include "core/class_table.h"
 #include "core/number_text.h"
+#include "core/representative_values.h"
 #include "core/series_store.h"
 #include "core/value.h"
 #include "web/binding_values.h"
@@ -113,8 +115,12 @@ val ViewData(std::u16string_view caption, const FigureView& view, bool isMonochr
   return out;
 }
 
-val NumberText(std::optional<double> x) {
-  return x && std::isfinite(*x) ? Text(ValueText(Value(*x))) : val::null();
+// A number of the box plots' list as the 代表値 show it, rounded to the same places.
+val NumberText(std::optional<double> x, int decimals, bool& isRounded) {
+  if (!x || !std::isfinite(*x)) return val::null();
+  const std::u16string text = RoundedValueText(*x, decimals);
+  isRounded = isRounded || text != ValueText(Value(*x));
+  return Text(text);
 }
 
 std::u16string WorkbookName(const Lesson& lesson) {
@@ -172,6 +178,7 @@ val CumulativeData(const Lesson& lesson, bool isMonochrome) {
   val out = ViewData(kCumulativeCaption, view, isMonochrome);
   // The points as numbers to read, for a screen reader and for a pupil who checks the polygon.
   val series = val::array();
+  val notes = val::array();
   if (view.figure) {
     const DrawnTable& drawn = lesson.drawnTable();
     for (int s = 0; s < kSeriesCount; ++s) {
@@ -181,18 +188,26 @@ val CumulativeData(const Lesson& lesson, bool isMonochrome) {
       // The name as the box plots and the legend give it.
       one.set("name", Text(FiveNumbersOf(lesson.store(), s).name));
       val points = val::array();
-      for (const CumulativePoint& p : CumulativePoints(lesson.store(), drawn.counted, s)) {
+      const std::vector<CumulativePoint> all = CumulativePoints(lesson.store(), drawn.counted, s);
+      for (const CumulativePoint& p : all) {
         val point = val::object();
         point.set("boundary", Text(ValueText(Value(p.boundary))));
         point.set("cumulativeCount", p.cumulativeCount);
-        point.set("ratio", Text(ValueText(Value(p.ratio))));
+        // Rounded as the 度数分布表 rounds its 累積相対度数, from the counts.
+        point.set("ratio", Text(RoundedRatioText(p.cumulativeCount, all.back().cumulativeCount,
+                                                 kDefaultRelativeDecimals)));
         points.call<void>("push", point);
+      }
+      if (notes["length"].as<int>() == 0 && !all.empty()) {
+        notes.call<void>("push",
+                         Text(BuildClassTable(lesson.store(), drawn.counted, s).roundingNote));
       }
       one.set("points", points);
       series.call<void>("push", one);
     }
   }
   out.set("series", series);
+  out.set("notes", notes);
   return out;
 }
 
@@ -203,7 +218,10 @@ val BoxPlotData(const Lesson& lesson, bool isVertical, bool showsMean, bool isMo
   const FigureView view = BoxPlotView(lesson, options, WorkbookName(lesson));
   val out = ViewData(kBoxPlotCaption, view, isMonochrome);
   val series = val::array();
+  val notes = val::array();
   if (view.figure) {
+    const int decimals = DefaultValueDecimals(lesson.store());
+    bool isRounded = false;
     for (int s = 0; s < kSeriesCount; ++s) {
       if (!lesson.store().isPresent(s)) continue;
       const FiveNumbers f = FiveNumbersOf(lesson.store(), s);
@@ -211,16 +229,19 @@ val BoxPlotData(const Lesson& lesson, bool isVertical, bool showsMean, bool isMo
       one.set("series", s);
       one.set("name", Text(f.name));
       one.set("count", f.count);
-      one.set("minimum", NumberText(f.minimum));
-      one.set("firstQuartile", NumberText(f.firstQuartile));
-      one.set("median", NumberText(f.median));
-      one.set("thirdQuartile", NumberText(f.thirdQuartile));
-      one.set("maximum", NumberText(f.maximum));
-      one.set("mean", NumberText(f.mean));
+      one.set("minimum", NumberText(f.minimum, decimals, isRounded));
+      one.set("firstQuartile", NumberText(f.firstQuartile, decimals, isRounded));
+      one.set("median", NumberText(f.median, decimals, isRounded));
+      one.set("thirdQuartile", NumberText(f.thirdQuartile, decimals, isRounded));
+      one.set("maximum", NumberText(f.maximum, decimals, isRounded));
+      one.set("mean", NumberText(f.mean, decimals, isRounded));
       series.call<void>("push", one);
     }
+    notes.call<void>("push", Text(kQuartileMethodNote));
+    if (isRounded) notes.call<void>("push", Text(ValueRoundingNote(decimals)));
   }
   out.set("series", series);
+  out.set("notes", notes);
   return out;
 }
 

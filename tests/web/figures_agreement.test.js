@@ -93,6 +93,13 @@ function assertSameNumber(shown, expected, what) {
   assert.ok(Math.abs(value - expected) <= 1e-12 * Math.max(1, Math.abs(expected)), `${what}: page ${shown}, report ${expected}`);
 }
 
+// count ÷ n rounded half up to the given places in integers, as the 度数分布表 shows a ratio.
+function halfUp(count, n, places) {
+  const scale = 10 ** places;
+  const rounded = Math.floor((2 * scale * count + n) / (2 * n));
+  return (rounded / scale).toFixed(places);
+}
+
 function presentSeries(sheet) {
   const store = h.inspectJson(['--json', h.workbook, sheet]);
   return store.present.flatMap((isPresent, s) => (isPresent ? [s] : []));
@@ -169,7 +176,9 @@ describe('the cumulative relative frequency polygon', () => {
       points.forEach((p, k) => {
         assertSameNumber(rows[k + 1][0], p.boundary, `boundary ${k}`);
         report.series.forEach((s, j) => {
-          assertSameNumber(rows[k + 1][j + 1], s.points[k].ratio, `${s.name} at ${p.boundary}`);
+          const n = s.points[s.points.length - 1].cumulative_count;
+          assert.ok(Math.abs(s.points[k].cumulative_count / n - s.points[k].ratio) < 1e-12, 'the report\'s ratio');
+          assert.equal(rows[k + 1][j + 1], halfUp(s.points[k].cumulative_count, n, 2), `${s.name} at ${p.boundary}`);
         });
       });
       assert.deepEqual(page.errors, []);
@@ -203,15 +212,23 @@ describe('the box plots', () => {
         assert.equal(desktop.status, 0, desktop.stderr);
         assertSameFigure(shown, desktop.figure, `${sheet} ${options.name}`);
       }
+      // The five numbers and the mean as the report gives them, and shown as the 代表値 show them.
       const report = h.inspectJson(['--boxplot', '--json', h.workbook, sheet]);
+      const table = h.inspectJson(['--table', '--json', h.workbook, sheet]);
       const rows = await numberRows(page, name);
       assert.equal(rows.length - 1, report.series.length);
+      const labels = ['最小値', '第1四分位数', '中央値', '第3四分位数', '最大値', '平均値'];
       report.series.forEach((s, k) => {
         const row = rows[k + 1];
         assert.equal(row[0], s.name);
         assert.equal(row[1], String(s.count));
+        const tableSeries = table.series.find((t) => t.name === s.name);
+        const shownValues = tableSeries.representative_values;
         ['minimum', 'first_quartile', 'median', 'third_quartile', 'maximum', 'mean'].forEach((key, j) => {
-          assertSameNumber(row[j + 2], s[key], `${s.name} ${key}`);
+          const shown = shownValues.find((v) => v.label === labels[j]).value;
+          assert.equal(row[j + 2], shown, `${s.name} ${labels[j]} as the 代表値 show it`);
+          assert.ok(Math.abs(Number(shown) - s[key]) <= 0.5 * 10 ** -tableSeries.value_decimals + 1e-12,
+                    `${s.name} ${key}: ${shown} is ${s[key]} rounded`);
         });
       });
       assert.deepEqual(page.errors, []);

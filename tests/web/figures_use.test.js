@@ -233,6 +233,13 @@ describe('the panels\' charts as files, on paper and on the whole screen', () =>
       assert.equal(await page.evaluate(() => document.fullscreenElement.getAttribute('aria-label').startsWith(
         document.fullscreenElement.closest('dialog').querySelector('h2').textContent)), true);
       await page.evaluate(() => document.exitFullscreen());
+      await page.waitForFunction(() => document.fullscreenElement === null);
+      await dialog.getByRole('button', { name: '閉じる' }).focus();
+      await page.keyboard.press('F11');
+      await page.waitForFunction(() => document.fullscreenElement !== null);
+      assert.equal(await page.evaluate(() => document.fullscreenElement.classList.contains('figureCanvas')), true,
+                   'F11 in the panel shows the panel\'s chart, not the main one');
+      await page.evaluate(() => document.exitFullscreen());
       assert.deepEqual(page.errors, []);
       await context.close();
     });
