@@ -271,6 +271,7 @@ describe('the classroom screens', () => {
           for (const button of await dialog.getByRole('button').all()) {
             assert.ok((await button.boundingBox()).height >= 44, 'a finger-sized button');
           }
+          assert.ok((await dialog.getByText('数値を見る').boundingBox()).height >= 44, 'and a finger-sized 数値を見る');
         }
         await page.screenshot({ path: h.shotPath(`${screen.name}-${name}.png`) });
         await act(dialog.getByRole('button', { name: '閉じる' }));
