@@ -37,13 +37,13 @@ class FigureViewsTest : public ::testing::Test {
 
 TEST_F(FigureViewsTest, TheCumulativePolygonWaitsForADrawAndFollowsIt) {
   Lesson lesson(dir_ / "scores.xlsx");
-  ASSERT_TRUE(lesson.Load().message.empty());
+  ASSERT_TRUE(lesson.Load().ok());
   FigureView view = CumulativeView(lesson, u"scores.xlsx");
   EXPECT_FALSE(view.figure);
   EXPECT_NE(view.emptyText.find(u"度数分布多角形を表示"), std::u16string::npos);
   EXPECT_EQ(view.title, u"テストの得点");
 
-  ASSERT_TRUE(lesson.Draw(u"40", u"10", FrequencyMode::Absolute).message.empty());
+  ASSERT_TRUE(lesson.Draw(u"40", u"10", FrequencyMode::Absolute).ok());
   view = CumulativeView(lesson, u"scores.xlsx");
   ASSERT_TRUE(view.figure);
   EXPECT_TRUE(view.emptyText.empty());
@@ -51,14 +51,14 @@ TEST_F(FigureViewsTest, TheCumulativePolygonWaitsForADrawAndFollowsIt) {
   EXPECT_EQ(view.footer, u"最初の値 40　階級の幅 10　scores.xlsx「サンプル」");
 
   // A mode choice takes the drawn classes away, and the polygon with them.
-  (void)lesson.ChooseMode(FrequencyMode::Relative);
+  lesson.ChooseMode(FrequencyMode::Relative);
   EXPECT_FALSE(CumulativeView(lesson, u"scores.xlsx").figure);
 }
 
 TEST_F(FigureViewsTest, TheBoxPlotsFollowTheLoadWithTheOptionsGiven) {
   Lesson lesson(dir_ / "scores.xlsx");
   EXPECT_FALSE(BoxPlotView(lesson, {}, u"scores.xlsx").figure);
-  ASSERT_TRUE(lesson.Load().message.empty());
+  ASSERT_TRUE(lesson.Load().ok());
   const BoxPlotOptions upright{true, true};
   const FigureView view = BoxPlotView(lesson, upright, u"scores.xlsx");
   ASSERT_TRUE(view.figure);
@@ -69,7 +69,7 @@ TEST_F(FigureViewsTest, TheBoxPlotsFollowTheLoadWithTheOptionsGiven) {
 
 TEST_F(FigureViewsTest, AnEmptySheetGetsNoBoxPlots) {
   Lesson lesson(dir_ / "scores.xlsx");
-  (void)lesson.ChooseSheet(1);
+  lesson.ChooseSheet(1);
   (void)lesson.Load();
   const FigureView view = BoxPlotView(lesson, {}, u"scores.xlsx");
   EXPECT_FALSE(view.figure);
@@ -78,7 +78,7 @@ TEST_F(FigureViewsTest, AnEmptySheetGetsNoBoxPlots) {
 
 TEST_F(FigureViewsTest, TheNextSeriesSkipsEmptyColumnsAndGoesRound) {
   Lesson lesson(dir_ / "scores.xlsx");
-  ASSERT_TRUE(lesson.Load().message.empty());
+  ASSERT_TRUE(lesson.Load().ok());
   const struct {
     const char* name;
     int from;
@@ -102,7 +102,7 @@ TEST_F(FigureViewsTest, ASingleSeriesStaysWhereItIs) {
   one.series = {{"", {}}, {"ひとつ", {1, 2, 3}}};
   test::WriteTestWorkbook(dir_ / "one.xlsx", {one});
   Lesson lesson(dir_ / "one.xlsx");
-  ASSERT_TRUE(lesson.Load().message.empty());
+  ASSERT_TRUE(lesson.Load().ok());
   EXPECT_EQ(NextPresentSeries(lesson.store(), 1), 1);
 }
 
