@@ -56,6 +56,21 @@ describe('the histogram command', () => {
     await context.close();
   });
 
+  it('goes with the main chart into its SVG file and onto paper', async () => {
+    const { context, page } = await h.openPage(env);
+    await drawn(page);
+    await histogramButton(page).click();
+    const shown = (await bars(page)).length;
+    const [svg] = await Promise.all([
+      page.waitForEvent('download'), page.getByRole('button', { name: '図をSVGで保存' }).click()]);
+    const svgText = fs.readFileSync(await svg.path(), 'utf8');
+    assert.equal((svgText.match(/<rect [^>]*class="outline"/g) || []).length, shown, 'each bar with its outline');
+    await page.emulateMedia({ media: 'print' });
+    assert.equal(await page.locator('#chartCanvas svg g.bars').isVisible(), true);
+    await page.screenshot({ path: h.shotPath('figures-print-histogram.png'), fullPage: true });
+    await context.close();
+  });
+
   it('follows every draw and mode, and the page keeps the command and the series over a reload', async () => {
     const { context, page } = await h.openPage(env);
     const c = await drawn(page);
