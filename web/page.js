@@ -154,6 +154,7 @@ function show() {
   showDataCheckState(screen);
   showDataImportState(screen);
   if ($('tableDialog').open) showTable();
+  showFigures();
 }
 
 function summaryLine(text, points) {
@@ -285,6 +286,7 @@ function endProgram() {
 function restart() {
   page.lesson.delete();
   page.lesson = new page.module.Lesson(page.shippedPath);
+  applyHistogram();
   page.workbookName = SHIPPED_WORKBOOK_NAME;
   for (const name of ['startBox', 'widthBox']) {
     page.controls[name].value = page.layout.controls.find((c) => c.id === name).text;
@@ -306,10 +308,11 @@ function download(blob, name) {
   setTimeout(() => URL.revokeObjectURL(url), 10000);
 }
 
-// A file name from the sheet's title, without the characters file systems refuse.
-function fileStem() {
+// A file name from the sheet's title and a suffix, without the characters file systems refuse;
+// the fallback where the sheet has no title.
+function fileStem(suffix = '', fallback = '度数分布多角形') {
   const title = page.lesson.screen().title.replace(/[\\/:*?"<>|\u0000-\u001f]/g, '').trim();
-  return title || '度数分布多角形';
+  return title ? title + suffix : fallback;
 }
 
 async function openWorkbookFile(file) {
@@ -412,6 +415,7 @@ function fullScreen() {
 
 function printChart() {
   if (!page.lesson.screen().isChartShown) return;
+  delete document.body.dataset.printing;  // the main chart, not a panel's (figures.js)
   window.print();
 }
 
@@ -480,6 +484,7 @@ async function start() {
   wireCommands();
   wireDataCheck();
   wireDataImport();
+  wireFigures();
   fitWindow();
   window.addEventListener('resize', fitWindow);
   // The command row may take another line (the notice after a load), which the stage gives up.
