@@ -1,5 +1,6 @@
 #include "chart/horizontal_scale.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "chart/geometry.h"
@@ -45,19 +46,48 @@ LabelInk EstimatedLabelInk(std::u16string_view text, double points) {
   return ink;
 }
 
-int BoundaryLabelStep(const std::vector<BoundaryLabelPlace>& labels, double points) {
+bool LabelsKeepApart(const BoundaryLabelPlace& left, const BoundaryLabelPlace& right,
+                     double points) {
   const double gap = kBoundaryLabelGapEms * points * kTwipsPerPoint;
+  return right.x + EstimatedLabelInk(right.text, points).begin >=
+         left.x + EstimatedLabelInk(left.text, points).end + gap;
+}
+
+int BoundaryLabelStep(const std::vector<BoundaryLabelPlace>& labels, double points) {
   const auto count = static_cast<int>(labels.size());
   for (int step = 1;; step = NextLabelStep(step)) {
     bool fits = true;
     for (int b = 0; b + step < count && fits; b += step) {
-      const BoundaryLabelPlace& left = labels[static_cast<std::size_t>(b)];
-      const BoundaryLabelPlace& right = labels[static_cast<std::size_t>(b + step)];
-      fits = right.x + EstimatedLabelInk(right.text, points).begin >=
-             left.x + EstimatedLabelInk(left.text, points).end + gap;
+      fits = LabelsKeepApart(labels[static_cast<std::size_t>(b)],
+                             labels[static_cast<std::size_t>(b + step)], points);
     }
     if (fits || step >= count) return step;
   }
+}
+
+std::vector<int> LabelledBoundaries(const std::vector<BoundaryLabelPlace>& labels, double points,
+                                    int closingBoundary) {
+  const auto count = static_cast<int>(labels.size());
+  const int step = BoundaryLabelStep(labels, points);
+  const bool hasClosing = closingBoundary >= 0 && closingBoundary < count;
+  const auto label = [&labels](int b) -> const BoundaryLabelPlace& {
+    return labels[static_cast<std::size_t>(b)];
+  };
+  // A label of the step keeps its place unless it runs into the closing boundary's.
+  const auto givesWay = [&](int b) {
+    if (!hasClosing || b == closingBoundary) return false;
+    return b < closingBoundary ? !LabelsKeepApart(label(b), label(closingBoundary), points)
+                               : !LabelsKeepApart(label(closingBoundary), label(b), points);
+  };
+  std::vector<int> shown;
+  for (int b = 0; b < count; b += step) {
+    if (!givesWay(b)) shown.push_back(b);
+  }
+  if (hasClosing) {
+    const auto at = std::lower_bound(shown.begin(), shown.end(), closingBoundary);
+    if (at == shown.end() || *at != closingBoundary) shown.insert(at, closingBoundary);
+  }
+  return shown;
 }
 
 void DrawHorizontalScale(ChartModel& chart, const SeriesStore& store, const Analysis& a,
@@ -82,22 +112,22 @@ void DrawHorizontalScale(ChartModel& chart, const SeriesStore& store, const Anal
     tick.x2 = tick.x1;
   }
 
-  // Where the labels of all boundaries would run into each other, only every step-th boundary
-  // is labelled, counted from the class start; the ticks stay at every boundary.
-  const int step = BoundaryLabelStep(labels, canvas.fontPoints);
-  for (int b = 0; b <= lastBoundary; b += step) {
-    const BoundaryLabelPlace& label = labels[static_cast<std::size_t>(b)];
-    const bool hasNext = b + step <= lastBoundary;
+  // Where the labels of all boundaries would run into each other, only some boundaries are
+  // labelled; the ticks stay at every boundary.
+  const int closing = a.closedClass >= 0 ? a.closedClass + 1 : -1;
+  const std::vector<int> shown = LabelledBoundaries(labels, canvas.fontPoints, closing);
+  for (std::size_t k = 0; k < shown.size(); ++k) {
+    const BoundaryLabelPlace& label = labels[static_cast<std::size_t>(shown[k])];
     canvas.printX = label.x;
     canvas.printY = kBoundaryLabelY;
-    canvas.Print(label.text, TextRole::BoundaryLabel,
-                 hasNext ? labels[static_cast<std::size_t>(b + step)].x : kUnboundedTwips);
+    canvas.Print(
+        label.text, TextRole::BoundaryLabel,
+        k + 1 < shown.size() ? labels[static_cast<std::size_t>(shown[k + 1])].x : kUnboundedTwips);
   }
 
   // The boundary that closes the last class belongs to it: 「以下」 stands under its value, in
-  // the unit's smaller size, so the labels keep their places and their step.
-  const int closing = a.closedClass + 1;
-  if (a.closedClass >= 0 && closing <= lastBoundary) {
+  // the unit's smaller size, so the labels keep their places.
+  if (closing >= 1 && closing <= lastBoundary) {
     canvas.fontPoints = kUnitFontPoints;
     canvas.printX =
         static_cast<float>(chart.originX + closing * chart.columnWidth - kClosingWordHalfTwips);

@@ -39,12 +39,21 @@ LabelInk EstimatedLabelInk(std::u16string_view text, double points);
 // that of the next one begins. One label alone always fits.
 int BoundaryLabelStep(const std::vector<BoundaryLabelPlace>& labels, double points);
 
+// Whether the ink of two labels, left before right, keeps the small gap between them.
+bool LabelsKeepApart(const BoundaryLabelPlace& left, const BoundaryLabelPlace& right,
+                     double points);
+
+// The boundaries whose values are printed, in order: every BoundaryLabelStep-th one counted
+// from boundary 0, and the closing boundary of a closed last class (-1: none) always, as
+// 「以下」 under its tick must read with its value; a label it would run into gives way to it.
+std::vector<int> LabelledBoundaries(const std::vector<BoundaryLabelPlace>& labels, double points,
+                                    int closingBoundary);
+
 // Sets chart.columnWidth and chart.originX, shows a tick at every class boundary and prints the
-// values of every BoundaryLabelStep-th boundary under the axis (the boundary that closes a closed
-// last class with 「以下」 after its value), then prints the unit of the
-// variable at the right edge of a canvas whose inner area is innerWidthTwips wide. DrawChart only
-// calls it for class counts of 2..96; a class count above 98 would need ticks beyond the pool and
-// throws std::out_of_range.
+// values of the LabelledBoundaries under the axis (the boundary that closes a closed last class
+// with 「以下」 under its value), then prints the unit of the variable at the right edge of a
+// canvas whose inner area is innerWidthTwips wide. DrawChart only calls it for class counts
+// of 2..96; a class count above 98 would need ticks beyond the pool and throws std::out_of_range.
 void DrawHorizontalScale(ChartModel& chart, const SeriesStore& store, const Analysis& a,
                          double innerWidthTwips);
 
