@@ -1,13 +1,13 @@
 #include "ui/lesson_chart_commands.h"
-#include "ui/app_settings.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 
+#include "app/printed_page.h"
 #include "chart/box_plot.h"
 #include "chart/cumulative_chart.h"
-#include "core/number_text.h"
+#include "ui/app_settings.h"
 #include "ui/data_check_window.h"
 #include "ui/figure_window.h"
 #include "ui/form1.h"
@@ -21,8 +21,6 @@ const QString kHistogramKey = QStringLiteral("chart/histogram");
 const QString kHistogramSeriesKey = QStringLiteral("chart/histogramSeries");
 const QString kVerticalKey = QStringLiteral("boxplot/vertical");
 const QString kMeanKey = QStringLiteral("boxplot/mean");
-
-QString Q(const std::u16string& text) { return QString::fromStdU16String(text); }
 
 bool HasSeries(const SeriesStore& store) {
   for (int s = 0; s < kSeriesCount; ++s) {
@@ -41,9 +39,9 @@ QAction* Command(QObject* owner, const char* name, const QString& text, const QK
   return action;
 }
 
-QString SheetFooter(const Lesson& lesson) {
-  // FileNameText, not path::u16string(), which throws for a name that is not UTF-8.
-  return QStringLiteral("%1「%2」").arg(FileNameText(lesson.workbook()), Q(lesson.selectedSheet()));
+// FileNameText, not path::u16string(), which throws for a name that is not UTF-8.
+std::u16string WorkbookName(const Lesson& lesson) {
+  return FileNameText(lesson.workbook()).toStdU16String();
 }
 
 }  // namespace
@@ -66,7 +64,7 @@ LessonChartCommands::LessonChartCommands(Form1& form) : QObject(&form), form_(fo
       QStringLiteral("累積相対度数"),
       [&lesson] {
         ShownFigure shown;
-        shown.title = Q(lesson.screen().title);
+        shown.title = ToQString(lesson.screen().title);
         const DrawnTable& drawn = lesson.drawnTable();
         if (drawn.state != TableState::Drawn) {
           shown.emptyText = QStringLiteral(
@@ -75,9 +73,9 @@ LessonChartCommands::LessonChartCommands(Form1& form) : QObject(&form), form_(fo
           return shown;
         }
         shown.figure = DrawCumulativeChart(lesson.store(), drawn.counted);
-        shown.footer = QStringLiteral("最初の値 %1　階級の幅 %2　%3")
-                           .arg(Q(ValueText(Value(drawn.counted.classStart))),
-                                Q(ValueText(Value(drawn.counted.classWidth))), SheetFooter(lesson));
+        shown.footer =
+            ToQString(ClassesPageFooter(drawn.counted.classStart, drawn.counted.classWidth,
+                                        WorkbookName(lesson), lesson.selectedSheet()));
         return shown;
       },
       &form);
@@ -93,7 +91,7 @@ LessonChartCommands::LessonChartCommands(Form1& form) : QObject(&form), form_(fo
       QStringLiteral("箱ひげ図"),
       [this, &lesson] {
         ShownFigure shown;
-        shown.title = Q(lesson.screen().title);
+        shown.title = ToQString(lesson.screen().title);
         if (!lesson.screen().isSummaryShown || !HasSeries(lesson.store())) {
           shown.emptyText = QStringLiteral(
               "①「データの読み込み」でデータを読み込むと、系列ごとの箱ひげ図を並べて表示します。");
@@ -103,7 +101,7 @@ LessonChartCommands::LessonChartCommands(Form1& form) : QObject(&form), form_(fo
         options.isVertical = vertical_->isChecked();
         options.showsMean = means_->isChecked();
         shown.figure = DrawBoxPlots(lesson.store(), options);
-        shown.footer = SheetFooter(lesson);
+        shown.footer = ToQString(SheetPageFooter(WorkbookName(lesson), lesson.selectedSheet()));
         return shown;
       },
       &form);

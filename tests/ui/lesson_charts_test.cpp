@@ -13,9 +13,9 @@
 
 #include "chart/histogram_bars.h"
 #include "tests/common/image_colours.h"
+#include "ui/app_settings.h"
 #include "ui/chart_view.h"
 #include "ui/data_check_window.h"
-#include "ui/app_settings.h"
 #include "ui/figure_window.h"
 #include "window_fixture.h"
 
@@ -113,7 +113,7 @@ TEST_F(LessonChartsTest, TheCumulativeWindowFollowsEveryDrawAndCopiesAndSaves) {
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   EXPECT_FALSE(window->shown().figure) << "nothing drawn yet";
-  EXPECT_FALSE(window->copyAction()->isEnabled());
+  EXPECT_FALSE(window->commands().copyAction()->isEnabled());
   LoadAndDraw();
   ASSERT_TRUE(window->shown().figure);
   const Figure first = *window->shown().figure;
@@ -131,7 +131,7 @@ TEST_F(LessonChartsTest, TheCumulativeWindowFollowsEveryDrawAndCopiesAndSaves) {
   EXPECT_TRUE(copied->hasFormat(QStringLiteral("image/svg+xml")));
 
   const QString path = QString::fromStdString((WorkbookPath().parent_path() / "累積.png").string());
-  window->setSaveDialog([&](QWidget*, const QString&, bool) {
+  window->commands().setSaveDialog([&](QWidget*, const QString&, bool) {
     SaveChoice choice{path, ChartFileFormat::Png, 1};
     choice.isTitled = false;
     return std::optional<SaveChoice>(choice);
@@ -173,12 +173,12 @@ TEST_F(LessonChartsTest, TheBoxPlotWindowFollowsEveryLoadAndItsChoices) {
   SaveShot(window->grab().toImage(), QStringLiteral("box_plot_window_standing"));
 
   const QString path = QString::fromStdString((WorkbookPath().parent_path() / "箱.svg").string());
-  window->setSaveDialog([&](QWidget*, const QString&, bool) {
+  window->commands().setSaveDialog([&](QWidget*, const QString&, bool) {
     SaveChoice choice{path, ChartFileFormat::Svg};
     choice.isTitled = true;
     return std::optional<SaveChoice>(choice);
   });
-  window->saveAction()->trigger();
+  window->commands().saveAction()->trigger();
   QFile svg(path);
   ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
   const QByteArray content = svg.readAll();
