@@ -229,6 +229,40 @@ TEST_F(LessonChartsTest, ALoadThatMetSurprisesSaysSoInTheCaptionAndListsTheCells
   EXPECT_EQ(form().windowTitle(), Form1::Caption());
 }
 
+// Scores to 99 in classes of 3: the labels are thinned, and the closed class's boundary, 99, is
+// not among every fifth one; it keeps its value above 「以下」 on the screen.
+TEST_F(LessonChartsTest, TheClosedClassReadsWithItsValueWhereTheLabelsAreThinned) {
+  TestSheet scores;
+  scores.name = "サンプル";
+  scores.title = "小テスト（99点満点）";
+  scores.horizontalUnit = "点";
+  scores.series = {{"1組", {0, 12, 35, 48, 51, 63, 66, 72, 80, 87, 99, 99}}};
+  OpenWith({scores});
+  auto* close = Find<QAction>("CloseLastClass");
+  ASSERT_NE(close, nullptr);
+  ASSERT_FALSE(close->isChecked());
+  Click("Command2");
+  Type("Text1", QStringLiteral("0"));
+  Type("Text2", QStringLiteral("3"));
+  Key(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(close->isChecked());
+  Click("Command3");
+  ASSERT_TRUE(form().lesson().chart().canvas.isVisible);
+  ASSERT_EQ(form().lesson().drawnTable().counted.closedClass, 32);
+
+  QStringList labels;
+  for (const PrintedText& t : form().lesson().chart().canvas.texts()) {
+    if (t.role == TextRole::BoundaryLabel) labels << QString::fromStdU16String(t.text).trimmed();
+  }
+  EXPECT_TRUE(labels.contains(QStringLiteral("99"))) << labels.join(u'|').toStdString();
+  EXPECT_TRUE(labels.contains(QStringLiteral("以下")));
+  EXPECT_LT(labels.size(), 35) << "thinned: not every boundary of 0 .. 102";
+  SaveShot(Chart()->grab().toImage(), QStringLiteral("closed_class_thinned_labels"));
+  // The choice is remembered; the next test starts with it off.
+  Key(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_FALSE(close->isChecked());
+}
+
 TEST_F(LessonChartsTest, AnEmptySheetIsReportedByName) {
   Click("Option1(1)");
   Click("Command2");
