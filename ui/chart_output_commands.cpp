@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QWidget>
+#include <utility>
 
 #include "ui/app_settings.h"
 #include "ui/chart_projector.h"
@@ -65,6 +66,14 @@ ChartOutputCommands::ChartOutputCommands(QWidget& owner, ChartSource& source,
   fullScreen_ = Command(
       this, "ShowProjector", QStringLiteral("図だけを全画面に表示"), QKeySequence(Qt::Key_F11),
       QStringLiteral("プロジェクター向けに図だけを画面いっぱいに表示します（Esc で戻る）"));
+
+  // A button shows the short name, its tip and every menu the whole one.
+  const std::pair<QAction*, QString> shortNames[] = {{fullScreen_, QStringLiteral("全画面")},
+                                                     {copy_, QStringLiteral("コピー")},
+                                                     {save_, QStringLiteral("保存…")},
+                                                     {print_, QStringLiteral("印刷…")},
+                                                     {monochrome_, QStringLiteral("白黒")}};
+  for (const auto& [action, name] : shortNames) action->setIconText(name);
 
   connect(copy_, &QAction::triggered, this, [this] { Copy(); });
   connect(save_, &QAction::triggered, this, [this] { Save(); });
