@@ -46,7 +46,7 @@ void DrawScale(Figure& figure, const SeriesStore& store, const Analysis& counted
     AddText(figure, ValueText(Value(ratio)), kFirstBoundaryX - 150, y - kScaleLabelRaise,
             kScaleFontPoints, TextRole::ScaleLabel, TextAnchor::Right);
   }
-  AddVerticalUnit(figure, u"(累積相対度数)");
+  AddVerticalUnit(figure, u"(" + std::u16string(kCumulativeChartName) + u")");
 
   std::vector<double> values;
   std::vector<double> tickXs;

@@ -61,7 +61,7 @@ LessonChartCommands::LessonChartCommands(Form1& form) : QObject(&form), form_(fo
   form.AddWindowCommand(nextSeries_);
 
   cumulative_ = new FigureWindow(
-      QStringLiteral("累積相対度数"),
+      ToQString(kCumulativeChartName),
       [&lesson] {
         ShownFigure shown;
         shown.title = ToQString(lesson.screen().title);
@@ -88,7 +88,7 @@ LessonChartCommands::LessonChartCommands(Form1& form) : QObject(&form), form_(fo
   means_->setObjectName(QStringLiteral("boxMeans"));
   means_->setChecked(Settings().value(kMeanKey, false).toBool());
   boxPlots_ = new FigureWindow(
-      QStringLiteral("箱ひげ図"),
+      ToQString(kBoxPlotName),
       [this, &lesson] {
         ShownFigure shown;
         shown.title = ToQString(lesson.screen().title);
