@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QString>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -220,6 +223,39 @@ TEST(CheckCliTest, ListsTheCellsReadAsZeroAndThoseNotRead) {
   ASSERT_EQ(plain.exitCode, 0) << plain.err;
   EXPECT_EQ(plain.out.rfind("データの確認：0として読んだ文字1個（B3）", 0), 0u) << plain.out;
   EXPECT_NE(plain.out.find("1組\tB3\t欠席\t0\t"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dosu
+
+namespace dosu {
+namespace {
+
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A vector file says which chart it holds, as the window's saves do.
+TEST_F(FigureCliTest, AnSvgOfEachChartNamesWhatItHolds) {
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::string description;
+  } cases[] = {
+      {"polygons", {"--start", "0", "--width", "10"}, "度数分布多角形"},
+      {"cumulative", {"--cumulative", "--start", "0", "--width", "10"}, "累積相対度数"},
+      {"box plots", {"--boxplot"}, "箱ひげ図"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path out = dir_.path() / (std::string(c.name) + ".svg");
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--chart", out.string()});
+    const auto run = Inspect(args);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(FileText(out).find("<desc>" + c.description + "</desc>"), std::string::npos);
+  }
 }
 
 }  // namespace
