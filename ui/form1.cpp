@@ -141,7 +141,9 @@ void Form1::Apply(const StepResult& stepped) {
 
 void Form1::Apply(const OpenResult& opened) {
   if (!opened.ok()) return ShowLesson({}, opened.error());
-  ShowLesson();
+  // A workbook whose sheets have other names opens at one of them, which no button stands for.
+  ShowSelectedSheet();
+  ShowLesson({}, opened.value().notice.value_or(u""));
 }
 
 void Form1::ShowLesson(const ClassBoxWrites& boxTexts, std::u16string_view message) {

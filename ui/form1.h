@@ -124,6 +124,8 @@ class Form1 : public QMainWindow {
   void Apply(const DrawResult& drawn);
   void Apply(const StepResult& stepped);
   void Apply(const OpenResult& opened);
+  // Checks the button of the selected sheet, or none where it is not one of the six.
+  void ShowSelectedSheet();
   // Shows the lesson's screen after an operation, writes the texts given into the class boxes
   // and reports the message if there is one, then tells the watchers.
   void ShowLesson(const ClassBoxWrites& boxTexts = {}, std::u16string_view message = {});
