@@ -104,7 +104,8 @@ TEST(PackageTest, PartsAreStreamedUnderALimitWhateverTheirDeclaredSize) {
 
 TEST(PackageTest, ASinkThatHasEnoughIsHandedNoMore) {
   // Too large to be inflated whole, the part comes in chunks.
-  const std::string bytes = ZipBytes({{"big.xml", std::string(kMaxWholePartBytes + 1, 'x')}});
+  const std::string bytes =
+      ZipBytes({{"big.xml", testing_support::VariedRun(kMaxWholePartBytes + 1, 'x', "abcdefgh")}});
   auto package = ZipPackage::OpenBuffer(bytes);
   ASSERT_TRUE(package.ok());
   int chunks = 0;
