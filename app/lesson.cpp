@@ -17,12 +17,14 @@ namespace dosu {
 namespace {
 
 // Only the words that name a box's fault are written; an empty word leaves the box as it is.
-void WriteErrors(const BoxErrors& errors, LessonOutcome& outcome, DrawnTable& drawn) {
-  if (!errors.start.empty()) outcome.startText = std::u16string(errors.start);
-  if (!errors.width.empty()) outcome.widthText = std::u16string(errors.width);
+DrawFailure StopAtBoxes(const BoxErrors& errors, DrawnTable& drawn) {
+  DrawFailure failure;
+  if (!errors.start.empty()) failure.boxTexts.start = std::u16string(errors.start);
+  if (!errors.width.empty()) failure.boxTexts.width = std::u16string(errors.width);
   drawn.state = TableState::InputError;
   drawn.startError = errors.start;
   drawn.widthError = errors.width;
+  return failure;
 }
 
 }  // namespace
@@ -41,33 +43,30 @@ Lesson::Lesson(std::filesystem::path workbook, std::u16string missingMessage)
   CreatePools(*chart_);
 }
 
-LessonOutcome Lesson::ChooseSheet(int index) {
-  if (index < 0 || index >= static_cast<int>(kSheetNames.size())) return {};
-  return ChooseSheet(kSheetNames[static_cast<std::size_t>(index)]);
+void Lesson::ChooseSheet(int index) {
+  if (index < 0 || index >= static_cast<int>(kSheetNames.size())) return;
+  ChooseSheet(kSheetNames[static_cast<std::size_t>(index)]);
 }
 
-LessonOutcome Lesson::ChooseSheet(std::u16string_view name) {
+void Lesson::ChooseSheet(std::u16string_view name) {
   selectedSheet_ = name;
   ReturnToStartPicture();
-  return {};
 }
 
-LessonOutcome Lesson::Load() {
-  LessonOutcome outcome;
+LoadResult Lesson::Load() {
   auto cells = std::make_unique<xlsx::SheetCells>();
   if (const auto loaded = LoadSheet(workbook_, selectedSheet_, *store_, *cells); !loaded.ok()) {
-    outcome.message = LoadMessage(loaded.error());
-    return outcome;
+    return LoadMessage(loaded.error());
   }
   *check_ = CheckSheetCells(*cells, selectedSheet_);
-  // A sheet without series would draw empty axes; the teacher is told what a data sheet holds.
-  if (check_->isSheetEmpty) outcome.message = check_->notice;
   tableSource_.clear();
-  ShowLoadedData(outcome);
-  return outcome;
+  LoadedData loaded = ShowLoadedData();
+  // A sheet without series would draw empty axes; the teacher is told what a data sheet holds.
+  if (check_->isSheetEmpty && !check_->notice.empty()) loaded.notice = check_->notice;
+  return loaded;
 }
 
-void Lesson::ShowLoadedData(LessonOutcome& outcome) {
+LoadedData Lesson::ShowLoadedData() {
   // The chart on screen stays, but its counts are of the series just replaced.
   ForgetTable();
   screen_.isTitleWhite = true;
@@ -80,27 +79,23 @@ void Lesson::ShowLoadedData(LessonOutcome& outcome) {
   screen_.areClassBoxesShown = true;
   SuggestClassWidth(*analysis_);
   proposals_ = FillClassBoxes(*store_, *analysis_);
-  outcome.startText = proposals_.start;
-  outcome.widthText = proposals_.width;
   screen_.isDrawEnabled = true;
+  return LoadedData{proposals_, std::nullopt};
 }
 
-LessonOutcome Lesson::Draw(std::u16string_view startText, std::u16string_view widthText,
-                           FrequencyMode mode, double innerWidthTwips) {
-  LessonOutcome outcome;
+DrawResult Lesson::Draw(std::u16string_view startText, std::u16string_view widthText,
+                        FrequencyMode mode, double innerWidthTwips) {
   // The draw button is disabled until a load; a call before one draws nothing.
-  if (!screen_.isDrawEnabled) return outcome;
+  if (!screen_.isDrawEnabled) return {};
   mode_ = mode;
   ForgetTable();
   if (const BoxErrors errors = ReadClassBoxes(startText, widthText, *analysis_); errors.any()) {
-    WriteErrors(errors, outcome, *drawn_);
-    return outcome;
+    return StopAtBoxes(errors, *drawn_);
   }
   ResetPools(*chart_);
   if (const BoxErrors errors = CountFrequencies(*store_, *analysis_, top_); errors.any()) {
     // The pools are hidden now; the canvas keeps its texts and its visibility.
-    WriteErrors(errors, outcome, *drawn_);
-    return outcome;
+    return StopAtBoxes(errors, *drawn_);
   }
   const Analysis counted = *analysis_;
   if (mode_ == FrequencyMode::Relative) ConvertToRelative(*store_, *analysis_);
@@ -110,11 +105,10 @@ LessonOutcome Lesson::Draw(std::u16string_view startText, std::u16string_view wi
   drawn_->mode = mode_;
   if (!DrawChart(*chart_, *store_, *analysis_, mode_, innerWidthTwips)) {
     ForgetTable();
-    outcome.message = kUndrawableMessage;
-    return outcome;
+    return DrawFailure{{}, std::u16string(kUndrawableMessage)};
   }
   PlaceHistogram();
-  return outcome;
+  return {};
 }
 
 void Lesson::ShowHistogram(std::optional<int> s) {
@@ -133,31 +127,38 @@ void Lesson::PlaceHistogram() {
   chart_->NotifyChanged();
 }
 
-LessonOutcome Lesson::DrawProposals(FrequencyMode mode, std::optional<std::u16string> start,
-                                    std::optional<std::u16string> width, double innerWidthTwips) {
+DrawResult Lesson::DrawProposals(FrequencyMode mode, std::optional<std::u16string> start,
+                                 std::optional<std::u16string> width, double innerWidthTwips) {
   return Draw(start.value_or(proposals_.start), width.value_or(proposals_.width), mode,
               innerWidthTwips);
 }
 
-LessonOutcome Lesson::StepClassBox(ClassBox box, StepDirection direction,
-                                   std::u16string_view startText, std::u16string_view widthText,
-                                   FrequencyMode mode, double innerWidthTwips) {
+StepResult Lesson::StepClassBox(ClassBox box, StepDirection direction,
+                                std::u16string_view startText, std::u16string_view widthText,
+                                FrequencyMode mode, double innerWidthTwips) {
   const std::u16string start = StepFromText(startText, analysis_->classStart);
   const std::u16string width = StepFromText(widthText, analysis_->classWidth);
   std::optional<std::u16string> stepped = box == ClassBox::Width
                                               ? StepClassWidth(width, direction)
                                               : StepClassStart(start, width, direction);
-  if (!stepped) return {};
-  LessonOutcome outcome;
+  if (!stepped) return ClassBoxWrites{};
+  const auto steppedBox = [box](ClassBoxWrites& texts) -> std::optional<std::u16string>& {
+    return box == ClassBox::Width ? texts.width : texts.start;
+  };
   if (chart_->canvas.isVisible) {
-    outcome = box == ClassBox::Width ? Draw(startText, *stepped, mode, innerWidthTwips)
-                                     : Draw(*stepped, widthText, mode, innerWidthTwips);
+    const DrawResult drawn = box == ClassBox::Width
+                                 ? Draw(startText, *stepped, mode, innerWidthTwips)
+                                 : Draw(*stepped, widthText, mode, innerWidthTwips);
+    if (!drawn.ok()) {
+      // The draw's error word, if any, replaces the stepped text, as it would in the box.
+      DrawFailure failure = drawn.error();
+      if (!steppedBox(failure.boxTexts)) steppedBox(failure.boxTexts) = std::move(stepped);
+      return failure;
+    }
   }
-  // The draw's error word, if any, replaces the stepped text, as it would in the box.
-  std::optional<std::u16string>& boxText =
-      box == ClassBox::Width ? outcome.widthText : outcome.startText;
-  if (!boxText) boxText = std::move(stepped);
-  return outcome;
+  ClassBoxWrites texts;
+  steppedBox(texts) = std::move(stepped);
+  return texts;
 }
 
 std::vector<SeriesReport> Lesson::TableReports(int relativeDecimals,
@@ -166,24 +167,20 @@ std::vector<SeriesReport> Lesson::TableReports(int relativeDecimals,
   return BuildSeriesReports(*store_, drawn_->counted, relativeDecimals, valueDecimals);
 }
 
-LessonOutcome Lesson::ChooseMode(FrequencyMode mode) {
+void Lesson::ChooseMode(FrequencyMode mode) {
   mode_ = mode;
   ForgetTable();
   HideCanvas(*chart_);
-  return {};
 }
 
-LessonOutcome Lesson::CheckHint() const {
+HintResult Lesson::CheckHint() const {
   // Reading the sample sheet first proves that the file is a workbook and has that sheet, so
   // the user gets our message instead of whatever the desktop's program makes of a bad file.
-  LessonOutcome outcome;
   auto scratch = std::make_unique<SeriesStore>();
   if (const auto loaded = LoadSheet(workbook_, kSampleSheet, *scratch); !loaded.ok()) {
-    outcome.message = LoadMessage(loaded.error());
-    return outcome;
+    return LoadMessage(loaded.error());
   }
-  outcome.workbookToShow = workbook_;
-  return outcome;
+  return workbook_;
 }
 
 void Lesson::ForgetTable() {
@@ -192,23 +189,21 @@ void Lesson::ForgetTable() {
   drawn_->widthError.clear();
 }
 
-LessonOutcome Lesson::OpenWorkbook(std::filesystem::path workbook) {
-  LessonOutcome outcome;
+OpenResult Lesson::OpenWorkbook(std::filesystem::path workbook) {
   auto scratch = std::make_unique<SeriesStore>();
   if (const auto loaded = LoadSheet(workbook, selectedSheet_, *scratch); !loaded.ok()) {
     // A workbook of one's own may lack the selected sheet, but one without the sample sheet
     // too is no data workbook; the selected sheet's fault is the one the user asked about.
     if (loaded.error().kind != WorkbookErrorKind::SheetMissing ||
         !LoadSheet(workbook, kSampleSheet, *scratch).ok()) {
-      outcome.message = loaded.error().message;
-      return outcome;
+      return loaded.error().message;
     }
   }
   workbook_ = std::move(workbook);
   // The message that names where the program looked is about the workbook beside it.
   missingMessage_.clear();
   ReturnToStartPicture();
-  return outcome;
+  return {};
 }
 
 void Lesson::ReturnToStartPicture() {

@@ -15,6 +15,7 @@
 #include "chart/frequency_mode.h"
 #include "core/analysis.h"
 #include "core/frequency_table.h"
+#include "core/result.h"
 #include "core/series_report.h"
 #include "core/series_store.h"
 #include "core/statistics.h"
@@ -36,15 +37,39 @@ struct LessonScreen {
   friend bool operator==(const LessonScreen&, const LessonScreen&) = default;
 };
 
-// What one operation asks of the window beyond showing the screen: texts to write into the
-// entry boxes (the proposals of a load, the error words of a draw), a message for the user, a
-// workbook for the desktop's spreadsheet program.
-struct LessonOutcome {
-  std::optional<std::u16string> startText;  // for the class start box
-  std::optional<std::u16string> widthText;  // for the class width box
-  std::u16string message;                   // empty when all went well
-  std::optional<std::filesystem::path> workbookToShow;
+// Texts for the two class boxes; a box without one keeps what it holds.
+struct ClassBoxWrites {
+  std::optional<std::u16string> start;
+  std::optional<std::u16string> width;
+
+  bool any() const { return start || width; }
+  friend bool operator==(const ClassBoxWrites&, const ClassBoxWrites&) = default;
 };
+
+// A load that went well: what it writes into the class boxes (its proposals, or the sheet's
+// presets) and, where the data read also has something to say, a notice for the user: a sheet
+// without series, columns or rows of a table left unread.
+struct LoadedData {
+  ClassBoxTexts boxTexts;
+  std::optional<std::u16string> notice;
+};
+
+// Why a draw drew no chart: the error words it writes into the boxes it stopped at, or, for a
+// count the chart can't draw, the message for the user (empty where the error words say it).
+// After a step of a box, boxTexts also holds the stepped text where no error word replaces it.
+struct DrawFailure {
+  ClassBoxWrites boxTexts;
+  std::u16string message;
+};
+
+// The results of the operations, each with what the window must apply.
+using LoadResult = Result<LoadedData, std::u16string>;
+using DrawResult = Result<void, DrawFailure>;
+// The texts a step writes into the boxes; none where the box can't step.
+using StepResult = Result<ClassBoxWrites, DrawFailure>;
+// The workbook to show in the desktop's spreadsheet program.
+using HintResult = Result<std::filesystem::path, std::u16string>;
+using OpenResult = Result<void, std::u16string>;
 
 // The counted classes behind the chart on screen, for the windows that show them as numbers.
 // A later load, sheet choice or mode choice takes them away, so no window shows a table that
@@ -72,20 +97,21 @@ class Lesson {
   // the reader's message that names only the one path.
   explicit Lesson(std::filesystem::path workbook, std::u16string missingMessage = {});
 
-  // A sheet button (index 0..5): selects the sheet and returns to the start picture.
-  LessonOutcome ChooseSheet(int index);
+  // A sheet button (index 0..5): selects the sheet and returns to the start picture. Another
+  // index changes nothing.
+  void ChooseSheet(int index);
   // The same for any sheet of the workbook, for tools that read sheets beyond the six.
-  LessonOutcome ChooseSheet(std::u16string_view name);
+  void ChooseSheet(std::u16string_view name);
   // The load button: reads the selected sheet, shows its title and summary and proposes the
   // classes. A failure leaves everything as it was and says why.
-  LessonOutcome Load();
+  LoadResult Load();
   // A table of series copied from a spreadsheet or read from a CSV file, as the lesson's data:
   // read by the rule of a data sheet (TableExtras in place of A1..A5), then shown as a load
   // shows a sheet. source names the table in messages: the file's name, or kPastedDataName. A
   // table without series changes nothing and says why; columns and rows past what a sheet
-  // holds are left unread and the message says so.
-  LessonOutcome LoadTable(const TextTable& table, const TableExtras& extras,
-                          std::u16string_view source);
+  // holds are left unread and the notice says so.
+  LoadResult LoadTable(const TextTable& table, const TableExtras& extras,
+                       std::u16string_view source);
   // Every sheet of the lesson's workbook, for choosing one beyond the six; a workbook that
   // can't be read gives the message a load would.
   Result<std::vector<std::u16string>, std::u16string> SheetNames() const;
@@ -97,35 +123,37 @@ class Lesson {
   void SetTopBoundary(TopBoundary top) { top_ = top; }
   TopBoundary topBoundary() const { return top_; }
   // The draw button: reads the two box texts and draws the chart in the mode chosen, for a
-  // canvas whose inner area is innerWidthTwips wide.
-  LessonOutcome Draw(std::u16string_view startText, std::u16string_view widthText,
-                     FrequencyMode mode, double innerWidthTwips = kDesignInnerWidthTwips);
+  // canvas whose inner area is innerWidthTwips wide. Before a load it draws nothing and
+  // succeeds, as the disabled button would do nothing.
+  DrawResult Draw(std::u16string_view startText, std::u16string_view widthText, FrequencyMode mode,
+                  double innerWidthTwips = kDesignInnerWidthTwips);
   // The draw of a front end without boxes (the tools, and tests that draw as the window
   // proposes): with the texts the last load wrote into the boxes, each replaced by the one given
   // for it.
-  LessonOutcome DrawProposals(FrequencyMode mode, std::optional<std::u16string> start = {},
-                              std::optional<std::u16string> width = {},
-                              double innerWidthTwips = kDesignInnerWidthTwips);
+  DrawResult DrawProposals(FrequencyMode mode, std::optional<std::u16string> start = {},
+                           std::optional<std::u16string> width = {},
+                           double innerWidthTwips = kDesignInnerWidthTwips);
   // An arrow key in a class box, whose texts are startText and widthText: the box steps as
   // StepClassStart and StepClassWidth say, from the number the last draw read where that draw
   // wrote its error word into the box; with a chart on screen, the chart is drawn again at once
-  // in the given mode. A box that can't step stays as it is and nothing is drawn.
-  LessonOutcome StepClassBox(ClassBox box, StepDirection direction, std::u16string_view startText,
-                             std::u16string_view widthText, FrequencyMode mode,
-                             double innerWidthTwips = kDesignInnerWidthTwips);
+  // in the given mode. A box that can't step stays as it is and nothing is drawn. A redraw that
+  // fails gives its failure, with the stepped text where the draw wrote no error word.
+  StepResult StepClassBox(ClassBox box, StepDirection direction, std::u16string_view startText,
+                          std::u16string_view widthText, FrequencyMode mode,
+                          double innerWidthTwips = kDesignInnerWidthTwips);
   // A mode button: until the next draw no chart of the other mode stays on screen.
-  LessonOutcome ChooseMode(FrequencyMode mode);
+  void ChooseMode(FrequencyMode mode);
   // The histogram command: the bars of series s (0..11) under the polygons, on the chart shown
   // and on every later draw, or no bars. A series that is not present when the chart is drawn
   // gives way to the first present one.
   void ShowHistogram(std::optional<int> s);
   std::optional<int> histogramSeries() const { return histogramSeries_; }
   // The hint button: which workbook to show, once it is known to hold the sample sheet.
-  LessonOutcome CheckHint() const;
+  HintResult CheckHint() const;
   // Another workbook for the lesson (opened by the user): once it reads as a data workbook, at
   // the selected sheet or else at the sample sheet, every later load and hint uses it and the
   // window returns to the start picture. A file that cannot be read changes nothing.
-  LessonOutcome OpenWorkbook(std::filesystem::path workbook);
+  OpenResult OpenWorkbook(std::filesystem::path workbook);
 
   const LessonScreen& screen() const { return screen_; }
   const std::filesystem::path& workbook() const { return workbook_; }
@@ -151,7 +179,7 @@ class Lesson {
  private:
   void ReturnToStartPicture();
   // The steps of a load after the store is filled: the title, the summary and the proposals.
-  void ShowLoadedData(LessonOutcome& outcome);
+  LoadedData ShowLoadedData();
   void ForgetTable();
   void PlaceHistogram();
   // The message of a failed read of the lesson's workbook: for a missing file, every place the

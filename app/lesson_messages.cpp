@@ -1,8 +1,23 @@
 #include "app/lesson_messages.h"
 
+#include <string>
+
 #include "core/frequency_table.h"
+#include "core/series_store.h"
+#include "workbook/sheet_cells.h"
 
 namespace dosu {
+
+namespace {
+
+std::u16string Quoted(std::u16string_view source) { return u"「" + std::u16string(source) + u"」"; }
+
+std::u16string Number(int n) {
+  const std::string digits = std::to_string(n);
+  return std::u16string(digits.begin(), digits.end());
+}
+
+}  // namespace
 
 std::u16string BoxErrorWords(std::u16string_view startError, std::u16string_view widthError) {
   std::u16string words;
@@ -26,6 +41,23 @@ std::u16string BoxErrorAdvice(std::u16string_view startError, std::u16string_vie
     advice += u"階級が多すぎます。階級の幅を大きくしてください。";
   }
   return advice;
+}
+
+std::u16string NoSeriesNamesMessage(std::u16string_view source) {
+  return Quoted(source) +
+         u"には系列の名前がありません。1行目に系列の名前（A組、B組など）、2行目から下にその値を"
+         u"並べた表を使ってください。";
+}
+
+std::u16string UnreadColumnsNote(std::u16string_view source, int columnCount) {
+  return Quoted(source) + u"には" + Number(columnCount) + u"列あります。読み込んだのは左から" +
+         Number(kSeriesCount) + u"列（" + Number(kSeriesCount) + u"系列）までです。";
+}
+
+std::u16string UnreadRowsNote(std::u16string_view source) {
+  return Quoted(source) + u"の" + Number(xlsx::kKeptRows + 1) +
+         u"行目から下は読み込んでいません（1つの系列は" + Number(kMaxValuesPerSeries) +
+         u"個の値まで）。";
 }
 
 }  // namespace dosu

@@ -20,4 +20,12 @@ std::u16string BoxErrorWords(std::u16string_view startError, std::u16string_view
 // What the pupil can do about the error words, one sentence for each box that has one.
 std::u16string BoxErrorAdvice(std::u16string_view startError, std::u16string_view widthError);
 
+// A table of series whose first row names no series; source is the file's name or
+// kPastedDataName.
+std::u16string NoSeriesNamesMessage(std::u16string_view source);
+// What a table read left unread: the columns past the twelfth of its columnCount, the rows past
+// the values a series holds.
+std::u16string UnreadColumnsNote(std::u16string_view source, int columnCount);
+std::u16string UnreadRowsNote(std::u16string_view source);
+
 }  // namespace dosu

@@ -3,19 +3,15 @@
 
 namespace dosu {
 
-LessonOutcome Lesson::LoadTable(const TextTable& table, const TableExtras& extras,
-                                std::u16string_view source) {
-  LessonOutcome outcome;
+LoadResult Lesson::LoadTable(const TextTable& table, const TableExtras& extras,
+                             std::u16string_view source) {
   auto read = FillStoreFromTable(table, extras, source, *store_);
-  if (!read.ok()) {
-    outcome.message = read.error();
-    return outcome;
-  }
+  if (!read.ok()) return read.error();
   tableSource_ = source;
   *check_ = CheckSheetCells(*read.value().cells, source);
-  ShowLoadedData(outcome);
-  outcome.message = std::move(read.value().unreadNote);
-  return outcome;
+  LoadedData loaded = ShowLoadedData();
+  if (!read.value().unreadNote.empty()) loaded.notice = std::move(read.value().unreadNote);
+  return loaded;
 }
 
 Result<std::vector<std::u16string>, std::u16string> Lesson::SheetNames() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/lesson_messages.h"
 #include "workbook/sheet_layout.h"
 
 namespace dosu {
@@ -12,23 +13,15 @@ namespace {
 // stands in the sheet's row r.
 constexpr int kFirstSeriesColumn = 2;
 
-std::u16string Quoted(std::u16string_view source) { return u"「" + std::u16string(source) + u"」"; }
-
-std::u16string Number(int n) {
-  const std::string digits = std::to_string(n);
-  return std::u16string(digits.begin(), digits.end());
-}
-
 }  // namespace
 
-std::u16string TableRefusal(const TextTable& table, std::u16string_view source) {
+Result<void, std::u16string> CheckTableHasSeries(const TextTable& table,
+                                                 std::u16string_view source) {
   const bool namesAny =
       !table.rows.empty() && std::any_of(table.rows.front().begin(), table.rows.front().end(),
                                          [](const std::u16string& name) { return !name.empty(); });
   if (namesAny) return {};
-  return Quoted(source) +
-         u"には系列の名前がありません。1行目に系列の名前（A組、B組など）、2行目から下にその値を"
-         u"並べた表を使ってください。";
+  return NoSeriesNamesMessage(source);
 }
 
 TextTable SplitSeriesTable(std::u16string_view text, char16_t separator) {
@@ -39,7 +32,7 @@ Result<TableRead, std::u16string> FillStoreFromTable(const TextTable& table,
                                                      const TableExtras& extras,
                                                      std::u16string_view source,
                                                      SeriesStore& store) {
-  if (std::u16string refusal = TableRefusal(table, source); !refusal.empty()) return refusal;
+  if (auto accepted = CheckTableHasSeries(table, source); !accepted.ok()) return accepted.error();
 
   xlsx::SheetCells cells;
   cells.at(1, 1) = TableCellValue(extras.title);
@@ -64,15 +57,9 @@ Result<TableRead, std::u16string> FillStoreFromTable(const TextTable& table,
   FillStore(std::move(cells), store);
 
   if (table.columnCount > kSeriesCount) {
-    read.unreadNote += Quoted(source) + u"には" + Number(table.columnCount) +
-                       u"列あります。読み込んだのは左から" + Number(kSeriesCount) + u"列（" +
-                       Number(kSeriesCount) + u"系列）までです。";
+    read.unreadNote += UnreadColumnsNote(source, table.columnCount);
   }
-  if (table.rowCount > xlsx::kKeptRows) {
-    read.unreadNote += Quoted(source) + u"の" + Number(xlsx::kKeptRows + 1) +
-                       u"行目から下は読み込んでいません（1つの系列は" +
-                       Number(kMaxValuesPerSeries) + u"個の値まで）。";
-  }
+  if (table.rowCount > xlsx::kKeptRows) read.unreadNote += UnreadRowsNote(source);
   return read;
 }
 

@@ -36,9 +36,10 @@ struct TableRead {
   std::unique_ptr<xlsx::SheetCells> cells;
 };
 
-// Why a table can't be read as series, naming the source: its first row names no series.
-// Empty for a table that can.
-std::u16string TableRefusal(const TextTable& table, std::u16string_view source);
+// Whether a table can be read as series: refused, with a message that names the source, when
+// its first row names no series.
+Result<void, std::u16string> CheckTableHasSeries(const TextTable& table,
+                                                 std::u16string_view source);
 
 // Reads a table of series into the store by the reading rule of a data sheet: its first row
 // the names of series 0..11 (column by column), the values below, each series ending at its

@@ -11,15 +11,15 @@ namespace {
 
 using K = ControlKind;
 
-constexpr ControlLayout Option1(int i) {
+constexpr ControlLayout SheetChoice(int i) {
   constexpr std::array<std::u16string_view, 6> kDescriptions = {
       u"読み込むシートとして「サンプル」を選びます", u"読み込むシートとして「データ１」を選びます",
       u"読み込むシートとして「データ２」を選びます", u"読み込むシートとして「データ３」を選びます",
       u"読み込むシートとして「データ４」を選びます", u"読み込むシートとして「データ５」を選びます"};
-  constexpr std::array<std::u16string_view, 6> kNames = {
-      u"Option1(0)", u"Option1(1)", u"Option1(2)", u"Option1(3)", u"Option1(4)", u"Option1(5)"};
+  constexpr std::array<std::u16string_view, 6> kIds = {u"sheet0", u"sheet1", u"sheet2",
+                                                       u"sheet3", u"sheet4", u"sheet5"};
   const auto index = static_cast<std::size_t>(i);
-  return {.name = kNames[index],
+  return {.id = kIds[index],
           .kind = K::OptionButton,
           .place = {720.0 + 1080 * (i % 3), 1920.0 + 360 * (i / 3), 975, 255},
           .text = kSheetNames[index],
@@ -33,7 +33,7 @@ const std::array<ControlLayout, 21>& Controls() {
   const Rgb kGreen = PaletteColour(kWindowGreenPalette);
   const Rgb kWhite = PaletteColour(kStripWhitePalette);
   static const std::array<ControlLayout, 21> kControls = {{
-      {.name = u"Command2",
+      {.id = u"loadCommand",
        .kind = K::CommandButton,
        .place = {360, 1200, 3615, 615},
        .text = u"\u2460 データの読み込み",
@@ -43,7 +43,7 @@ const std::array<ControlLayout, 21>& Controls() {
        .accessibleDescription =
            u"選んだシートのデータを読み込み、最小値、最大値、最大のデータ数と、"
            u"最初の値、階級の幅の案を表示します"},
-      {.name = u"Label1",
+      {.id = u"titleStrip",
        .kind = K::Label,
        .place = {6720, 360, 10575, 405},
        .fontPoints = 20.25,
@@ -52,21 +52,21 @@ const std::array<ControlLayout, 21>& Controls() {
        .tabIndex = 1,
        .accessibleName = u"シートの題名",
        .accessibleDescription = u"読み込んだシートの題名を表示します"},
-      {.name = u"Command1",
+      {.id = u"endCommand",
        .kind = K::CommandButton,
        .place = {18720, 240, 1335, 495},
        .text = u"終了",
        .tabIndex = 2,
        .accessibleName = u"終了",
        .accessibleDescription = u"プログラムを終わります"},
-      {.name = u"Picture1",
+      {.id = u"summary",
        .kind = K::PictureBox,
        .place = {600, 3600, 3255, 2055},
        .fontPoints = 20.25,
        .tabIndex = 3,
        .accessibleName = u"データのまとめ",
        .accessibleDescription = u"読み込んだデータの最小値、最大値、最大のデータ数を表示します"},
-      {.name = u"Command3",
+      {.id = u"drawCommand",
        .kind = K::CommandButton,
        .place = {360, 8040, 3615, 615},
        .text = u"\u2461 度数分布多角形を表示",
@@ -74,14 +74,14 @@ const std::array<ControlLayout, 21>& Controls() {
        .tabIndex = 4,
        .accessibleName = u"度数分布多角形を表示",
        .accessibleDescription = u"最初の値と階級の幅で度数を数え、度数分布多角形を描きます"},
-      {.name = u"Picture2",
+      {.id = u"chartCanvas",
        .kind = K::PictureBox,
        .place = {4200, 1200, kCanvasOuterWidthTwips, kCanvasOuterHeightTwips},
        .fontPoints = kCanvasFontPoints,
        .tabIndex = 5,
        .accessibleName = u"度数分布多角形の図",
        .accessibleDescription = u"系列ごとの度数分布多角形と目盛り、凡例を表示します"},
-      {.name = u"Label2",
+      {.id = u"programName",
        .kind = K::Label,
        .place = {120, 120, 4815, 615},
        .text = u"度数分布多角形",
@@ -92,7 +92,7 @@ const std::array<ControlLayout, 21>& Controls() {
        .tabIndex = 6,
        .accessibleName = u"度数分布多角形",
        .accessibleDescription = u"プログラムの名前です"},
-      {.name = u"Command6",
+      {.id = u"hintCommand",
        .kind = K::CommandButton,
        .place = {1560, 2640, 1935, 375},
        .text = u"データ作成のヒント",
@@ -100,13 +100,13 @@ const std::array<ControlLayout, 21>& Controls() {
        .accessibleName = u"データ作成のヒント",
        .accessibleDescription =
            u"データのブックをサンプルのシートで開き、データの作り方を見せます"},
-      Option1(0),
-      Option1(1),
-      Option1(2),
-      Option1(3),
-      Option1(4),
-      Option1(5),
-      {.name = u"Label3(0)",
+      SheetChoice(0),
+      SheetChoice(1),
+      SheetChoice(2),
+      SheetChoice(3),
+      SheetChoice(4),
+      SheetChoice(5),
+      {.id = u"startCaption",
        .kind = K::Label,
        .place = {840, 6240, 1020, 240},
        .text = u"最初の値",
@@ -118,7 +118,7 @@ const std::array<ControlLayout, 21>& Controls() {
        .sizesToText = true,
        .accessibleName = u"最初の値",
        .accessibleDescription = u"最初の階級の下の端の値です"},
-      {.name = u"Label3(1)",
+      {.id = u"widthCaption",
        .kind = K::Label,
        .place = {840, 6960, 1020, 240},
        .text = u"階級の幅",
@@ -130,7 +130,7 @@ const std::array<ControlLayout, 21>& Controls() {
        .sizesToText = true,
        .accessibleName = u"階級の幅",
        .accessibleDescription = u"一つの階級の幅です"},
-      {.name = u"Text1",
+      {.id = u"startBox",
        .kind = K::TextBox,
        .place = {2160, 6120, 1575, 495},
        .text = u"0",
@@ -140,7 +140,7 @@ const std::array<ControlLayout, 21>& Controls() {
        .accessibleName = u"最初の値",
        .accessibleDescription =
            u"最初の階級の下の端の値を入力します。上下の矢印キーで階級の幅だけ動かせます"},
-      {.name = u"Text2",
+      {.id = u"widthBox",
        .kind = K::TextBox,
        .place = {2160, 6840, 1575, 495},
        .text = u"10",
@@ -150,24 +150,24 @@ const std::array<ControlLayout, 21>& Controls() {
        .accessibleName = u"階級の幅",
        .accessibleDescription =
            u"階級の幅を入力します。上下の矢印キーで 1、2、5 の刻みで変えられます"},
-      {.name = u"Frame1",
+      {.id = u"modeFrame",
        .kind = K::Frame,
        .place = {840, 8760, 3015, 855},
        .background = kGreen,
        .tabIndex = 18,
        .accessibleName = u"度数の種類",
        .accessibleDescription = u"度数か相対度数かを選びます"},
-      {.name = u"Option2(0)",
+      {.id = u"absoluteMode",
        .kind = K::OptionButton,
-       .container = u"Frame1",
+       .container = u"modeFrame",
        .place = {120, 120, 1215, 375},
        .text = u"(絶対)度数",
        .tabIndex = 19,
        .accessibleName = u"度数",
        .accessibleDescription = u"度数（人数や回数）で描きます"},
-      {.name = u"Option2(1)",
+      {.id = u"relativeMode",
        .kind = K::OptionButton,
-       .container = u"Frame1",
+       .container = u"modeFrame",
        .place = {1680, 120, 1215, 375},
        .text = u"相対度数",
        .tabIndex = 20,
@@ -194,10 +194,10 @@ std::u16string WindowCaption(std::u16string_view otherWorkbookName) {
 
 std::span<const ControlLayout> WindowControls() { return Controls(); }
 
-const ControlLayout* FindControl(std::u16string_view name) {
+const ControlLayout* FindControl(std::u16string_view id) {
   const auto& controls = Controls();
   const auto found = std::find_if(controls.begin(), controls.end(),
-                                  [name](const ControlLayout& c) { return c.name == name; });
+                                  [id](const ControlLayout& c) { return c.id == id; });
   return found == controls.end() ? nullptr : &*found;
 }
 

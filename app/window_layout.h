@@ -23,9 +23,11 @@ struct TwipsBox {
 };
 
 struct ControlLayout {
-  std::u16string_view name{};  // the window's name of the control: "Command2", "Option1(3)"
+  // What the control is, in a form every front end can use as a name: "loadCommand", "sheet3".
+  // The desktop window maps it to the control's own name.
+  std::u16string_view id{};
   ControlKind kind = ControlKind::Label;
-  std::u16string_view container{};  // empty for the window itself, else the frame's name
+  std::u16string_view container{};  // empty for the window itself, else the frame's id
   TwipsBox place{};
   std::u16string_view text{};  // the text at design
   double fontPoints = 0;       // 0: the front end's default user-interface font
@@ -65,8 +67,8 @@ std::u16string WindowCaption(std::u16string_view otherWorkbookName);
 // Every control, in tab order.
 std::span<const ControlLayout> WindowControls();
 
-// The control of that name, or nothing.
-const ControlLayout* FindControl(std::u16string_view name);
+// The control of that id, or nothing.
+const ControlLayout* FindControl(std::u16string_view id);
 
 // Whether a control of this kind can take the keyboard focus.
 inline bool TakesFocus(ControlKind kind) {

@@ -33,18 +33,7 @@ esac
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
 
-# Installs the Debian packages named that are not installed yet.
-install_missing() {
-  local missing=() p status
-  for p in "$@"; do
-    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-    [[ "$status" == "install ok installed" ]] || missing+=("$p")
-  done
-  [[ ${#missing[@]} -eq 0 ]] && return 0
-  echo "cross_deps: installing ${missing[*]}"
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
+install_missing() { bash "$(dirname "${BASH_SOURCE[0]}")/install_missing.sh" "$@"; }
 
 case $target in
   mingw) install_missing cmake ninja-build make dpkg-dev pkg-config g++-mingw-w64-x86-64-posix libz-mingw-w64-dev ;;

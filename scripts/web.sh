@@ -17,19 +17,7 @@ esac
 jobs=${DOSU_JOBS:-$(nproc)}
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
-sudo=()
-[[ $(id -u) -eq 0 ]] || sudo=(sudo)
-install_missing() {
-  local missing=() p status
-  for p in "$@"; do
-    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-    [[ "$status" == "install ok installed" ]] || missing+=("$p")
-  done
-  [[ ${#missing[@]} -eq 0 ]] && return 0
-  echo "dosu web: installing ${missing[*]}"
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
+install_missing() { bash scripts/install_missing.sh "$@"; }
 
 # The native build makes the shipped workbook and dosu-inspect, which the page's tests compare
 # with.

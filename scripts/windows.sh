@@ -10,18 +10,7 @@ cd "$root"
 linux_build=${1:-build}
 jobs=${DOSU_JOBS:-$(nproc)}
 
-sudo=()
-[[ $(id -u) -eq 0 ]] || sudo=(sudo)
-missing=()
-for p in wine64 cmake ninja-build; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$p")
-done
-if [[ ${#missing[@]} -gt 0 ]]; then
-  echo "windows: installing ${missing[*]}"
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash scripts/install_missing.sh wine64 cmake ninja-build
 
 prefix="$root/build-cross/mingw"
 bash scripts/cross_deps.sh mingw "$prefix"

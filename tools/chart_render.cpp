@@ -23,9 +23,9 @@ void Tell(std::u16string_view message) {
 
 // The boxes' words as the window would show them, after the options that gave the boxes' texts.
 std::u16string BoxMessage(const Lesson& lesson, const ChartRequest& request,
-                          const LessonOutcome& draw) {
-  const std::u16string startError = draw.startText.value_or(u"");
-  const std::u16string widthError = draw.widthText.value_or(u"");
+                          const DrawFailure& draw) {
+  const std::u16string startError = draw.boxTexts.start.value_or(u"");
+  const std::u16string widthError = draw.boxTexts.width.value_or(u"");
   std::u16string given;
   if (!startError.empty()) {
     given += u"最初の値（--start）「" + request.start.value_or(lesson.proposals().start) + u"」";
@@ -52,9 +52,14 @@ int RenderChartFile(const ChartRequest& request, int& argc, char** argv) {
   // The same lesson as the window's, so the chart is the one the window would draw.
   Lesson lesson(request.workbook);
   lesson.ChooseSheet(request.sheet);
-  const LessonOutcome load = lesson.Load();
-  if (!load.message.empty()) {
-    Tell(load.message);
+  const LoadResult load = lesson.Load();
+  if (!load.ok()) {
+    Tell(load.error());
+    return 1;
+  }
+  // A sheet without series has no chart.
+  if (load.value().notice) {
+    Tell(*load.value().notice);
     return 1;
   }
   const QString output = QString::fromStdString(request.output.string());
@@ -81,13 +86,10 @@ int RenderChartFile(const ChartRequest& request, int& argc, char** argv) {
       return 1;
     }
     if (request.kind == ChartKind::Histogram) lesson.ShowHistogram(request.histogramSeries);
-    const LessonOutcome draw = lesson.DrawProposals(request.mode, request.start, request.width);
-    if (draw.startText || draw.widthText) {
-      Tell(BoxMessage(lesson, request, draw));
-      return 1;
-    }
-    if (!draw.message.empty()) {
-      Tell(draw.message);
+    const DrawResult draw = lesson.DrawProposals(request.mode, request.start, request.width);
+    if (!draw.ok()) {
+      Tell(draw.error().boxTexts.any() ? BoxMessage(lesson, request, draw.error())
+                                       : draw.error().message);
       return 1;
     }
     if (request.kind == ChartKind::Cumulative) {

@@ -119,19 +119,19 @@ bool HasPresentSeries(const SeriesStore& store) {
   return false;
 }
 
-std::string DrawCheckReport(const Lesson& lesson, const LessonOutcome& load,
-                            const LessonOutcome& draw) {
+std::string DrawCheckReport(const Lesson& lesson, const LoadedData& load, const DrawResult& draw) {
   const Analysis& a = lesson.analysis();
   std::string out = "最小値 minimum: " + Utf8(ValueText(Value(a.minimum))) +
                     "  最大値 maximum: " + Utf8(ValueText(Value(a.maximum))) +
                     "  最大の個数 largest count: " + std::to_string(a.largestCount) + "\n";
-  out += "入力欄 boxes: 最初の値 class start「" + Utf8(load.startText.value_or(u"")) +
-         "」  階級の幅 class width「" + Utf8(load.widthText.value_or(u"")) + "」\n";
-  if (draw.startText || draw.widthText) {
+  out += "入力欄 boxes: 最初の値 class start「" + Utf8(load.boxTexts.start) +
+         "」  階級の幅 class width「" + Utf8(load.boxTexts.width) + "」\n";
+  if (!draw.ok()) {
+    const ClassBoxWrites& errors = draw.error().boxTexts;
+    if (!errors.any()) return out + "グラフ chart: " + Utf8(draw.error().message) + "\n";
     return out + "グラフ chart: 描けません cannot be drawn: " +
-           Utf8(BoxErrorWords(draw.startText.value_or(u""), draw.widthText.value_or(u""))) + "\n";
+           Utf8(BoxErrorWords(errors.start.value_or(u""), errors.width.value_or(u""))) + "\n";
   }
-  if (!draw.message.empty()) return out + "グラフ chart: " + Utf8(draw.message) + "\n";
   return out + "グラフ chart: " + std::to_string(a.classCount) + " 階級 classes\n";
 }
 

@@ -23,7 +23,6 @@ bool HasPresentSeries(const SeriesStore& store);
 
 // What the window showed after a load and a draw with the proposed classes: the summary, the
 // proposals in the entry boxes, and the classes drawn or the box that stopped the chart.
-std::string DrawCheckReport(const Lesson& lesson, const LessonOutcome& load,
-                            const LessonOutcome& draw);
+std::string DrawCheckReport(const Lesson& lesson, const LoadedData& load, const DrawResult& draw);
 
 }  // namespace dosu

@@ -59,10 +59,12 @@ int Fail(std::u16string_view message) {
   return 1;
 }
 
-// Which box a draw stopped at, in the words the boxes show.
-std::u16string BoxErrorMessage(const dosu::LessonOutcome& draw) {
-  return u"度数分布表を作れません: " +
-         dosu::BoxErrorWords(draw.startText.value_or(u""), draw.widthText.value_or(u""));
+// Why a draw drew nothing: which box it stopped at, in the words the boxes show, or the
+// lesson's message.
+std::u16string DrawFailureMessage(const dosu::DrawFailure& failure) {
+  if (!failure.boxTexts.any()) return failure.message;
+  return u"度数分布表を作れません: " + dosu::BoxErrorWords(failure.boxTexts.start.value_or(u""),
+                                                           failure.boxTexts.width.value_or(u""));
 }
 
 int Write(const std::string& report) {
@@ -111,8 +113,10 @@ int main(int argc, char** argv) {
   // The same lesson as the window's, fresh each run, so that nothing but this sheet shows.
   dosu::Lesson lesson(workbook);
   lesson.ChooseSheet(sheet);
-  const dosu::LessonOutcome load = lesson.Load();
-  if (!load.message.empty()) return Fail(load.message);
+  const dosu::LoadResult load = lesson.Load();
+  if (!load.ok()) return Fail(load.error());
+  // A sheet without series has nothing to report.
+  if (load.value().notice) return Fail(*load.value().notice);
 
   std::optional<std::u16string> start, width;
   if (options->start) start = dosu::Utf8ToUtf16(*options->start);
@@ -143,9 +147,8 @@ int main(int argc, char** argv) {
     }
     const dosu::FrequencyMode mode =
         options->isRelative ? dosu::FrequencyMode::Relative : dosu::FrequencyMode::Absolute;
-    const dosu::LessonOutcome draw = lesson.DrawProposals(mode, start, width);
-    if (draw.startText || draw.widthText) return Fail(BoxErrorMessage(draw));
-    if (!draw.message.empty()) return Fail(draw.message);
+    const dosu::DrawResult draw = lesson.DrawProposals(mode, start, width);
+    if (!draw.ok()) return Fail(DrawFailureMessage(draw.error()));
     const dosu::DrawnTable& drawn = lesson.drawnTable();
     if (options->isCumulative) {
       return Write(options->isJson ? dosu::CumulativeJsonReport(lesson.store(), drawn.counted)
@@ -157,10 +160,8 @@ int main(int argc, char** argv) {
   }
 
   if (options->isTable) {
-    const dosu::LessonOutcome draw =
-        lesson.DrawProposals(dosu::FrequencyMode::Absolute, start, width);
-    if (draw.startText || draw.widthText) return Fail(BoxErrorMessage(draw));
-    if (!draw.message.empty()) return Fail(draw.message);
+    const dosu::DrawResult draw = lesson.DrawProposals(dosu::FrequencyMode::Absolute, start, width);
+    if (!draw.ok()) return Fail(DrawFailureMessage(draw.error()));
     const dosu::DrawnTable& drawn = lesson.drawnTable();
     const auto reports = lesson.TableReports(options->relativeDecimals);
     if (options->isJson) {
@@ -174,9 +175,8 @@ int main(int argc, char** argv) {
   if (options->isJson) return Write(dosu::JsonReport(lesson.store()));
   std::string report = dosu::PlainReport(lesson.store(), workbook, sheet);
   if (dosu::HasPresentSeries(lesson.store())) {
-    const dosu::LessonOutcome draw =
-        lesson.DrawProposals(dosu::FrequencyMode::Absolute, start, width);
-    report += dosu::DrawCheckReport(lesson, load, draw);
+    const dosu::DrawResult draw = lesson.DrawProposals(dosu::FrequencyMode::Absolute, start, width);
+    report += dosu::DrawCheckReport(lesson, load.value(), draw);
   }
   return Write(report);
 }

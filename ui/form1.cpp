@@ -89,7 +89,10 @@ void Form1::ShowContextMenu(QWidget* where, const QPoint& position, bool isOnCha
   menu.exec(where->mapToGlobal(position));
 }
 
-void Form1::OnSheetChoice(int index) { Apply(lesson_->ChooseSheet(index)); }
+void Form1::OnSheetChoice(int index) {
+  lesson_->ChooseSheet(index);
+  ShowLesson();
+}
 
 void Form1::OnLoad() { Apply(lesson_->Load()); }
 
@@ -103,14 +106,15 @@ void Form1::OnDraw() {
 }
 
 void Form1::OnModeChoice(int index) {
-  Apply(lesson_->ChooseMode(index == 1 ? FrequencyMode::Relative : FrequencyMode::Absolute));
+  lesson_->ChooseMode(index == 1 ? FrequencyMode::Relative : FrequencyMode::Absolute);
+  ShowLesson();
 }
 
 void Form1::OnHint() {
-  const LessonOutcome outcome = lesson_->CheckHint();
-  Apply(outcome);
-  if (!outcome.workbookToShow) return;
-  const QString path = PathText(*outcome.workbookToShow);
+  const HintResult workbook = lesson_->CheckHint();
+  if (!workbook.ok()) return ShowLesson({}, workbook.error());
+  ShowLesson();
+  const QString path = PathText(workbook.value());
   // Without a spreadsheet program the layout is shown inside the program instead.
   if (!opener_(QUrl::fromLocalFile(path))) {
     ShowDataLayout(ToQString(NoProgramNotice(path.toStdU16String())));
@@ -119,11 +123,32 @@ void Form1::OnHint() {
 
 void Form1::OnExit() { exiter_(); }
 
-void Form1::Apply(const LessonOutcome& outcome) {
+void Form1::Apply(const LoadResult& loaded) {
+  if (!loaded.ok()) return ShowLesson({}, loaded.error());
+  const LoadedData& data = loaded.value();
+  ShowLesson({data.boxTexts.start, data.boxTexts.width}, data.notice.value_or(u""));
+}
+
+void Form1::Apply(const DrawResult& drawn) {
+  if (!drawn.ok()) return ShowLesson(drawn.error().boxTexts, drawn.error().message);
+  ShowLesson();
+}
+
+void Form1::Apply(const StepResult& stepped) {
+  if (!stepped.ok()) return ShowLesson(stepped.error().boxTexts, stepped.error().message);
+  ShowLesson(stepped.value());
+}
+
+void Form1::Apply(const OpenResult& opened) {
+  if (!opened.ok()) return ShowLesson({}, opened.error());
+  ShowLesson();
+}
+
+void Form1::ShowLesson(const ClassBoxWrites& boxTexts, std::u16string_view message) {
   ShowScreen(lesson_->screen());
-  if (outcome.startText) Text1->setText(ToQString(*outcome.startText));
-  if (outcome.widthText) Text2->setText(ToQString(*outcome.widthText));
-  if (!outcome.message.empty()) Report(ToQString(outcome.message));
+  if (boxTexts.start) Text1->setText(ToQString(*boxTexts.start));
+  if (boxTexts.width) Text2->setText(ToQString(*boxTexts.width));
+  if (!message.empty()) Report(ToQString(message));
   emit lessonChanged();
 }
 

@@ -122,8 +122,14 @@ class Form1 : public QMainWindow {
   FrequencyMode ChosenMode() const;
   void ShowCaption();
 
-  // Shows the lesson's screen, writes the outcome's box texts and reports its message.
-  void Apply(const LessonOutcome& outcome);
+  // What each result of the lesson asks of the window, through ShowLesson.
+  void Apply(const LoadResult& loaded);
+  void Apply(const DrawResult& drawn);
+  void Apply(const StepResult& stepped);
+  void Apply(const OpenResult& opened);
+  // Shows the lesson's screen after an operation, writes the texts given into the class boxes
+  // and reports the message if there is one, then tells the watchers.
+  void ShowLesson(const ClassBoxWrites& boxTexts = {}, std::u16string_view message = {});
   void ShowScreen(const LessonScreen& screen);
   void SetTitleStrip(const QColor& background, const QString& caption);
   void SetClassBoxesVisible(bool isVisible);

@@ -39,7 +39,7 @@ class WindowSurface : public QWidget {
 
 QColor ToQColor(const Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
-const ControlLayout& Layout(std::u16string_view name) { return *FindControl(name); }
+const ControlLayout& Layout(std::u16string_view id) { return *FindControl(id); }
 
 template <class Control>
 Control* Make(QWidget* parent, const ControlLayout& layout) {
@@ -61,8 +61,10 @@ void Form1::BuildControls() {
   zoom_ = new WindowZoom(*this, *surface_, QSizeF(kWindowInnerWidthTwips, kWindowInnerHeightTwips));
   std::vector<std::pair<int, QWidget*>> focusable;
   // Every control takes its font first, then its place: the zoom keeps both as designed.
-  const auto SetUp = [&](QWidget& control, const ControlLayout& layout) {
-    control.setObjectName(ToQString(layout.name));
+  // name: the control's own name in this window, which its tests and the accessibility tree
+  // know it by; the layout knows the control by what it is.
+  const auto SetUp = [&](QWidget& control, const ControlLayout& layout, const QString& name) {
+    control.setObjectName(name);
     if (layout.fontPoints > 0) control.setFont(JapaneseFont(layout.fontPoints, layout.isBold));
     const TwipsBox& box = layout.place;
     zoom_->Place(control, QRectF(box.left, box.top, box.width, box.height), layout.sizesToText);
@@ -88,77 +90,77 @@ void Form1::BuildControls() {
     control.setAccessibleDescription(ToQString(layout.accessibleDescription));
   };
 
-  const ControlLayout& command2 = Layout(u"Command2");
+  const ControlLayout& command2 = Layout(u"loadCommand");
   Command2 = Make<QPushButton>(surface_, command2);
-  SetUp(*Command2, command2);
+  SetUp(*Command2, command2, QStringLiteral("Command2"));
 
-  const ControlLayout& label1 = Layout(u"Label1");
+  const ControlLayout& label1 = Layout(u"titleStrip");
   Label1 = Make<QLabel>(surface_, label1);
-  SetUp(*Label1, label1);
+  SetUp(*Label1, label1, QStringLiteral("Label1"));
 
-  const ControlLayout& command1 = Layout(u"Command1");
+  const ControlLayout& command1 = Layout(u"endCommand");
   Command1 = Make<QPushButton>(surface_, command1);
-  SetUp(*Command1, command1);
+  SetUp(*Command1, command1, QStringLiteral("Command1"));
 
   Picture1 = new SummaryPanel(surface_);
-  SetUp(*Picture1, Layout(u"Picture1"));
+  SetUp(*Picture1, Layout(u"summary"), QStringLiteral("Picture1"));
 
-  const ControlLayout& command3 = Layout(u"Command3");
+  const ControlLayout& command3 = Layout(u"drawCommand");
   Command3 = Make<QPushButton>(surface_, command3);
-  SetUp(*Command3, command3);
+  SetUp(*Command3, command3, QStringLiteral("Command3"));
 
   Picture2 = new ScaledChartView(lesson_->chartForView(), surface_);
-  SetUp(*Picture2, Layout(u"Picture2"));
+  SetUp(*Picture2, Layout(u"chartCanvas"), QStringLiteral("Picture2"));
   // Both picture boxes take the colours of a document area, white with black text by default.
   QPalette canvasColours = Picture2->palette();
   canvasColours.setColor(QPalette::Window, canvasColours.color(QPalette::Base));
   canvasColours.setColor(QPalette::WindowText, canvasColours.color(QPalette::Text));
   Picture2->setPalette(canvasColours);
 
-  const ControlLayout& label2 = Layout(u"Label2");
+  const ControlLayout& label2 = Layout(u"programName");
   Label2 = Make<QLabel>(surface_, label2);
-  SetUp(*Label2, label2);
+  SetUp(*Label2, label2, QStringLiteral("Label2"));
 
-  const ControlLayout& command6 = Layout(u"Command6");
+  const ControlLayout& command6 = Layout(u"hintCommand");
   Command6 = Make<QPushButton>(surface_, command6);
-  SetUp(*Command6, command6);
+  SetUp(*Command6, command6, QStringLiteral("Command6"));
 
-  const std::array<std::u16string_view, 6> option1Names = {
-      u"Option1(0)", u"Option1(1)", u"Option1(2)", u"Option1(3)", u"Option1(4)", u"Option1(5)"};
+  const std::array<std::u16string_view, 6> sheetIds = {u"sheet0", u"sheet1", u"sheet2",
+                                                       u"sheet3", u"sheet4", u"sheet5"};
   option1Group_ = new QButtonGroup(this);
   for (int i = 0; i < 6; ++i) {
-    const ControlLayout& layout = Layout(option1Names[static_cast<std::size_t>(i)]);
+    const ControlLayout& layout = Layout(sheetIds[static_cast<std::size_t>(i)]);
     Option1[i] = Make<QRadioButton>(surface_, layout);
-    SetUp(*Option1[i], layout);
+    SetUp(*Option1[i], layout, QStringLiteral("Option1(%1)").arg(i));
     option1Group_->addButton(Option1[i], i);
   }
   Option1[0]->setChecked(true);
 
-  const std::array<std::u16string_view, 2> captionNames = {u"Label3(0)", u"Label3(1)"};
+  const std::array<std::u16string_view, 2> captionIds = {u"startCaption", u"widthCaption"};
   for (int i = 0; i < 2; ++i) {
-    const ControlLayout& layout = Layout(captionNames[static_cast<std::size_t>(i)]);
+    const ControlLayout& layout = Layout(captionIds[static_cast<std::size_t>(i)]);
     Label3[i] = Make<QLabel>(surface_, layout);
-    SetUp(*Label3[i], layout);
+    SetUp(*Label3[i], layout, QStringLiteral("Label3(%1)").arg(i));
   }
 
-  const ControlLayout& text1 = Layout(u"Text1");
+  const ControlLayout& text1 = Layout(u"startBox");
   Text1 = Make<QLineEdit>(surface_, text1);
-  SetUp(*Text1, text1);
-  const ControlLayout& text2 = Layout(u"Text2");
+  SetUp(*Text1, text1, QStringLiteral("Text1"));
+  const ControlLayout& text2 = Layout(u"widthBox");
   Text2 = Make<QLineEdit>(surface_, text2);
-  SetUp(*Text2, text2);
+  SetUp(*Text2, text2, QStringLiteral("Text2"));
 
-  const ControlLayout& frame1 = Layout(u"Frame1");
+  const ControlLayout& frame1 = Layout(u"modeFrame");
   Frame1 = new QFrame(surface_);
   Frame1->setFrameShape(QFrame::NoFrame);
-  SetUp(*Frame1, frame1);
+  SetUp(*Frame1, frame1, QStringLiteral("Frame1"));
 
-  const std::array<std::u16string_view, 2> option2Names = {u"Option2(0)", u"Option2(1)"};
+  const std::array<std::u16string_view, 2> modeIds = {u"absoluteMode", u"relativeMode"};
   option2Group_ = new QButtonGroup(this);
   for (int i = 0; i < 2; ++i) {
-    const ControlLayout& layout = Layout(option2Names[static_cast<std::size_t>(i)]);
+    const ControlLayout& layout = Layout(modeIds[static_cast<std::size_t>(i)]);
     Option2[i] = Make<QRadioButton>(Frame1, layout);
-    SetUp(*Option2[i], layout);
+    SetUp(*Option2[i], layout, QStringLiteral("Option2(%1)").arg(i));
     option2Group_->addButton(Option2[i], i);
   }
   Option2[0]->setChecked(true);

@@ -104,7 +104,8 @@ void Form1::ChooseOtherSheet() {
     for (QRadioButton* button : Option1) button->setChecked(false);
     option1Group_->setExclusive(true);
   }
-  Apply(lesson_->ChooseSheet(chosen.toStdU16String()));
+  lesson_->ChooseSheet(chosen.toStdU16String());
+  ShowLesson();
   Apply(lesson_->Load());
 }
 
@@ -134,8 +135,8 @@ void Form1::LoadTableText(const QString& text, char16_t separator, const std::u1
                           const QString& proposedTitle) {
   const TextTable table = SplitSeriesTable(text.toStdU16String(), separator);
   // A table without series is refused before anything is asked.
-  if (const std::u16string refusal = TableRefusal(table, source); !refusal.empty()) {
-    Report(ToQString(refusal));
+  if (const auto accepted = CheckTableHasSeries(table, source); !accepted.ok()) {
+    Report(ToQString(accepted.error()));
     return;
   }
   const std::optional<TableExtras> extras = extrasAsker_(proposedTitle);

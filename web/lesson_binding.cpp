@@ -53,14 +53,42 @@ val Colour(int colour) {
   return colour == kWindowTextColour ? val::null() : val(Hex(PaletteColour(colour)));
 }
 
-val Outcome(const LessonOutcome& outcome) {
+// What the page applies after an operation: whether it went well, the texts for the class boxes
+// (null leaves a box as it is), the message to show (empty for none) and the workbook to offer.
+val Outcome(bool ok, const ClassBoxWrites& boxTexts = {}, std::u16string_view message = {},
+            const std::filesystem::path* workbookToShow = nullptr) {
   val out = val::object();
-  out.set("startText", OptionalText(outcome.startText));
-  out.set("widthText", OptionalText(outcome.widthText));
-  out.set("message", Text(outcome.message));
-  out.set("workbookToShow",
-          outcome.workbookToShow ? val(outcome.workbookToShow->string()) : val::null());
+  out.set("ok", ok);
+  out.set("startText", OptionalText(boxTexts.start));
+  out.set("widthText", OptionalText(boxTexts.width));
+  out.set("message", Text(message));
+  out.set("workbookToShow", workbookToShow ? val(workbookToShow->string()) : val::null());
   return out;
+}
+
+val Outcome(const LoadResult& loaded) {
+  if (!loaded.ok()) return Outcome(false, {}, loaded.error());
+  const LoadedData& data = loaded.value();
+  return Outcome(true, {data.boxTexts.start, data.boxTexts.width}, data.notice.value_or(u""));
+}
+
+val Outcome(const DrawResult& drawn) {
+  if (!drawn.ok()) return Outcome(false, drawn.error().boxTexts, drawn.error().message);
+  return Outcome(true);
+}
+
+val Outcome(const StepResult& stepped) {
+  if (!stepped.ok()) return Outcome(false, stepped.error().boxTexts, stepped.error().message);
+  return Outcome(true, stepped.value());
+}
+
+val Outcome(const Result<void, std::u16string>& done) {
+  return done.ok() ? Outcome(true) : Outcome(false, {}, done.error());
+}
+
+val Outcome(const HintResult& hint) {
+  if (!hint.ok()) return Outcome(false, {}, hint.error());
+  return Outcome(true, {}, {}, &hint.value());
 }
 
 // A printed text of the chart canvas or the summary; roomEnd null where nothing narrows it.
@@ -207,7 +235,7 @@ val WindowLayoutData() {
   val controls = val::array();
   for (const ControlLayout& c : WindowControls()) {
     val control = val::object();
-    control.set("name", Text(c.name));
+    control.set("id", Text(c.id));
     control.set("kind", std::string(KindName(c.kind)));
     control.set("container", Text(c.container));
     control.set("left", c.place.left);
@@ -239,12 +267,18 @@ class WebLesson {
   explicit WebLesson(const std::string& workbook)
       : home_(workbook), lesson_(std::filesystem::path(workbook)) {}
 
-  val chooseSheet(int index) { return Outcome(lesson_.ChooseSheet(index)); }
+  val chooseSheet(int index) {
+    lesson_.ChooseSheet(index);
+    return Outcome(true);
+  }
   val load() { return Outcome(lesson_.Load()); }
   val draw(const std::u16string& text1, const std::u16string& text2, bool isRelative) {
     return Outcome(lesson_.Draw(text1, text2, Mode(isRelative)));
   }
-  val chooseMode(bool isRelative) { return Outcome(lesson_.ChooseMode(Mode(isRelative))); }
+  val chooseMode(bool isRelative) {
+    lesson_.ChooseMode(Mode(isRelative));
+    return Outcome(true);
+  }
   val checkHint() { return Outcome(lesson_.CheckHint()); }
   val openWorkbook(const std::string& path) {
     return Outcome(lesson_.OpenWorkbook(std::filesystem::path(path)));
@@ -289,7 +323,7 @@ class WebLesson {
   // The summary's texts where the summary layout places them. measure(text, points) is how
   // wide the page draws a text at a font size, in CSS pixels.
   val summaryTexts(val measure) const {
-    const ControlLayout& panel = *FindControl(u"Picture1");
+    const ControlLayout& panel = *FindControl(u"summary");
     const double border = kCanvasBorderPx * kTwipsPerDesignPixel;
     TextSurface surface(panel.fontPoints);
     // Every line is placed anew, so the line height that moves the print position down after

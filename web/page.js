@@ -12,7 +12,7 @@ const page = {
   module: null,
   lesson: null,
   layout: null,
-  controls: {},          // by the window's control names
+  controls: {},          // by the controls' ids, which say what each control is
   workbookName: SHIPPED_WORKBOOK_NAME,
   shippedPath: '/' + SHIPPED_WORKBOOK_NAME,
   tableSeries: -1,
@@ -25,7 +25,7 @@ const $ = (id) => document.getElementById(id);
 function px(twips) { return `${twips / TWIPS_PER_PX}px`; }
 
 function buildWindow(layout) {
-  const form = $('form1');
+  const form = $('lessonWindow');
   form.style.width = px(layout.innerWidthTwips);
   form.style.height = px(layout.innerHeightTwips);
   form.style.background = layout.windowGreen;
@@ -33,8 +33,8 @@ function buildWindow(layout) {
   const byTab = [...layout.controls].sort((a, b) => a.tabIndex - b.tabIndex);
   for (const c of byTab) {
     const element = makeControl(c, layout);
-    element.id = c.name.replace(/[()]/g, '');
-    element.dataset.control = c.name;
+    element.id = c.id;
+    element.dataset.control = c.id;
     element.classList.add('control', c.kind);
     Object.assign(element.style, {
       left: px(c.left), top: px(c.top), width: px(c.width), height: px(c.height),
@@ -48,7 +48,7 @@ function buildWindow(layout) {
     if (c.accessibleDescription) element.title = c.accessibleDescription;
     const parent = c.container ? page.controls[c.container] : form;
     parent.append(element);
-    page.controls[c.name] = element;
+    page.controls[c.id] = element;
   }
 }
 
@@ -75,8 +75,8 @@ function makeControl(c) {
       const label = document.createElement('label');
       const radio = document.createElement('input');
       radio.type = 'radio';
-      radio.name = c.name.startsWith('Option1') ? 'sheet' : 'mode';
-      radio.value = c.name;
+      radio.name = c.id.startsWith('sheet') ? 'sheet' : 'mode';
+      radio.value = c.id;
       radio.setAttribute('aria-label', c.accessibleName);
       label.append(radio, document.createTextNode(c.text));
       label.radio = radio;
@@ -84,9 +84,9 @@ function makeControl(c) {
     }
     case 'picture': {
       const box = document.createElement('div');
-      box.setAttribute('role', c.name === 'Picture2' ? 'img' : 'region');
+      box.setAttribute('role', c.id === 'chartCanvas' ? 'img' : 'region');
       box.setAttribute('aria-label', c.accessibleName);
-      if (c.name === 'Picture2') box.append(document.createElementNS(SVG_NS, 'svg'));
+      if (c.id === 'chartCanvas') box.append(document.createElementNS(SVG_NS, 'svg'));
       return box;
     }
     case 'frame': {
@@ -99,8 +99,8 @@ function makeControl(c) {
       const label = document.createElement('div');
       label.textContent = c.text;
       label.setAttribute('aria-label', c.accessibleName);
-      if (c.name === 'Label1') label.setAttribute('role', 'status');
-      if (c.name === 'Label2') label.setAttribute('role', 'heading');
+      if (c.id === 'titleStrip') label.setAttribute('role', 'status');
+      if (c.id === 'programName') label.setAttribute('role', 'heading');
       return label;
     }
   }
@@ -110,7 +110,7 @@ function makeControl(c) {
 // a window zoomed beyond the stage scrolls.
 function fitWindow() {
   const stage = $('stage');
-  const form = $('form1');
+  const form = $('lessonWindow');
   const w = page.layout.innerWidthTwips / TWIPS_PER_PX;
   const h = page.layout.innerHeightTwips / TWIPS_PER_PX;
   stage.classList.toggle('zoomed', page.zoom > page.layout.actualSizeZoom);
@@ -132,20 +132,20 @@ function show() {
   const screen = page.lesson.screen();
   const c = page.controls;
   document.title = screen.caption;
-  c.Label1.textContent = screen.title;
-  c.Label1.style.background = screen.isTitleWhite ? page.layout.stripWhite : page.layout.windowGreen;
-  setShown('Picture1', screen.isSummaryShown);
+  c.titleStrip.textContent = screen.title;
+  c.titleStrip.style.background = screen.isTitleWhite ? page.layout.stripWhite : page.layout.windowGreen;
+  setShown('summary', screen.isSummaryShown);
   showSummary(screen.summaryLines);
-  for (const name of ['Label3(0)', 'Label3(1)', 'Text1', 'Text2']) {
+  for (const name of ['startCaption', 'widthCaption', 'startBox', 'widthBox']) {
     setShown(name, screen.areClassBoxesShown);
   }
-  c.Command3.disabled = !screen.isDrawEnabled;
+  c.drawCommand.disabled = !screen.isDrawEnabled;
   const sheetIndex = page.layout.sheets.indexOf(screen.selectedSheet);
-  if (sheetIndex >= 0) c[`Option1(${sheetIndex})`].radio.checked = true;
-  c[screen.isRelative ? 'Option2(1)' : 'Option2(0)'].radio.checked = true;
+  if (sheetIndex >= 0) c[`sheet${sheetIndex}`].radio.checked = true;
+  c[screen.isRelative ? 'relativeMode' : 'absoluteMode'].radio.checked = true;
   const chart = page.lesson.chart($('monochrome').checked);
-  setShown('Picture2', chart.isVisible);
-  paintChart(c.Picture2.querySelector('svg'), chart);
+  setShown('chartCanvas', chart.isVisible);
+  paintChart(c.chartCanvas.querySelector('svg'), chart);
   for (const button of document.querySelectorAll('.chartCommand')) {
     button.disabled = !chart.isVisible;
   }
@@ -165,7 +165,7 @@ function summaryLine(text, points) {
 // The summary's words and numbers apart, where the summary layout places them: a number ends
 // at its room's end and is narrowed where it would reach left past its place.
 function showSummary(lines) {
-  const panel = page.controls.Picture1;
+  const panel = page.controls.summary;
   panel.replaceChildren();
   const measure = (text, points) => {
     const probe = summaryLine(text, points);
@@ -201,8 +201,8 @@ function fitToRoom(element, roomPx, origin = '0 0') {
 }
 
 function apply(outcome) {
-  if (outcome.startText !== null) page.controls.Text1.value = outcome.startText;
-  if (outcome.widthText !== null) page.controls.Text2.value = outcome.widthText;
+  if (outcome.startText !== null) page.controls.startBox.value = outcome.startText;
+  if (outcome.widthText !== null) page.controls.widthBox.value = outcome.widthText;
   show();
   if (outcome.message) tell(outcome.message);
   return outcome;
@@ -214,35 +214,35 @@ function tell(message) {
   if (!dialog.open) dialog.showModal();
 }
 
-function isRelative() { return page.controls['Option2(1)'].radio.checked; }
+function isRelative() { return page.controls['relativeMode'].radio.checked; }
 
 function draw() {
   const c = page.controls;
-  return apply(page.lesson.draw(c.Text1.value, c.Text2.value, isRelative()));
+  return apply(page.lesson.draw(c.startBox.value, c.widthBox.value, isRelative()));
 }
 
 function step(box, isUp) {
   const c = page.controls;
-  apply(page.lesson.step(box === c.Text2, c.Text1.value, c.Text2.value, isUp, isRelative()));
+  apply(page.lesson.step(box === c.widthBox, c.startBox.value, c.widthBox.value, isUp, isRelative()));
 }
 
 function wireWindow() {
   const c = page.controls;
-  c.Command2.addEventListener('click', () => apply(page.lesson.load()));
-  c.Command3.addEventListener('click', draw);
-  c.Command1.addEventListener('click', endProgram);
-  c.Command6.addEventListener('click', showHint);
+  c.loadCommand.addEventListener('click', () => apply(page.lesson.load()));
+  c.drawCommand.addEventListener('click', draw);
+  c.endCommand.addEventListener('click', endProgram);
+  c.hintCommand.addEventListener('click', showHint);
   for (let i = 0; i < 6; ++i) {
-    c[`Option1(${i})`].radio.addEventListener('click', () => apply(page.lesson.chooseSheet(i)));
+    c[`sheet${i}`].radio.addEventListener('click', () => apply(page.lesson.chooseSheet(i)));
   }
-  c['Option2(0)'].radio.addEventListener('click', () => apply(page.lesson.chooseMode(false)));
-  c['Option2(1)'].radio.addEventListener('click', () => apply(page.lesson.chooseMode(true)));
-  for (const box of [c.Text1, c.Text2]) {
+  c['absoluteMode'].radio.addEventListener('click', () => apply(page.lesson.chooseMode(false)));
+  c['relativeMode'].radio.addEventListener('click', () => apply(page.lesson.chooseMode(true)));
+  for (const box of [c.startBox, c.widthBox]) {
     box.addEventListener('keydown', (event) => {
       if (event.key === 'ArrowUp' || event.key === 'ArrowDown') {
         event.preventDefault();
         step(box, event.key === 'ArrowUp');
-      } else if (event.key === 'Enter' && !c.Command3.disabled) {
+      } else if (event.key === 'Enter' && !c.drawCommand.disabled) {
         event.preventDefault();
         draw();
       }
@@ -277,20 +277,20 @@ function endProgram() {
   window.close();
   // A page the user opened cannot close itself; it ends the lesson instead.
   $('ended').hidden = false;
-  $('form1').hidden = true;
+  $('lessonWindow').hidden = true;
 }
 
 function restart() {
   page.lesson.delete();
   page.lesson = new page.module.Lesson(page.shippedPath);
   page.workbookName = SHIPPED_WORKBOOK_NAME;
-  for (const name of ['Text1', 'Text2']) {
-    page.controls[name].value = page.layout.controls.find((c) => c.name === name).text;
+  for (const name of ['startBox', 'widthBox']) {
+    page.controls[name].value = page.layout.controls.find((c) => c.id === name).text;
   }
   $('ended').hidden = true;
-  $('form1').hidden = false;
+  $('lessonWindow').hidden = false;
   show();
-  page.controls.Command2.focus();
+  page.controls.loadCommand.focus();
 }
 
 function download(blob, name) {
@@ -352,7 +352,7 @@ function wireCommands() {
   $('tableDecimals').addEventListener('change', showTable);
   $('copyTable').addEventListener('click', copyTable);
   $('saveCsv').addEventListener('click', saveCsv);
-  const svg = () => page.controls.Picture2.querySelector('svg');
+  const svg = () => page.controls.chartCanvas.querySelector('svg');
   $('saveSvg').addEventListener('click', () => {
     download(new Blob([standaloneSvg(svg())], { type: 'image/svg+xml' }), `${fileStem()}.svg`);
   });
@@ -403,7 +403,7 @@ function wireCommands() {
 
 function fullScreen() {
   if (!page.lesson.screen().isChartShown) return;
-  const picture = page.controls.Picture2;
+  const picture = page.controls.chartCanvas;
   if (picture.requestFullscreen) picture.requestFullscreen().catch(() => {});
 }
 
@@ -478,7 +478,7 @@ async function start() {
   fitWindow();
   window.addEventListener('resize', fitWindow);
   show();
-  page.controls.Command2.focus();
+  page.controls.loadCommand.focus();
   performance.mark('dosu-ready');
   document.body.dataset.ready = 'true';
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {

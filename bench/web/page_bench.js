@@ -81,17 +81,17 @@ async function main() {
     ready.push(await page.evaluate(() => performance.getEntriesByName('dosu-ready')[0].startTime));
     if (run === 0) {
       const result = await page.evaluate(async ({ count, best }) => {
-        document.querySelector(`[data-control="Option1(${best})"] input`).click();
+        document.querySelector(`[data-control="sheet${best}"] input`).click();
         const times = [];
         for (let k = 0; k < count; ++k) {
           const t0 = performance.now();
-          document.getElementById('Command2').click();
-          document.getElementById('Command3').click();
+          document.getElementById('loadCommand').click();
+          document.getElementById('drawCommand').click();
           // Layout of the new chart belongs to the draw, as the repaint does on the desktop.
-          document.querySelector('#Picture2 svg').getBBox();
+          document.querySelector('#chartCanvas svg').getBBox();
           times.push(performance.now() - t0);
         }
-        return { times, sheet: document.querySelector(`[data-control="Option1(${best})"]`).textContent };
+        return { times, sheet: document.querySelector(`[data-control="sheet${best}"]`).textContent };
       }, { count: 30, best: largestSheet() });
       loadDraw.push(...result.times);
       sheet = result.sheet;

@@ -43,9 +43,10 @@ class LessonCheckTest : public ::testing::Test {
 TEST_F(LessonCheckTest, ALoadChecksTheCellsAsRead) {
   Lesson lesson(dir_ / "scores.xlsx");
   EXPECT_TRUE(lesson.dataCheck().series.empty());
-  const LessonOutcome outcome = lesson.Load();
+  const LoadResult loaded = lesson.Load();
+  ASSERT_TRUE(loaded.ok());
   // No message box: the marks are for the window to show quietly.
-  EXPECT_TRUE(outcome.message.empty());
+  EXPECT_FALSE(loaded.value().notice);
   const DataCheck& check = lesson.dataCheck();
   EXPECT_EQ(check.sheet, u"サンプル");
   EXPECT_EQ(check.notedCells, 4);
@@ -60,17 +61,20 @@ TEST_F(LessonCheckTest, ALoadChecksTheCellsAsRead) {
 TEST_F(LessonCheckTest, AnEmptySheetIsReportedWithTheLayoutItNeeds) {
   Lesson lesson(dir_ / "scores.xlsx");
   lesson.ChooseSheet(1);
-  const LessonOutcome outcome = lesson.Load();
+  const LoadResult loaded = lesson.Load();
+  ASSERT_TRUE(loaded.ok()) << "the empty sheet is shown";
   EXPECT_TRUE(lesson.dataCheck().isSheetEmpty);
-  EXPECT_EQ(outcome.message, EmptySheetMessage(u"データ１"));
+  EXPECT_EQ(loaded.value().notice, EmptySheetMessage(u"データ１"));
 }
 
 TEST_F(LessonCheckTest, AFailedLoadKeepsTheCheckOfTheLastSheetRead) {
   Lesson lesson(dir_ / "scores.xlsx");
-  ASSERT_TRUE(lesson.Load().message.empty());
+  ASSERT_TRUE(lesson.Load().ok());
   const DataCheck before = lesson.dataCheck();
   lesson.ChooseSheet(u"ない");
-  EXPECT_FALSE(lesson.Load().message.empty());
+  const LoadResult missing = lesson.Load();
+  ASSERT_FALSE(missing.ok());
+  EXPECT_FALSE(missing.error().empty());
   EXPECT_EQ(lesson.dataCheck(), before);
 }
 
@@ -84,8 +88,8 @@ namespace {
 // screen on, in the draw's mode; a series that is not there gives way to the first one.
 TEST_F(LessonCheckTest, TheHistogramFollowsTheChosenSeriesAndEveryDraw) {
   Lesson lesson(dir_ / "scores.xlsx");
-  ASSERT_TRUE(lesson.Load().message.empty());
-  ASSERT_TRUE(lesson.Draw(u"0", u"10", FrequencyMode::Absolute).message.empty());
+  ASSERT_TRUE(lesson.Load().ok());
+  ASSERT_TRUE(lesson.Draw(u"0", u"10", FrequencyMode::Absolute).ok());
   EXPECT_TRUE(lesson.chart().histogramBars.empty());
   lesson.ShowHistogram(1);
   ASSERT_FALSE(lesson.chart().histogramBars.empty());
@@ -97,9 +101,11 @@ TEST_F(LessonCheckTest, TheHistogramFollowsTheChosenSeriesAndEveryDraw) {
   EXPECT_EQ(lesson.chart().histogramBars.front().series, 0);
   lesson.ShowHistogram(1);
   // A draw that stops at a box leaves no bars; the next good draw brings them back.
-  EXPECT_TRUE(lesson.Draw(u"60", u"10", FrequencyMode::Absolute).startText.has_value());
+  const DrawResult stopped = lesson.Draw(u"60", u"10", FrequencyMode::Absolute);
+  ASSERT_FALSE(stopped.ok());
+  EXPECT_TRUE(stopped.error().boxTexts.start.has_value());
   EXPECT_TRUE(lesson.chart().histogramBars.empty());
-  ASSERT_TRUE(lesson.Draw(u"0", u"10", FrequencyMode::Relative).message.empty());
+  ASSERT_TRUE(lesson.Draw(u"0", u"10", FrequencyMode::Relative).ok());
   EXPECT_EQ(lesson.chart().histogramBars.size(), 2u);
   lesson.ShowHistogram(std::nullopt);
   EXPECT_TRUE(lesson.chart().histogramBars.empty());
@@ -111,7 +117,9 @@ TEST_F(LessonCheckTest, TheHistogramFollowsTheChosenSeriesAndEveryDraw) {
 TEST(LessonLoadMessage, NamesAMissingWorkbookByItsFullPath) {
   const fs::path relative = fs::path("dosu-no-such-folder") / "データ.xlsx";
   Lesson lesson(relative);
-  const std::u16string message = lesson.Load().message;
+  const LoadResult missing = lesson.Load();
+  ASSERT_FALSE(missing.ok());
+  const std::u16string& message = missing.error();
   EXPECT_NE(message.find(DisplayPath(fs::absolute(relative))), std::u16string::npos)
       << Utf16ToUtf8(message);
 }

@@ -44,26 +44,30 @@ class LessonOpenTest : public ::testing::Test {
 
 TEST_F(LessonOpenTest, AReadableWorkbookServesEveryLaterLoadAndHint) {
   Lesson lesson(Home());
-  ASSERT_EQ(lesson.Load().message, u"");
+  ASSERT_TRUE(lesson.Load().ok());
   ASSERT_EQ(lesson.screen().title, u"元の記録");
-  const LessonOutcome opened = lesson.OpenWorkbook(Own());
-  EXPECT_EQ(opened.message, u"");
+  const OpenResult opened = lesson.OpenWorkbook(Own());
+  EXPECT_TRUE(opened.ok()) << Utf16ToUtf8(opened.error());
   EXPECT_EQ(lesson.workbook(), Own());
   EXPECT_FALSE(lesson.screen().isTitleWhite) << "back at the start picture";
   EXPECT_FALSE(lesson.screen().isDrawEnabled);
   EXPECT_FALSE(lesson.chart().canvas.isVisible);
-  ASSERT_EQ(lesson.Load().message, u"");
+  ASSERT_TRUE(lesson.Load().ok());
   EXPECT_EQ(lesson.screen().title, u"自分の記録");
-  EXPECT_EQ(lesson.CheckHint().workbookToShow, Own());
+  const HintResult hint = lesson.CheckHint();
+  ASSERT_TRUE(hint.ok());
+  EXPECT_EQ(hint.value(), Own());
 }
 
 TEST_F(LessonOpenTest, AWorkbookWithoutTheSelectedSheetOpensWhenItHoldsTheSample) {
   Lesson lesson(Home());
   lesson.ChooseSheet(3);
-  EXPECT_EQ(lesson.OpenWorkbook(Own()).message, u"");
+  EXPECT_TRUE(lesson.OpenWorkbook(Own()).ok());
   EXPECT_EQ(lesson.workbook(), Own());
   EXPECT_EQ(lesson.selectedSheet(), u"データ３") << "the sheet choice stays";
-  EXPECT_NE(Utf16ToUtf8(lesson.Load().message).find("データ３"), std::string::npos);
+  const LoadResult missing = lesson.Load();
+  ASSERT_FALSE(missing.ok());
+  EXPECT_NE(Utf16ToUtf8(missing.error()).find("データ３"), std::string::npos);
 }
 
 struct Refusal {
@@ -84,12 +88,12 @@ TEST_P(LessonOpenRefusals, ChangeNothingAndSayWhy) {
     std::ofstream(path) << row.contents;
   }
   Lesson lesson(Home());
-  ASSERT_EQ(lesson.Load().message, u"");
+  ASSERT_TRUE(lesson.Load().ok());
   const LessonScreen loaded = lesson.screen();
-  const LessonOutcome refused = lesson.OpenWorkbook(path);
-  EXPECT_NE(Utf16ToUtf8(refused.message).find(row.named), std::string::npos)
-      << Utf16ToUtf8(refused.message);
-  EXPECT_FALSE(refused.startText || refused.widthText);
+  const OpenResult refused = lesson.OpenWorkbook(path);
+  ASSERT_FALSE(refused.ok());
+  EXPECT_NE(Utf16ToUtf8(refused.error()).find(row.named), std::string::npos)
+      << Utf16ToUtf8(refused.error());
   EXPECT_EQ(lesson.workbook(), Home());
   EXPECT_EQ(lesson.screen(), loaded) << "the loaded sheet stays on screen";
 }
@@ -104,9 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LessonOpenTest, TheMessageOfTheSearchStaysWithTheWorkbookBesideTheProgram) {
   const fs::path absent = dir_ / "nowhere" / fs::path(u8"データ.xlsx");
   Lesson lesson(absent, u"beside and in share");
-  ASSERT_EQ(lesson.OpenWorkbook(Own()).message, u"");
+  ASSERT_TRUE(lesson.OpenWorkbook(Own()).ok());
   fs::remove(Own());
-  EXPECT_NE(Utf16ToUtf8(lesson.Load().message).find("自分の.xlsx"), std::string::npos);
+  const LoadResult missing = lesson.Load();
+  ASSERT_FALSE(missing.ok());
+  EXPECT_NE(Utf16ToUtf8(missing.error()).find("自分の.xlsx"), std::string::npos);
 }
 
 }  // namespace

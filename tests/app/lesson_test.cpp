@@ -57,26 +57,53 @@ bool AnyVisible(const LinePool& pool) {
 // The four pictures of the window, as the controls show them.
 enum class Picture { Start, Loaded, ChartShown, InputError };
 
-struct Step {
-  const char* what;
-  std::function<LessonOutcome(Lesson&)> run;
+// What a step's result asks of the window: whether it went well, the texts for the class boxes
+// and the message to show.
+struct Seen {
+  bool ok = true;
+  ClassBoxWrites boxTexts;
+  std::u16string message;
 };
 
-const Step kLoad{"load", [](Lesson& l) { return l.Load(); }};
-const Step kDraw{"draw",
-                 [](Lesson& l) { return l.Draw(u"１４０", u"１０", FrequencyMode::Absolute); }};
-const Step kDrawRelative{"draw relative",
-                         [](Lesson& l) { return l.Draw(u"140", u"10", FrequencyMode::Relative); }};
-const Step kDrawWidthZero{"draw width 0",
-                          [](Lesson& l) { return l.Draw(u"140", u"0", FrequencyMode::Absolute); }};
-const Step kDrawStartAbove{
-    "draw start above", [](Lesson& l) { return l.Draw(u"150", u"10", FrequencyMode::Absolute); }};
+Seen SeenOf(const LoadResult& loaded) {
+  if (!loaded.ok()) return {false, {}, loaded.error()};
+  const LoadedData& data = loaded.value();
+  return {true, {data.boxTexts.start, data.boxTexts.width}, data.notice.value_or(u"")};
+}
+
+Seen SeenOf(const DrawResult& drawn) {
+  if (!drawn.ok()) return {false, drawn.error().boxTexts, drawn.error().message};
+  return {};
+}
+
+struct Step {
+  const char* what;
+  std::function<Seen(Lesson&)> run;
+};
+
+const Step kLoad{"load", [](Lesson& l) { return SeenOf(l.Load()); }};
+const Step kDraw{
+    "draw", [](Lesson& l) { return SeenOf(l.Draw(u"１４０", u"１０", FrequencyMode::Absolute)); }};
+const Step kDrawRelative{"draw relative", [](Lesson& l) {
+                           return SeenOf(l.Draw(u"140", u"10", FrequencyMode::Relative));
+                         }};
+const Step kDrawWidthZero{"draw width 0", [](Lesson& l) {
+                            return SeenOf(l.Draw(u"140", u"0", FrequencyMode::Absolute));
+                          }};
+const Step kDrawStartAbove{"draw start above", [](Lesson& l) {
+                             return SeenOf(l.Draw(u"150", u"10", FrequencyMode::Absolute));
+                           }};
 const Step kDrawStartInfinite{"draw start 1E+400", [](Lesson& l) {
-                                return l.Draw(u"1E+400", u"10", FrequencyMode::Absolute);
+                                return SeenOf(l.Draw(u"1E+400", u"10", FrequencyMode::Absolute));
                               }};
-const Step kSheet1{"choose データ１", [](Lesson& l) { return l.ChooseSheet(1); }};
-const Step kModeRelative{"choose 相対度数",
-                         [](Lesson& l) { return l.ChooseMode(FrequencyMode::Relative); }};
+const Step kSheet1{"choose データ１", [](Lesson& l) {
+                     l.ChooseSheet(1);
+                     return Seen{};
+                   }};
+const Step kModeRelative{"choose 相対度数", [](Lesson& l) {
+                           l.ChooseMode(FrequencyMode::Relative);
+                           return Seen{};
+                         }};
 
 struct Transition {
   const char* name;
@@ -160,12 +187,13 @@ TEST_F(LessonTest, EveryCommandLeavesItsPicture) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Lesson lesson(Workbook());
-    LessonOutcome last;
+    Seen last;
     for (const Step& step : c.steps) {
       SCOPED_TRACE(step.what);
       last = step.run(lesson);
       EXPECT_EQ(Utf16ToUtf8(last.message), "");
     }
+    EXPECT_EQ(last.ok, c.picture != Picture::InputError) << "only a draw stopped at a box fails";
     const LessonScreen& screen = lesson.screen();
     const bool isStart = c.picture == Picture::Start;
     EXPECT_EQ(screen.isTitleWhite, !isStart);
@@ -175,14 +203,14 @@ TEST_F(LessonTest, EveryCommandLeavesItsPicture) {
     EXPECT_EQ(screen.title.empty(), isStart);
     EXPECT_EQ(lesson.chart().canvas.isVisible, c.isChartShown);
     EXPECT_EQ(AnyVisible(lesson.chart().polygonSegments), c.arePolygonsShown);
-    EXPECT_EQ(Utf16ToUtf8(last.startText.value_or(u"")), Utf16ToUtf8(c.startText));
-    EXPECT_EQ(Utf16ToUtf8(last.widthText.value_or(u"")), Utf16ToUtf8(c.widthText));
+    EXPECT_EQ(Utf16ToUtf8(last.boxTexts.start.value_or(u"")), Utf16ToUtf8(c.startText));
+    EXPECT_EQ(Utf16ToUtf8(last.boxTexts.width.value_or(u"")), Utf16ToUtf8(c.widthText));
   }
 }
 
 TEST_F(LessonTest, LoadFillsTheScreenFromTheSheet) {
   Lesson lesson(Workbook());
-  lesson.Load();
+  ASSERT_TRUE(lesson.Load().ok());
   EXPECT_EQ(Utf16ToUtf8(lesson.screen().title), "身長の記録");
   EXPECT_EQ(Utf16ToUtf8(lesson.screen().summaryLines[2]), "最大の度数\u3000\u3000４");
   EXPECT_EQ(lesson.analysis().minimum, 149);
@@ -191,8 +219,8 @@ TEST_F(LessonTest, LoadFillsTheScreenFromTheSheet) {
 
 TEST_F(LessonTest, DrawCountsAndLaysOutForTheCanvasWidth) {
   Lesson lesson(Workbook());
-  lesson.Load();
-  lesson.Draw(u"140", u"10", FrequencyMode::Absolute, 12000);
+  ASSERT_TRUE(lesson.Load().ok());
+  ASSERT_TRUE(lesson.Draw(u"140", u"10", FrequencyMode::Absolute, 12000).ok());
   EXPECT_EQ(lesson.analysis().table[1][1], 2) << "150 and 158 of 2組";
   EXPECT_EQ(lesson.analysis().classCount, 4) << "largest class index 3";
   const auto& texts = lesson.chart().canvas.texts();
@@ -207,8 +235,8 @@ TEST_F(LessonTest, DrawCountsAndLaysOutForTheCanvasWidth) {
 TEST_F(LessonTest, TheDrawnTableBelongsToTheChartOnScreen) {
   Lesson lesson(Workbook());
   EXPECT_EQ(lesson.drawnTable().state, TableState::NotDrawn);
-  lesson.Load();
-  lesson.Draw(u"140", u"10", FrequencyMode::Relative);
+  ASSERT_TRUE(lesson.Load().ok());
+  ASSERT_TRUE(lesson.Draw(u"140", u"10", FrequencyMode::Relative).ok());
   ASSERT_EQ(lesson.drawnTable().state, TableState::Drawn);
   EXPECT_EQ(lesson.drawnTable().counted.table[0][0], 1) << "counts, not percentages";
   EXPECT_EQ(lesson.analysis().table[0][0], 25) << "the chart draws the percentages";
@@ -229,10 +257,10 @@ TEST_F(LessonTest, TheDrawnTableBelongsToTheChartOnScreen) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    lesson.Load();
-    lesson.Draw(u"140", u"10", FrequencyMode::Absolute);
+    ASSERT_TRUE(lesson.Load().ok());
+    ASSERT_TRUE(lesson.Draw(u"140", u"10", FrequencyMode::Absolute).ok());
     ASSERT_EQ(lesson.drawnTable().state, TableState::Drawn);
-    c.step.run(lesson);
+    EXPECT_EQ(c.step.run(lesson).ok, c.state != TableState::InputError);
     EXPECT_EQ(lesson.drawnTable().state, c.state);
     EXPECT_EQ(lesson.drawnTable().startError, c.startError);
     EXPECT_EQ(lesson.drawnTable().widthError, c.widthError);
@@ -241,10 +269,10 @@ TEST_F(LessonTest, TheDrawnTableBelongsToTheChartOnScreen) {
 
 TEST_F(LessonTest, ARedrawStartsFromAnEmptyTable) {
   Lesson lesson(Workbook());
-  lesson.Load();
-  lesson.Draw(u"140", u"10", FrequencyMode::Absolute);
+  ASSERT_TRUE(lesson.Load().ok());
+  ASSERT_TRUE(lesson.Draw(u"140", u"10", FrequencyMode::Absolute).ok());
   const Analysis first = lesson.analysis();
-  lesson.Draw(u"140", u"10", FrequencyMode::Absolute);
+  ASSERT_TRUE(lesson.Draw(u"140", u"10", FrequencyMode::Absolute).ok());
   EXPECT_EQ(lesson.analysis().table, first.table);
 }
 
@@ -254,9 +282,9 @@ TEST_F(LessonTest, TheChartIsMadeOnceAndWatched) {
       << "the pools exist from the start";
   int changes = 0;
   lesson.chartForView().SetChangeListener([&changes] { ++changes; });
-  lesson.Load();
+  ASSERT_TRUE(lesson.Load().ok());
   EXPECT_EQ(changes, 0) << "a load leaves the chart alone";
-  lesson.Draw(u"140", u"10", FrequencyMode::Absolute);
+  ASSERT_TRUE(lesson.Draw(u"140", u"10", FrequencyMode::Absolute).ok());
   EXPECT_GT(changes, 0);
   const int afterDraw = changes;
   lesson.ChooseMode(FrequencyMode::Relative);
@@ -265,13 +293,13 @@ TEST_F(LessonTest, TheChartIsMadeOnceAndWatched) {
 
 TEST_F(LessonTest, FailuresLeaveEverythingAsItWas) {
   Lesson lesson(Workbook());
-  lesson.Load();
-  lesson.Draw(u"140", u"10", FrequencyMode::Absolute);
+  ASSERT_TRUE(lesson.Load().ok());
+  ASSERT_TRUE(lesson.Draw(u"140", u"10", FrequencyMode::Absolute).ok());
   lesson.ChooseSheet(u"データ９");
   const LessonScreen before = lesson.screen();
-  const LessonOutcome missing = lesson.Load();
-  EXPECT_NE(Utf16ToUtf8(missing.message).find("データ９"), std::string::npos);
-  EXPECT_FALSE(missing.startText.has_value());
+  const LoadResult missing = lesson.Load();
+  ASSERT_FALSE(missing.ok()) << "a failed load has no texts for the boxes";
+  EXPECT_NE(Utf16ToUtf8(missing.error()).find("データ９"), std::string::npos);
   EXPECT_EQ(lesson.screen(), before);
   EXPECT_EQ(lesson.store().counts[0], 4) << "the store keeps the last sheet read";
 }
@@ -279,54 +307,58 @@ TEST_F(LessonTest, FailuresLeaveEverythingAsItWas) {
 TEST_F(LessonTest, AWorkbookFoundNowhereNamesEveryPlaceLookedIn) {
   const fs::path absent = dir_ / "nowhere" / fs::path(u8"データ.xlsx");
   Lesson plain(absent);
-  EXPECT_NE(Utf16ToUtf8(plain.Load().message).find("nowhere"), std::string::npos);
+  const LoadResult plainLoad = plain.Load();
+  ASSERT_FALSE(plainLoad.ok());
+  EXPECT_NE(Utf16ToUtf8(plainLoad.error()).find("nowhere"), std::string::npos);
   Lesson searched(absent, u"beside and in share");
-  EXPECT_EQ(Utf16ToUtf8(searched.Load().message), "beside and in share");
-  EXPECT_EQ(Utf16ToUtf8(searched.CheckHint().message), "beside and in share");
-  EXPECT_FALSE(searched.CheckHint().workbookToShow.has_value());
+  const LoadResult searchedLoad = searched.Load();
+  ASSERT_FALSE(searchedLoad.ok());
+  EXPECT_EQ(Utf16ToUtf8(searchedLoad.error()), "beside and in share");
+  const HintResult hint = searched.CheckHint();
+  ASSERT_FALSE(hint.ok()) << "no workbook to show";
+  EXPECT_EQ(Utf16ToUtf8(hint.error()), "beside and in share");
 }
 
 TEST_F(LessonTest, TheHintShowsTheWorkbookOnlyWhenItHoldsTheSampleSheet) {
-  const LessonOutcome hint = Lesson(Workbook()).CheckHint();
-  EXPECT_EQ(hint.message, u"");
-  ASSERT_TRUE(hint.workbookToShow.has_value());
-  EXPECT_EQ(*hint.workbookToShow, Workbook());
+  const HintResult hint = Lesson(Workbook()).CheckHint();
+  ASSERT_TRUE(hint.ok()) << Utf16ToUtf8(hint.error());
+  EXPECT_EQ(hint.value(), Workbook());
 
   test::TestSheet only;
   only.name = "データ１";
   only.series = {{"A", {1}}};
   const fs::path noSample = dir_ / "no-sample.xlsx";
   test::WriteTestWorkbook(noSample, {only});
-  const LessonOutcome refused = Lesson(noSample).CheckHint();
-  EXPECT_NE(Utf16ToUtf8(refused.message).find("サンプル"), std::string::npos);
-  EXPECT_FALSE(refused.workbookToShow.has_value());
+  const HintResult refused = Lesson(noSample).CheckHint();
+  ASSERT_FALSE(refused.ok()) << "no workbook to show";
+  EXPECT_NE(Utf16ToUtf8(refused.error()).find("サンプル"), std::string::npos);
 }
 
 // A front end without boxes draws with what the load proposed, or with the text given in place
 // of a proposal, and sees the error words a draw with those texts writes.
 TEST_F(LessonTest, DrawsWithTheProposalsOrTheTextsGivenInTheirPlace) {
   Lesson lesson(Workbook());
-  EXPECT_EQ(lesson.DrawProposals(FrequencyMode::Absolute).message, u"");
+  EXPECT_TRUE(lesson.DrawProposals(FrequencyMode::Absolute).ok());
   EXPECT_EQ(lesson.drawnTable().state, TableState::NotDrawn) << "no draw before a load";
   lesson.ChooseSheet(1);
-  ASSERT_EQ(lesson.Load().message, u"");
+  ASSERT_TRUE(lesson.Load().ok());
   EXPECT_EQ(Utf16ToUtf8(lesson.proposals().start), "３０") << "the sheet's preset";
   EXPECT_EQ(Utf16ToUtf8(lesson.proposals().width), "５");
 
-  const LessonOutcome proposed = lesson.DrawProposals(FrequencyMode::Relative);
-  EXPECT_FALSE(proposed.startText || proposed.widthText);
+  EXPECT_TRUE(lesson.DrawProposals(FrequencyMode::Relative).ok()) << "no error words";
   EXPECT_EQ(lesson.drawnTable().state, TableState::Drawn);
   EXPECT_EQ(lesson.drawnTable().counted.classStart, 30);
   EXPECT_EQ(lesson.drawnTable().counted.classWidth, 5);
   EXPECT_EQ(lesson.mode(), FrequencyMode::Relative);
 
-  ASSERT_FALSE(lesson.DrawProposals(FrequencyMode::Absolute, std::nullopt, u"10").widthText);
+  ASSERT_TRUE(lesson.DrawProposals(FrequencyMode::Absolute, std::nullopt, u"10").ok());
   EXPECT_EQ(lesson.drawnTable().counted.classStart, 30) << "the proposed start";
   EXPECT_EQ(lesson.drawnTable().counted.classWidth, 10) << "the width given";
 
-  const LessonOutcome above = lesson.DrawProposals(FrequencyMode::Absolute, u"35");
-  EXPECT_EQ(above.startText, std::u16string(u"エラー"));
-  EXPECT_FALSE(above.widthText);
+  const DrawResult above = lesson.DrawProposals(FrequencyMode::Absolute, u"35");
+  ASSERT_FALSE(above.ok());
+  EXPECT_EQ(above.error().boxTexts.start, std::u16string(u"エラー"));
+  EXPECT_FALSE(above.error().boxTexts.width);
   EXPECT_EQ(lesson.drawnTable().state, TableState::InputError);
 }
 
@@ -335,52 +367,58 @@ TEST_F(LessonTest, DrawsWithTheProposalsOrTheTextsGivenInTheirPlace) {
 // from the number that draw read.
 TEST_F(LessonTest, StepsAClassBoxAndRedrawsAChartOnScreen) {
   Lesson lesson(Workbook());
-  ASSERT_EQ(lesson.Load().message, u"");
-  const LessonOutcome beforeDraw = lesson.StepClassBox(ClassBox::Width, StepDirection::Up, u"140",
-                                                       u"10", FrequencyMode::Absolute);
-  ASSERT_TRUE(beforeDraw.widthText);
-  EXPECT_EQ(Utf16ToUtf8(*beforeDraw.widthText),
+  ASSERT_TRUE(lesson.Load().ok());
+  const StepResult beforeDraw = lesson.StepClassBox(ClassBox::Width, StepDirection::Up, u"140",
+                                                    u"10", FrequencyMode::Absolute);
+  ASSERT_TRUE(beforeDraw.ok());
+  ASSERT_TRUE(beforeDraw.value().width);
+  EXPECT_EQ(Utf16ToUtf8(*beforeDraw.value().width),
             Utf16ToUtf8(*StepClassWidth(u"10", StepDirection::Up)));
-  EXPECT_FALSE(beforeDraw.startText);
+  EXPECT_FALSE(beforeDraw.value().start);
   EXPECT_EQ(lesson.drawnTable().state, TableState::NotDrawn) << "no chart on screen, no draw";
 
-  ASSERT_EQ(lesson.Draw(u"140", u"10", FrequencyMode::Absolute).message, u"");
-  const LessonOutcome wider = lesson.StepClassBox(ClassBox::Width, StepDirection::Up, u"140", u"10",
-                                                  FrequencyMode::Relative);
+  ASSERT_TRUE(lesson.Draw(u"140", u"10", FrequencyMode::Absolute).ok());
+  const StepResult wider = lesson.StepClassBox(ClassBox::Width, StepDirection::Up, u"140", u"10",
+                                               FrequencyMode::Relative);
+  ASSERT_TRUE(wider.ok());
   EXPECT_EQ(lesson.drawnTable().state, TableState::Drawn);
   EXPECT_EQ(lesson.drawnTable().counted.classWidth, 20) << "drawn again with the stepped width";
   EXPECT_EQ(lesson.mode(), FrequencyMode::Relative);
-  EXPECT_TRUE(wider.widthText);
+  EXPECT_TRUE(wider.value().width);
 
   // 150 is above 149: the draw writes エラー into the start box and keeps the chart's canvas.
-  ASSERT_EQ(lesson.Draw(u"150", u"10", FrequencyMode::Absolute).startText,
-            std::u16string(kInputErrorWord));
-  const LessonOutcome back = lesson.StepClassBox(ClassBox::Start, StepDirection::Down,
-                                                 kInputErrorWord, u"10", FrequencyMode::Absolute);
-  ASSERT_TRUE(back.startText);
-  EXPECT_EQ(Utf16ToUtf8(*back.startText),
+  const DrawResult aboveStart = lesson.Draw(u"150", u"10", FrequencyMode::Absolute);
+  ASSERT_FALSE(aboveStart.ok());
+  ASSERT_EQ(aboveStart.error().boxTexts.start, std::u16string(kInputErrorWord));
+  const StepResult back = lesson.StepClassBox(ClassBox::Start, StepDirection::Down, kInputErrorWord,
+                                              u"10", FrequencyMode::Absolute);
+  ASSERT_TRUE(back.ok());
+  ASSERT_TRUE(back.value().start);
+  EXPECT_EQ(Utf16ToUtf8(*back.value().start),
             Utf16ToUtf8(*StepClassStart(u"150", u"10", StepDirection::Down)));
   EXPECT_EQ(lesson.drawnTable().state, TableState::Drawn) << "stepped back from 150 to 140";
   EXPECT_EQ(lesson.drawnTable().counted.classStart, 140);
 
   // Stepping up again goes above 149 once more: the draw's error word is the box's new text.
-  const LessonOutcome again = lesson.StepClassBox(ClassBox::Start, StepDirection::Up,
-                                                  *back.startText, u"10", FrequencyMode::Absolute);
-  EXPECT_EQ(again.startText, std::u16string(kInputErrorWord));
+  const StepResult again = lesson.StepClassBox(ClassBox::Start, StepDirection::Up,
+                                               *back.value().start, u"10", FrequencyMode::Absolute);
+  ASSERT_FALSE(again.ok());
+  EXPECT_EQ(again.error().boxTexts.start, std::u16string(kInputErrorWord));
   EXPECT_EQ(lesson.drawnTable().state, TableState::InputError);
 
-  const LessonOutcome stuck = lesson.StepClassBox(ClassBox::Width, StepDirection::Up, u"140", u"ー",
-                                                  FrequencyMode::Absolute);
-  EXPECT_FALSE(stuck.startText || stuck.widthText) << "no number to step from";
+  const StepResult stuck = lesson.StepClassBox(ClassBox::Width, StepDirection::Up, u"140", u"ー",
+                                               FrequencyMode::Absolute);
+  ASSERT_TRUE(stuck.ok());
+  EXPECT_FALSE(stuck.value().any()) << "no number to step from";
 }
 
 // The table reports belong to the chart on screen: none before a draw or after a failed one,
 // and those of the draw's counts in any mode.
 TEST_F(LessonTest, TableReportsAreThoseOfTheChartOnScreen) {
   Lesson lesson(Workbook());
-  ASSERT_EQ(lesson.Load().message, u"");
+  ASSERT_TRUE(lesson.Load().ok());
   EXPECT_TRUE(lesson.TableReports().empty()) << "not drawn";
-  ASSERT_EQ(lesson.Draw(u"140", u"10", FrequencyMode::Relative).message, u"");
+  ASSERT_TRUE(lesson.Draw(u"140", u"10", FrequencyMode::Relative).ok());
   const std::vector<SeriesReport> reports = lesson.TableReports(3);
   ASSERT_EQ(reports.size(), 2u);
   EXPECT_EQ(reports[0].table.seriesName, u"1組");
@@ -390,7 +428,7 @@ TEST_F(LessonTest, TableReportsAreThoseOfTheChartOnScreen) {
   int counted = 0;
   for (const ClassRow& row : reports[0].table.rows) counted += row.count;
   EXPECT_EQ(counted, 4) << "counts, not the percentages of the relative chart";
-  lesson.Draw(u"150", u"10", FrequencyMode::Absolute);
+  ASSERT_FALSE(lesson.Draw(u"150", u"10", FrequencyMode::Absolute).ok());
   EXPECT_TRUE(lesson.TableReports().empty()) << "a failed draw";
 }
 

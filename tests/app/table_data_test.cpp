@@ -160,24 +160,26 @@ TEST(FillStoreFromTable, RefusesATableWithoutNamesAndKeepsTheStore) {
 TEST(LessonTable, APastedTableIsLoadedAndDrawnWithTheClassesItProposes) {
   Lesson lesson("/nonexistent/データ.xlsx");
   const TextTable table = SplitSeriesTable(u"1組\t2組\n100\t60\n90\t75\n45\t\n", kTabSeparator);
-  const LessonOutcome loaded =
+  const LoadResult loaded =
       lesson.LoadTable(table, {u"小テスト", u"点", u"人", u"", u""}, kPastedDataName);
-  EXPECT_EQ(loaded.message, u"");
+  ASSERT_TRUE(loaded.ok());
+  EXPECT_FALSE(loaded.value().notice) << "nothing left unread";
   EXPECT_EQ(lesson.tableSource(), kPastedDataName);
   EXPECT_TRUE(lesson.screen().isTitleWhite);
   EXPECT_EQ(lesson.screen().title, u"小テスト");
   EXPECT_TRUE(lesson.screen().isDrawEnabled);
-  ASSERT_TRUE(loaded.startText && loaded.widthText);
+  EXPECT_EQ(loaded.value().boxTexts.start, lesson.proposals().start);
+  EXPECT_EQ(loaded.value().boxTexts.width, lesson.proposals().width);
   EXPECT_EQ(lesson.analysis().minimum, 45);
   EXPECT_EQ(lesson.analysis().maximum, 100);
 
-  EXPECT_EQ(lesson.DrawProposals(FrequencyMode::Absolute, u"0", u"10").message, u"");
+  EXPECT_TRUE(lesson.DrawProposals(FrequencyMode::Absolute, u"0", u"10").ok());
   EXPECT_TRUE(lesson.chart().canvas.isVisible);
   EXPECT_EQ(lesson.drawnTable().counted.table[0][10], 1) << "100 starts a class of its own";
   EXPECT_EQ(lesson.drawnTable().counted.closedClass, -1);
 
   lesson.SetTopBoundary(TopBoundary::ClosesClassBelow);
-  EXPECT_EQ(lesson.DrawProposals(FrequencyMode::Absolute, u"0", u"10").message, u"");
+  EXPECT_TRUE(lesson.DrawProposals(FrequencyMode::Absolute, u"0", u"10").ok());
   EXPECT_EQ(lesson.drawnTable().counted.table[0][9], 2) << "90 and 100";
   EXPECT_EQ(lesson.drawnTable().counted.table[0][10], 0);
   EXPECT_EQ(lesson.drawnTable().counted.closedClass, 9);
@@ -186,9 +188,10 @@ TEST(LessonTable, APastedTableIsLoadedAndDrawnWithTheClassesItProposes) {
 // A pasted table meets the same surprises as a sheet: a text read as 0 and values under a gap.
 TEST(LessonTable, APastedTableIsCheckedAsASheetIs) {
   Lesson lesson("/nonexistent/データ.xlsx");
-  const TextTable table =
-      SplitSeriesTable(u"1組\t2組\n62\t55\n欠席\t\n75\t90\n", kTabSeparator);
-  ASSERT_EQ(lesson.LoadTable(table, {}, kPastedDataName).message, u"");
+  const TextTable table = SplitSeriesTable(u"1組\t2組\n62\t55\n欠席\t\n75\t90\n", kTabSeparator);
+  const LoadResult loaded = lesson.LoadTable(table, {}, kPastedDataName);
+  ASSERT_TRUE(loaded.ok());
+  ASSERT_FALSE(loaded.value().notice);
   const DataCheck& check = lesson.dataCheck();
   EXPECT_EQ(check.sheet, kPastedDataName);
   EXPECT_FALSE(check.isSheetEmpty);
@@ -196,16 +199,33 @@ TEST(LessonTable, APastedTableIsCheckedAsASheetIs) {
   EXPECT_NE(Utf16ToUtf8(check.notice).find("B3"), std::string::npos) << Utf16ToUtf8(check.notice);
 }
 
+// Columns past the twelfth are left unread, yet the load goes well: the window shows the data and
+// tells the user what was left out.
+TEST(LessonTable, WhatATableLeftUnreadIsTheNoticeOfALoadThatWentWell) {
+  Lesson lesson("/nonexistent/データ.xlsx");
+  const TextTable table = SplitSeriesTable(
+      u"a\tb\tc\td\te\tf\tg\th\ti\tj\tk\tl\tm\n1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\n",
+      kTabSeparator);
+  const LoadResult loaded = lesson.LoadTable(table, {}, kPastedDataName);
+  ASSERT_TRUE(loaded.ok());
+  ASSERT_TRUE(loaded.value().notice);
+  EXPECT_EQ(Utf16ToUtf8(*loaded.value().notice),
+            "「貼り付けたデータ」には13列あります。読み込んだのは左から12列（12系列）までです。");
+  EXPECT_EQ(loaded.value().boxTexts.start, lesson.proposals().start);
+  EXPECT_TRUE(lesson.screen().isDrawEnabled);
+  EXPECT_EQ(lesson.analysis().maximum, 12);
+}
+
 TEST(LessonTable, ATableWithoutSeriesChangesNothing) {
   Lesson lesson("/nonexistent/データ.xlsx");
-  ASSERT_EQ(
-      lesson.LoadTable(SplitSeriesTable(u"A\n5\n", kTabSeparator), {}, kPastedDataName).message,
-      u"");
+  const LoadResult loaded =
+      lesson.LoadTable(SplitSeriesTable(u"A\n5\n", kTabSeparator), {}, kPastedDataName);
+  ASSERT_TRUE(loaded.ok());
+  ASSERT_FALSE(loaded.value().notice);
   const LessonScreen before = lesson.screen();
-  const LessonOutcome refused =
-      lesson.LoadTable(SplitSeriesTable(u"", kTabSeparator), {}, u"空.csv");
-  EXPECT_NE(Utf16ToUtf8(refused.message).find("「空.csv」"), std::string::npos);
-  EXPECT_FALSE(refused.startText);
+  const LoadResult refused = lesson.LoadTable(SplitSeriesTable(u"", kTabSeparator), {}, u"空.csv");
+  ASSERT_FALSE(refused.ok()) << "no texts for the boxes";
+  EXPECT_NE(Utf16ToUtf8(refused.error()).find("「空.csv」"), std::string::npos);
   EXPECT_EQ(lesson.screen(), before);
   EXPECT_EQ(lesson.tableSource(), kPastedDataName);
   EXPECT_EQ(lesson.store().values[0][1], 5);

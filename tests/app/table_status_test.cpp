@@ -39,15 +39,15 @@ TEST_F(TableStatusTest, TellsWhatToPressUntilAChartIsDrawn) {
   EXPECT_EQ(Utf16ToUtf8(TableStatus(lesson)),
             "まず「① データの読み込み」でシートを読み込み、「② 度数分布多角形を表示」を押して"
             "ください。グラフと同じ階級で度数分布表がここに出ます。");
-  (void)lesson.Load();
+  ASSERT_TRUE(lesson.Load().ok());
   EXPECT_EQ(Utf16ToUtf8(TableStatus(lesson)),
             "「② 度数分布多角形を表示」を押すと、グラフと同じ階級で度数分布表がここに出ます。");
 }
 
 TEST_F(TableStatusTest, NamesTheTitleAndTheClassesOfTheDrawnTable) {
   Lesson lesson = MakeLesson();
-  (void)lesson.Load();
-  (void)lesson.Draw(u"１４０", u"１０", FrequencyMode::Absolute);
+  ASSERT_TRUE(lesson.Load().ok());
+  ASSERT_TRUE(lesson.Draw(u"１４０", u"１０", FrequencyMode::Absolute).ok());
   EXPECT_EQ(Utf16ToUtf8(TableStatus(lesson)),
             "身長の記録　最初の値 140、階級の幅 10（グラフと同じ階級です）");
 }
@@ -65,8 +65,8 @@ TEST_F(TableStatusTest, NamesTheErrorWordsOfEachBoxOfAFailedDraw) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Lesson lesson = MakeLesson();
-    (void)lesson.Load();
-    (void)lesson.Draw(c.start, c.width, FrequencyMode::Absolute);
+    ASSERT_TRUE(lesson.Load().ok());
+    ASSERT_FALSE(lesson.Draw(c.start, c.width, FrequencyMode::Absolute).ok());
     EXPECT_EQ(Utf16ToUtf8(TableStatus(lesson)),
               std::string("入力欄に誤りがあるため、度数分布表を作れません（") + c.words +
                   "）。メインの画面で直して、もう一度「② 度数分布多角形を表示」を押してください。");

@@ -11,7 +11,7 @@
 namespace dosu {
 namespace {
 
-std::string Name(const ControlLayout& c) { return Utf16ToUtf8(c.name); }
+std::string Name(const ControlLayout& c) { return Utf16ToUtf8(c.id); }
 
 bool Overlap(const TwipsBox& a, const TwipsBox& b) {
   return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
@@ -53,16 +53,16 @@ TEST(WindowLayout, TabOrderRunsThroughEveryControlOnceInListOrder) {
   std::set<std::u16string_view> names;
   for (std::size_t i = 0; i < controls.size(); ++i) {
     EXPECT_EQ(controls[i].tabIndex, static_cast<int>(i)) << Name(controls[i]);
-    EXPECT_TRUE(names.insert(controls[i].name).second) << Name(controls[i]) << " twice";
+    EXPECT_TRUE(names.insert(controls[i].id).second) << Name(controls[i]) << " twice";
     EXPECT_FALSE(controls[i].accessibleName.empty()) << Name(controls[i]);
   }
-  EXPECT_EQ(controls.front().name, u"Command2");
+  EXPECT_EQ(controls.front().id, u"loadCommand");
 }
 
 TEST(WindowLayout, SheetButtonsAreCaptionedWithTheSheetNames) {
   for (std::size_t i = 0; i < kSheetNames.size(); ++i) {
-    const std::u16string name = u"Option1(" + std::u16string(1, char16_t(u'0' + i)) + u")";
-    const ControlLayout* button = FindControl(name);
+    const std::u16string id = u"sheet" + std::u16string(1, char16_t(u'0' + i));
+    const ControlLayout* button = FindControl(id);
     ASSERT_NE(button, nullptr) << i;
     EXPECT_EQ(button->text, kSheetNames[i]);
     EXPECT_EQ(button->kind, ControlKind::OptionButton);
@@ -70,15 +70,16 @@ TEST(WindowLayout, SheetButtonsAreCaptionedWithTheSheetNames) {
 }
 
 TEST(WindowLayout, TheStripAndTheCaptionsTakeTheirColoursFromThePalette) {
-  EXPECT_EQ(FindControl(u"Label1")->background, PaletteColour(kStripWhitePalette));
-  EXPECT_EQ(FindControl(u"Label3(0)")->background, PaletteColour(kWindowGreenPalette));
-  EXPECT_EQ(FindControl(u"Frame1")->background, PaletteColour(kWindowGreenPalette));
+  EXPECT_EQ(FindControl(u"titleStrip")->background, PaletteColour(kStripWhitePalette));
+  EXPECT_EQ(FindControl(u"startCaption")->background, PaletteColour(kWindowGreenPalette));
+  EXPECT_EQ(FindControl(u"modeFrame")->background, PaletteColour(kWindowGreenPalette));
   EXPECT_EQ(PaletteColour(kWindowGreenPalette), (Rgb{0, 128, 0}));
-  EXPECT_EQ(FindControl(u"Label2")->foreground, kHeadingOliveRgb);
+  EXPECT_EQ(FindControl(u"programName")->foreground, kHeadingOliveRgb);
 }
 
-TEST(WindowLayout, AnUnknownNameFindsNothing) {
-  EXPECT_EQ(FindControl(u"Command4"), nullptr);
+// The ids say what a control is; the desktop window alone knows the controls' own names.
+TEST(WindowLayout, AnUnknownIdFindsNothing) {
+  EXPECT_EQ(FindControl(u"Command2"), nullptr);
   EXPECT_EQ(FindControl(u""), nullptr);
 }
 

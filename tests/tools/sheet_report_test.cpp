@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <vector>
 
 #include "core/utf.h"
@@ -80,11 +81,15 @@ TEST(InspectReportTest, PlainReportShowsTextCellsWithTheirNumbers) {
 
 // A lesson on a workbook written for the test, loaded and drawn as dosu-inspect does it.
 struct DrawnLesson {
-  std::string Report() const { return DrawCheckReport(*lesson, load, draw); }
+  std::string Report() const {
+    if (!load->ok()) return "not loaded: " + Utf16ToUtf8(load->error());
+    return DrawCheckReport(*lesson, load->value(), *draw);
+  }
 
   test::TempDir dir;
   std::unique_ptr<Lesson> lesson;
-  LessonOutcome load, draw;
+  std::optional<LoadResult> load;
+  std::optional<DrawResult> draw;
 };
 
 std::unique_ptr<DrawnLesson> DrawSheet(SheetData sheet) {
@@ -94,7 +99,8 @@ std::unique_ptr<DrawnLesson> DrawSheet(SheetData sheet) {
   drawn->lesson = std::make_unique<Lesson>(workbook);
   drawn->lesson->ChooseSheet(Utf8ToUtf16(sheet.sheetName));
   drawn->load = drawn->lesson->Load();
-  EXPECT_EQ(drawn->load.message, u"");
+  EXPECT_TRUE(drawn->load->ok());
+  EXPECT_FALSE(drawn->load->ok() && drawn->load->value().notice);
   drawn->draw = drawn->lesson->DrawProposals(FrequencyMode::Absolute);
   return drawn;
 }

@@ -78,21 +78,22 @@ TEST_P(ShippedSheetTest, DrawsWithTheProposedClasses) {
   const ShippedSheet& s = GetParam();
   Lesson lesson(PathFromUtf8(DOSU_DATA_WORKBOOK));
   lesson.ChooseSheet(Utf8ToUtf16(s.sheet));
-  const LessonOutcome load = lesson.Load();
-  ASSERT_EQ(Utf16ToUtf8(load.message), "");
-  ASSERT_TRUE(load.startText && load.widthText);
+  const LoadResult load = lesson.Load();
+  ASSERT_TRUE(load.ok()) << Utf16ToUtf8(load.error());
+  ASSERT_FALSE(load.value().notice) << Utf16ToUtf8(*load.value().notice);
+  const ClassBoxTexts& proposed = load.value().boxTexts;
   for (const FrequencyMode mode : {FrequencyMode::Absolute, FrequencyMode::Relative}) {
-    const LessonOutcome draw = lesson.DrawProposals(mode);
-    EXPECT_FALSE(draw.startText || draw.widthText)
-        << Utf16ToUtf8(*load.startText) << " / " << Utf16ToUtf8(*load.widthText) << ": "
-        << Utf16ToUtf8(draw.startText.value_or(u"")) << Utf16ToUtf8(draw.widthText.value_or(u""));
-    EXPECT_EQ(Utf16ToUtf8(draw.message), "");
+    const DrawResult draw = lesson.DrawProposals(mode);
+    EXPECT_TRUE(draw.ok()) << Utf16ToUtf8(proposed.start) << " / " << Utf16ToUtf8(proposed.width)
+                           << ": " << Utf16ToUtf8(draw.error().boxTexts.start.value_or(u""))
+                           << Utf16ToUtf8(draw.error().boxTexts.width.value_or(u""))
+                           << Utf16ToUtf8(draw.error().message);
     EXPECT_TRUE(lesson.chart().canvas.isVisible);
     EXPECT_GE(lesson.analysis().classCount, 5);
     EXPECT_LE(lesson.analysis().classCount, 12);
   }
   // The 度数分布表 agrees with the chart's counts class by class and adds up to every value.
-  ASSERT_EQ(lesson.DrawProposals(FrequencyMode::Absolute).message, u"");
+  ASSERT_TRUE(lesson.DrawProposals(FrequencyMode::Absolute).ok());
   for (const SeriesReport& report : lesson.TableReports()) {
     SCOPED_TRACE(Utf16ToUtf8(report.table.seriesName));
     int total = 0;

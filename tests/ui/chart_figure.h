@@ -2,6 +2,7 @@
 
 // Helpers for the tests of the chart's surfaces: a drawn sample sheet and pixels looked at as a
 // person would.
+#include <gtest/gtest.h>
 #include <QColor>
 #include <QImage>
 #include <QString>
@@ -20,8 +21,8 @@ namespace dosu::test {
 inline std::unique_ptr<Lesson> DrawnSample(FrequencyMode mode = FrequencyMode::Absolute) {
   auto lesson = std::make_unique<Lesson>(std::filesystem::u8path(DOSU_SHIPPED_WORKBOOK));
   lesson->ChooseSheet(0);
-  lesson->Load();
-  lesson->DrawProposals(mode);
+  EXPECT_TRUE(lesson->Load().ok());
+  EXPECT_TRUE(lesson->DrawProposals(mode).ok());
   return lesson;
 }
 

@@ -331,7 +331,8 @@ TEST(ChartTextPlaceTest, BoundaryLabelsThatWouldOverlapAreThinnedAndKeepOneSize)
     if (c.table.classCount == 0) {
       lesson = DrawnSample();
       if (!c.width.empty()) {
-        lesson->Draw(u"4", c.width, FrequencyMode::Absolute);  // the sheet's own start
+        // The sheet's own start.
+        ASSERT_TRUE(lesson->Draw(u"4", c.width, FrequencyMode::Absolute).ok());
       }
       chart = &lesson->chart();
       a = lesson->analysis();
@@ -381,7 +382,7 @@ TEST(ChartTextPlaceTest, BoundaryLabelsThatWouldOverlapAreThinnedAndKeepOneSize)
 
 TEST(ChartTextPlaceTest, BoundaryLabelsOfTheSampleAtWidthPointOneCanBeRead) {
   const auto lesson = DrawnSample();
-  lesson->Draw(u"4", u"0.1", FrequencyMode::Absolute);
+  ASSERT_TRUE(lesson->Draw(u"4", u"0.1", FrequencyMode::Absolute).ok());
   const QImage image =
       RenderChartImage(FigureOf(lesson->chart()), 1, {false, ChartBackground::White});
   image.save(ShotPath("sample_width_0.1.png"));

@@ -21,8 +21,10 @@ TEST(ShippedLegend, EveryNameFitsItsColumn) {
   Lesson lesson(std::filesystem::u8path(DOSU_SHIPPED_WORKBOOK));
   for (int sheet = 0; sheet < 6; ++sheet) {
     lesson.ChooseSheet(sheet);
-    ASSERT_EQ(lesson.Load().message, u"");
-    ASSERT_EQ(lesson.DrawProposals(FrequencyMode::Absolute).message, u"");
+    const LoadResult loaded = lesson.Load();
+    ASSERT_TRUE(loaded.ok());
+    ASSERT_FALSE(loaded.value().notice);
+    ASSERT_TRUE(lesson.DrawProposals(FrequencyMode::Absolute).ok());
     double unitLeft = 0;
     for (const PrintedText& t : lesson.chart().canvas.texts()) {
       if (t.yTwips == kHorizontalUnitY) unitLeft = t.xTwips;

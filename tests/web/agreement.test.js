@@ -29,7 +29,7 @@ async function assertSummary(page, sheet) {
   const store = h.inspectJson(['--json', h.workbook, sheet]);
   const values = store.values.flat();
   // Each line is printed as its words and, apart, its number.
-  const texts = await page.locator('#Picture1 .line').allTextContents();
+  const texts = await page.locator('#summary .line').allTextContents();
   assert.equal(texts.length, 6);
   const lines = [0, 2, 4].map((k) => texts[k] + texts[k + 1]);
   const number = (line, label) => {
@@ -124,7 +124,7 @@ describe('box inputs on サンプル', () => {
         assert.ok(desktop.stderr.includes(box.word), desktop.stderr);
         const shown = box.errorBox === 'width' ? c.width : c.start;
         assert.equal(await shown.inputValue(), box.word);
-        assert.equal(await page.locator('#Picture2').evaluate((e) => e.classList.contains('hidden')), true,
+        assert.equal(await page.locator('#chartCanvas').evaluate((e) => e.classList.contains('hidden')), true,
                      'no chart was on screen before, none after');
       } else {
         assert.equal(desktop.status, 0, desktop.stderr);

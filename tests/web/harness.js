@@ -61,7 +61,7 @@ function desktopChart(sheet, extra = []) {
 
 // The page's polygons, in the desktop SVG's pixels: twips / 15, inside a one-pixel border.
 async function pagePolygons(page) {
-  const runs = await page.$$eval('#Picture2 svg polyline.series:not(.legend)', (lines) =>
+  const runs = await page.$$eval('#chartCanvas svg polyline.series:not(.legend)', (lines) =>
     lines.map((l) => ({ stroke: l.getAttribute('stroke'), points: l.getAttribute('points') })));
   return runs
     .map((r) => ({
@@ -109,7 +109,7 @@ const controls = (page) => ({
   absolute: page.getByRole('radio', { name: '度数', exact: true }),
   table: page.getByRole('button', { name: '度数分布表', exact: true }),
   summary: page.getByRole('region', { name: /^データのまとめ/ }),
-  title: page.locator('#Label1'),
+  title: page.locator('#titleStrip'),
   message: page.locator('#messageText'),
 });
 

@@ -75,14 +75,14 @@ describe('the keyboard alone', () => {
   it('loads, draws and steps the class width with the keys', async () => {
     const { context, page } = await h.openPage(env);
     const c = h.controls(page);
-    assert.equal(await page.evaluate(() => document.activeElement.dataset.control), 'Command2');
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.control), 'loadCommand');
     await page.keyboard.press('Enter');
     await c.title.filter({ hasText: 'アヤメ' }).waitFor();
     // The tab order: 終了, then the draw button.
     await page.keyboard.press('Tab');
-    assert.equal(await page.evaluate(() => document.activeElement.dataset.control), 'Command1');
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.control), 'endCommand');
     await page.keyboard.press('Tab');
-    assert.equal(await page.evaluate(() => document.activeElement.dataset.control), 'Command3');
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.control), 'drawCommand');
     await page.keyboard.press('Enter');
     const drawn = await h.pagePolygons(page);
     assert.equal(drawn.length, 3);
@@ -145,7 +145,7 @@ describe('the classroom screens', () => {
       await act(c.load);
       await act(c.draw);
       assert.ok((await h.pagePolygons(page)).length > 0);
-      const form = await page.locator('#form1').boundingBox();
+      const form = await page.locator('#lessonWindow').boundingBox();
       const exit = await page.getByRole('button', { name: '終了' }).boundingBox();
       assert.ok(form.x >= 0 && form.y >= 0, 'the window starts on the screen');
       assert.ok(form.x + form.width <= screen.viewport.width + 0.5 &&
@@ -188,7 +188,7 @@ describe('the chart and the table as files', () => {
     const bytes = fs.readFileSync(await png.path());
     assert.equal(bytes.subarray(1, 4).toString('latin1'), 'PNG');
     const chart = await page.evaluate(() => {
-      const [, , w, h] = document.querySelector('#Picture2 svg').getAttribute('viewBox').split(' ');
+      const [, , w, h] = document.querySelector('#chartCanvas svg').getAttribute('viewBox').split(' ');
       return { w: Number(w), h: Number(h) };
     });
     assert.equal(bytes.readUInt32BE(16), Math.round((chart.w / 15) * 2));
@@ -205,9 +205,9 @@ describe('the chart and the table as files', () => {
     const { context, page } = await h.openPage(env);
     await drawnSample(page);
     await page.emulateMedia({ media: 'print' });
-    const visible = await page.evaluate(() => [...document.querySelectorAll('#form1 > .control')]
+    const visible = await page.evaluate(() => [...document.querySelectorAll('#lessonWindow > .control')]
       .filter((e) => getComputedStyle(e).display !== 'none').map((e) => e.dataset.control));
-    assert.deepEqual(visible, ['Picture2']);
+    assert.deepEqual(visible, ['chartCanvas']);
     assert.equal(await page.locator('#printTitle').textContent(), 'アヤメの花のがくの長さ');
     assert.equal(await page.locator('#printFooter').textContent(),
                  '最初の値 4　階級の幅 0.5　度数　データ.xlsx「サンプル」');
@@ -220,9 +220,9 @@ describe('the monochrome look', () => {
   it('gives each series its dash pattern and a marker at each vertex and in the legend', async () => {
     const { context, page } = await h.openPage(env);
     await drawnSample(page);
-    assert.equal(await page.locator('#Picture2 svg .markers > *').count(), 0, 'none by default');
+    assert.equal(await page.locator('#chartCanvas svg .markers > *').count(), 0, 'none by default');
     await page.getByRole('checkbox', { name: '白黒でも見分けやすくする' }).check();
-    const runs = await page.$$eval('#Picture2 svg polyline.series', (lines) => lines.map((l) => ({
+    const runs = await page.$$eval('#chartCanvas svg polyline.series', (lines) => lines.map((l) => ({
       series: l.dataset.series, dash: l.getAttribute('stroke-dasharray'),
       vertices: l.getAttribute('points').trim().split(/\s+/).length, isLegend: l.classList.contains('legend'),
     })));
@@ -231,11 +231,11 @@ describe('the monochrome look', () => {
     assert.equal(dash(1), '270 135', 'six and three line widths of 45 twips');
     assert.equal(dash(2), '45 90');
     const expected = runs.reduce((n, r) => n + (r.isLegend ? 1 : r.vertices), 0);
-    assert.equal(await page.locator('#Picture2 svg .markers > *').count(), expected);
-    assert.equal(await page.locator('#Picture2 svg .markers circle').count(), 10 + 1,
+    assert.equal(await page.locator('#chartCanvas svg .markers > *').count(), expected);
+    assert.equal(await page.locator('#chartCanvas svg .markers circle').count(), 10 + 1,
                  'circles on the first series: ten vertices and its legend sample');
     await page.keyboard.press('Control+m');
-    assert.equal(await page.locator('#Picture2 svg .markers > *').count(), 0, 'Ctrl+M turns it off');
+    assert.equal(await page.locator('#chartCanvas svg .markers > *').count(), 0, 'Ctrl+M turns it off');
     await context.close();
   });
 });
