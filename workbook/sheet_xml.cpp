@@ -112,11 +112,11 @@ void SheetXmlParser::StartRow(const XmlAttributes& attributes) {
   inRow_ = true;
 }
 
-std::size_t SheetXmlParser::ReadPlainRun(std::string_view buffer, std::size_t at, std::size_t depth,
-                                         std::string_view defaultNs) {
+std::size_t SheetXmlParser::ReadPlainRun(std::string_view buffer, std::size_t at,
+                                         std::size_t levelsLeft, std::string_view defaultNs) {
   // A cell and its <v> open two levels below the row. An unprefixed cell is one of the sheet's
   // only where the sheet's namespace is the default one.
-  if (!inRow_ || !inSheetData_ || inCell_ || isDone() || depth + 2 > kMaxXmlDepth ||
+  if (!inRow_ || !inSheetData_ || inCell_ || isDone() || levelsLeft < 2 ||
       !IsSheetNamespace(defaultNs)) {
     return at;
   }

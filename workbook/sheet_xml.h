@@ -48,7 +48,7 @@ class SheetXmlParser : public XmlHandler {
   // Elements of other namespaces (a writer's extensions) are passed over with their content.
   bool isSkipping() const override { return isPassingForeign_; }
   // The plain cells of a row, which are nearly all of a sheet, are read here without events.
-  std::size_t ReadPlainRun(std::string_view buffer, std::size_t at, std::size_t depth,
+  std::size_t ReadPlainRun(std::string_view buffer, std::size_t at, std::size_t levelsLeft,
                            std::string_view defaultNs) override;
 
   // Whether a row below the kept ones has begun: all that follows is only scanned.

@@ -150,9 +150,13 @@ TEST(PlainCellTest, ReadsEveryDocumentAsItsEventsWould) {
        true},
       {"a repeated attribute", R"(<row r="2"><c r="B2" r="C2" t="s" t="n"><v>1</v></c></row>)",
        true},
+      {"every attribute writers give a cell",
+       R"(<row r="2"><c r="B2" s="3" t="n" cm="1" vm="1" ph="1"><v>1</v></c></row>)", true},
+      {"more attributes than the plain form takes",
+       "<row r=\"2\"><c r=\"B2\"" + Attributes(8) + "><v>1</v></c></row>", false},
       {"cells past the kept columns", R"(<row r="2"><c r="Z2" t="s"><v>x</v></c></row>)", true},
       {"the most attributes a tag may have",
-       "<row r=\"2\"><c r=\"B2\"" + Attributes(63) + "><v>1</v></c></row>", true},
+       "<row r=\"2\"><c r=\"B2\"" + Attributes(63) + "><v>1</v></c></row>", false},
       {"one attribute too many",
        "<row r=\"2\"><c r=\"B2\"><v>1</v></c><c r=\"C2\"" + Attributes(64) + "/></row>", true},
       {"unknown type", R"(<row r="2"><c r="B2"><v>1</v></c><c r="C2" t="x"><v>1</v></c></row>)",
@@ -227,7 +231,7 @@ TEST(PlainCellTest, ReadsEveryDocumentAsItsEventsWould) {
       {"a value as long as a tag may be",
        "<row r=\"2\"><c r=\"B2\" t=\"str\"><v>" + std::string(kMaxXmlTokenBytes, 'x') +
            "</v></c></row>",
-       true},
+       false},
       {"a value longer than a tag may be",
        "<row r=\"2\"><c r=\"B2\" t=\"str\"><v>" + std::string(kMaxXmlTokenBytes + 1, 'x') +
            "</v></c></row>",
