@@ -161,7 +161,9 @@ void SheetXmlParser::ScanCell(std::optional<std::string_view> r, bool hasValue) 
       ++letters;
     }
     const bool isRow = letters < text.size() && text[letters] >= '1' && text[letters] <= '9';
-    if (!isRow || column > kMaxSheetColumn) return Fail(BadValue(Finding::CellRef, text));
+    if (letters == 0 || !isRow || column > kMaxSheetColumn) {
+      return Fail(BadValue(Finding::CellRef, text));
+    }
   } else if (column > kMaxSheetColumn) {
     return Fail(ReadError{.finding = Finding::CellPastLastColumn,
                           .number = static_cast<std::uint64_t>(row_)});

@@ -144,6 +144,17 @@ TEST(SheetXmlTest, KeepsOnlyColumnsAToMAndRowsTo501AndCountsTheValuesBelow) {
   }
 }
 
+TEST(SheetXmlTest, RefusesBadReferencesBelowTheKeptRows) {
+  for (const char* ref : {"6B", "B", "AAAA600", "b600"}) {
+    SCOPED_TRACE(ref);
+    const Parsed p =
+        ParseSheet(std::string(R"(<row r="600"><c r=")") + ref + R"("><v>1</v></c></row>)");
+    ASSERT_TRUE(p.problem.has_value());
+    EXPECT_EQ(p.problem->finding, Finding::CellRef);
+    EXPECT_EQ(p.problem->value, ref);
+  }
+}
+
 TEST(SheetXmlTest, RefusesRowsOutOfOrderBelowTheKeptRows) {
   const Parsed p = ParseSheet(R"(<row r="400"/><row r="700"><c r="B700"><v>1</v></c></row>)"
                               R"(<row r="401"><c r="B401"><v>2</v></c></row>)");
