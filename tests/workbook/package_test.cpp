@@ -126,9 +126,12 @@ TEST(PackageTest, WhatASinkOnlyScansIsNotCountedAsParsed) {
 }
 
 TEST(PackageTest, ASinkThatHasEnoughIsHandedNoMore) {
-  // Too large to be inflated whole, the part comes in chunks.
-  const std::string bytes =
-      ZipBytes({{"big.xml", testing_support::VariedRun(kMaxWholePartBytes + 1, 'x', "abcdefgh")}});
+  // Too large to be inflated whole, the part comes in chunks; stored, so that a run of one byte
+  // is as large in the archive as inflated.
+  testing_support::TempFolder folder;
+  const auto path = folder.file("big.zip");
+  testing_support::WriteZip(path, {{"big.xml", std::string(kMaxWholePartBytes + 1, 'x')}}, true);
+  const std::string bytes = testing_support::ReadFileBytes(path);
   auto package = ZipPackage::OpenBuffer(bytes);
   ASSERT_TRUE(package.ok());
   int chunks = 0;
