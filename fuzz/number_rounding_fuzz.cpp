@@ -30,6 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   if (const auto number = dosu::xlsx::ParseCellNumber(text)) {
     Check(*number);
+    // Read with its shown number, the text goes the longer way through its split digits; the
+    // number must be the same, bit for bit.
+    const auto withShown = dosu::xlsx::ReadCellNumber(text, true);
+    if (!withShown || std::memcmp(&withShown->value, &*number, sizeof *number) != 0) std::abort();
     // The shown number decided from the text's digits is the one printing the number gives.
     if (const auto shown = dosu::xlsx::ShownNumberOfText(text)) {
       const double printed = dosu::NumericValue(dosu::Value(*number));

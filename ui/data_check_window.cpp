@@ -8,7 +8,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/number_text.h"
+#include "app/data_check_list.h"
 
 namespace dosu {
 
@@ -33,9 +33,10 @@ DataCheckWindow::DataCheckWindow(const Lesson& lesson, QWidget* parent)
   layout->addWidget(heading_);
   table_ = new QTableWidget(this);
   table_->setColumnCount(5);
-  table_->setHorizontalHeaderLabels({QStringLiteral("系列"), QStringLiteral("セル"),
-                                     QStringLiteral("シートの値"), QStringLiteral("読んだ値"),
-                                     QStringLiteral("注意")});
+  QStringList columns;
+  for (std::u16string_view column : kDataCheckColumns)
+    columns << QString::fromStdU16String(std::u16string(column));
+  table_->setHorizontalHeaderLabels(columns);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->verticalHeader()->hide();
   table_->horizontalHeader()->setStretchLastSection(true);
@@ -62,35 +63,17 @@ void DataCheckWindow::Open() {
 QString DataCheckWindow::heading() const { return heading_->text(); }
 
 void DataCheckWindow::Refresh() {
-  const DataCheck& check = lesson_.dataCheck();
-  table_->setRowCount(0);
-  if (check.sheet.empty()) {
-    heading_->setText(
-        QStringLiteral("①「データの読み込み」でシートを読み込むと、読み込んだ"
-                       "セルの一覧をここに表示します。"));
-    return;
-  }
-  QString text = QStringLiteral("シート「%1」").arg(Q(check.sheet));
-  text += check.notice.empty() ? QStringLiteral("：思わぬ読み方をしたセルはありません。")
-                               : QStringLiteral("\n") + Q(check.notice);
-  heading_->setText(text);
-  const auto addRow = [this](const QString& series, const CheckedCell& cell, bool isName) {
-    const int row = table_->rowCount();
-    table_->insertRow(row);
-    QString read = cell.value ? Q(ValueText(Value(*cell.value))) : QStringLiteral("（読まない）");
-    if (isName) read = QStringLiteral("（系列の名前）");
-    const QString note = cell.note ? Q(std::u16string(CellNoteText(*cell.note))) : QString();
-    const QStringList texts = {series, Q(cell.ref), Q(cell.shown), read, note};
+  const DataCheckList list = BuildDataCheckList(lesson_);
+  heading_->setText(Q(list.heading));
+  table_->setRowCount(static_cast<int>(list.rows.size()));
+  for (int r = 0; r < table_->rowCount(); ++r) {
+    const DataCheckRow& row = list.rows[static_cast<std::size_t>(r)];
+    const QStringList texts = {Q(row.series), Q(row.cell), Q(row.shown), Q(row.read), Q(row.note)};
     for (int c = 0; c < texts.size(); ++c) {
       auto* item = new QTableWidgetItem(texts[c]);
-      if (cell.note) item->setBackground(kMarkedRow);
-      table_->setItem(row, c, item);
+      if (row.isMarked) item->setBackground(kMarkedRow);
+      table_->setItem(r, c, item);
     }
-  };
-  for (const CheckedSeries& series : check.series) {
-    const QString name = series.isPresent ? Q(series.name.shown) : QStringLiteral("（名前なし）");
-    if (series.isPresent) addRow(name, series.name, true);
-    for (const CheckedCell& cell : series.cells) addRow(name, cell, false);
   }
   table_->resizeColumnsToContents();
 }

@@ -14,6 +14,7 @@
 #include <optional>
 #include <system_error>
 
+#include "app/data_check_list.h"
 #include "app/window_layout.h"
 #include "ui/chart_projector.h"
 #include "ui/chart_view.h"
@@ -223,12 +224,7 @@ void Form1::ShowCaption() {
   const std::filesystem::path& open = lesson_->workbook();
   QString caption = ToQString(
       WindowCaption(IsSameFile(open, homeWorkbook_) ? u"" : FileNameText(open).toStdU16String()));
-  // The data check belongs to the sheet on screen: a sheet choice takes it away.
-  const std::u16string& notice = lesson_->dataCheck().notice;
-  if (lesson_->screen().isSummaryShown && !notice.empty() && !lesson_->dataCheck().isSheetEmpty) {
-    caption +=
-        QStringLiteral("\u3000\u3000") + ToQString(notice) + QStringLiteral("（Ctrl+D で一覧）");
-  }
+  caption += ToQString(DataCheckCaptionNote(*lesson_));
   setWindowTitle(caption);
 }
 

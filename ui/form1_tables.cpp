@@ -20,13 +20,6 @@
 
 namespace dosu {
 
-namespace {
-
-// A data table is a few thousand cells; a file far larger is no table of series.
-constexpr qint64 kLargestTableFileBytes = 64 * 1024 * 1024;
-
-}  // namespace
-
 void Form1::InstallTableCommands() {
   if (!extrasAsker_) {
     extrasAsker_ = [this](const QString& title) { return AskTableExtras(this, title); };
@@ -117,18 +110,17 @@ void Form1::OpenTableFile(const std::filesystem::path& file) {
   const QString name = FileNameText(file);
   QFile input(PathText(file));
   if (!QFileInfo(input).isFile() || !input.open(QIODevice::ReadOnly)) {
-    Report(
-        QStringLiteral("「%1」を開けませんでした。ファイルがあるか、読めるかを確かめてください。")
-            .arg(PathText(file)));
+    Report(ToQString(TableFileUnreadableMessage(PathText(file).toStdU16String())));
     return;
   }
-  if (input.size() > kLargestTableFileBytes) {
-    Report(QStringLiteral("「%1」は大きすぎて、データの表として読み込めません。").arg(name));
+  if (input.size() > static_cast<qint64>(kLargestTableFileBytes)) {
+    Report(ToQString(TableFileTooLargeMessage(name.toStdU16String())));
     return;
   }
   const QString text = DecodeTableBytes(input.readAll());
-  LoadTableText(text, TableSeparatorOf(file, text), name.toStdU16String(),
-                QFileInfo(name).completeBaseName());
+  const std::u16string text16 = text.toStdU16String();
+  LoadTableText(text, TableSeparatorOf(file, text16), name.toStdU16String(),
+                ToQString(ProposedTableTitle(file)));
 }
 
 void Form1::LoadTableText(const QString& text, char16_t separator, const std::u16string& source,

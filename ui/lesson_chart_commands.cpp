@@ -5,9 +5,8 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 
+#include "app/figure_views.h"
 #include "chart/box_plot.h"
-#include "chart/cumulative_chart.h"
-#include "core/number_text.h"
 #include "ui/data_check_window.h"
 #include "ui/figure_window.h"
 #include "ui/form1.h"
@@ -24,13 +23,6 @@ const QString kMeanKey = QStringLiteral("boxplot/mean");
 
 QString Q(const std::u16string& text) { return QString::fromStdU16String(text); }
 
-bool HasSeries(const SeriesStore& store) {
-  for (int s = 0; s < kSeriesCount; ++s) {
-    if (store.isPresent(s)) return true;
-  }
-  return false;
-}
-
 QAction* Command(QObject* owner, const char* name, const QString& text, const QKeySequence& key,
                  const QString& description) {
   auto* action = new QAction(text, owner);
@@ -41,9 +33,18 @@ QAction* Command(QObject* owner, const char* name, const QString& text, const QK
   return action;
 }
 
-QString SheetFooter(const Lesson& lesson) {
-  // FileNameText, not path::u16string(), which throws for a name that is not UTF-8.
-  return QStringLiteral("%1「%2」").arg(FileNameText(lesson.workbook()), Q(lesson.selectedSheet()));
+// FileNameText, not path::u16string(), which throws for a name that is not UTF-8.
+std::u16string WorkbookName(const Lesson& lesson) {
+  return FileNameText(lesson.workbook()).toStdU16String();
+}
+
+ShownFigure Shown(FigureView view) {
+  ShownFigure shown;
+  shown.figure = std::move(view.figure);
+  shown.emptyText = Q(view.emptyText);
+  shown.title = Q(view.title);
+  shown.footer = Q(view.footer);
+  return shown;
 }
 
 }  // namespace
@@ -63,24 +64,8 @@ LessonChartCommands::LessonChartCommands(Form1& form) : QObject(&form), form_(fo
   form.AddWindowCommand(nextSeries_);
 
   cumulative_ = new FigureWindow(
-      QStringLiteral("累積相対度数"),
-      [&lesson] {
-        ShownFigure shown;
-        shown.title = Q(lesson.screen().title);
-        const DrawnTable& drawn = lesson.drawnTable();
-        if (drawn.state != TableState::Drawn) {
-          shown.emptyText = QStringLiteral(
-              "②「度数分布多角形を表示」で図を描くと、同じ階級で累積相対度数の折れ線を"
-              "表示します。");
-          return shown;
-        }
-        shown.figure = DrawCumulativeChart(lesson.store(), drawn.counted);
-        shown.footer = QStringLiteral("最初の値 %1　階級の幅 %2　%3")
-                           .arg(Q(ValueText(Value(drawn.counted.classStart))),
-                                Q(ValueText(Value(drawn.counted.classWidth))), SheetFooter(lesson));
-        return shown;
-      },
-      &form);
+      Q(std::u16string(kCumulativeCaption)),
+      [&lesson] { return Shown(CumulativeView(lesson, WorkbookName(lesson))); }, &form);
   cumulative_->setObjectName(QStringLiteral("cumulativeWindow"));
 
   vertical_ = new QCheckBox(QStringLiteral("縦に並べる"));
@@ -90,21 +75,12 @@ LessonChartCommands::LessonChartCommands(Form1& form) : QObject(&form), form_(fo
   means_->setObjectName(QStringLiteral("boxMeans"));
   means_->setChecked(Settings().value(kMeanKey, false).toBool());
   boxPlots_ = new FigureWindow(
-      QStringLiteral("箱ひげ図"),
+      Q(std::u16string(kBoxPlotCaption)),
       [this, &lesson] {
-        ShownFigure shown;
-        shown.title = Q(lesson.screen().title);
-        if (!lesson.screen().isSummaryShown || !HasSeries(lesson.store())) {
-          shown.emptyText = QStringLiteral(
-              "①「データの読み込み」でデータを読み込むと、系列ごとの箱ひげ図を並べて表示します。");
-          return shown;
-        }
         BoxPlotOptions options;
         options.isVertical = vertical_->isChecked();
         options.showsMean = means_->isChecked();
-        shown.figure = DrawBoxPlots(lesson.store(), options);
-        shown.footer = SheetFooter(lesson);
-        return shown;
+        return Shown(BoxPlotView(lesson, options, WorkbookName(lesson)));
       },
       &form);
   boxPlots_->setObjectName(QStringLiteral("boxPlotWindow"));
@@ -151,14 +127,7 @@ void LessonChartCommands::ShowHistogram(bool isShown) {
 
 void LessonChartCommands::NextHistogramSeries() {
   if (!histogram_->isChecked()) return;
-  const SeriesStore& store = form_.lesson().store();
-  for (int k = 1; k <= kSeriesCount; ++k) {
-    const int s = (histogramSeries_ + k) % kSeriesCount;
-    if (store.isPresent(s)) {
-      histogramSeries_ = s;
-      break;
-    }
-  }
+  histogramSeries_ = NextPresentSeries(form_.lesson().store(), histogramSeries_);
   Settings().setValue(kHistogramSeriesKey, histogramSeries_);
   form_.ShowHistogram(histogramSeries_);
 }

@@ -8,52 +8,29 @@
 #include <QPushButton>
 #include <QStringDecoder>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <cctype>
-#include <string>
+#include <string_view>
 
 namespace dosu {
 
-namespace {
-
-std::string LowerExtension(const std::filesystem::path& file) {
-  std::string extension = file.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension;
-}
-
-}  // namespace
-
 QString DecodeTableBytes(const QByteArray& bytes) {
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString text = utf8(bytes);
-  if (!utf8.hasError()) return text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text;
+  const TableBytes how =
+      TableBytesOf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  const QByteArray text = bytes.mid(static_cast<qsizetype>(how.textStart));
+  if (how.encoding == TableEncoding::Utf8) return QString::fromUtf8(text);
   QStringDecoder shiftJis("Shift_JIS");
-  if (!shiftJis.isValid()) return text;
-  return shiftJis(bytes);
-}
-
-bool IsTableFile(const std::filesystem::path& file) {
-  const std::string extension = LowerExtension(file);
-  return extension == ".csv" || extension == ".tsv" || extension == ".txt";
-}
-
-char16_t TableSeparatorOf(const std::filesystem::path& file, const QString& text) {
-  const std::string extension = LowerExtension(file);
-  if (extension == ".csv") return kCommaSeparator;
-  if (extension == ".tsv") return kTabSeparator;
-  const QString firstLine = text.left(text.indexOf(QLatin1Char('\n')));
-  return firstLine.contains(QLatin1Char('\t')) ? kTabSeparator : kCommaSeparator;
+  // Without Qt's Shift_JIS decoder, UTF-8 with replacement characters still shows the digits.
+  if (!shiftJis.isValid()) return QString::fromUtf8(text);
+  return shiftJis(text);
 }
 
 std::optional<TableExtras> AskTableExtras(QWidget* parent, const QString& proposedTitle) {
   QDialog dialog(parent);
   dialog.setObjectName(QStringLiteral("tableExtrasDialog"));
   dialog.setWindowTitle(QStringLiteral("データの題名と単位"));
-  auto* title = new QLineEdit(proposedTitle, &dialog);
-  auto* horizontalUnit = new QLineEdit(&dialog);
-  auto* verticalUnit = new QLineEdit(QStringLiteral("人"), &dialog);
+  const TableExtras proposed = ProposedTableExtras(proposedTitle.toStdU16String());
+  auto* title = new QLineEdit(QString::fromStdU16String(proposed.title), &dialog);
+  auto* horizontalUnit = new QLineEdit(QString::fromStdU16String(proposed.horizontalUnit), &dialog);
+  auto* verticalUnit = new QLineEdit(QString::fromStdU16String(proposed.verticalUnit), &dialog);
   auto* start = new QLineEdit(&dialog);
   auto* width = new QLineEdit(&dialog);
   start->setPlaceholderText(QStringLiteral("空欄なら自動"));

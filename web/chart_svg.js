@@ -38,6 +38,12 @@ function paintChart(svg, chart, ink = '#000000') {
   svg.setAttribute('viewBox', `0 0 ${chart.innerWidthTwips} ${chart.innerHeightTwips}`);
   svg.setAttribute('preserveAspectRatio', 'xMidYMid meet');
   svg.setAttribute('font-family', getComputedStyle(document.body).fontFamily);
+  // The histogram's bars, when shown, lie under everything else (figure_svg.js).
+  if (chart.bars && chart.bars.length > 0) {
+    const bars = svgElement('g', { class: 'bars' });
+    paintRects(bars, chart.bars, ink);
+    svg.append(bars);
+  }
   const lines = svgElement('g', { class: 'lines' });
   for (const line of chart.lines) {
     lines.append(svgElement('line', {

@@ -14,6 +14,7 @@
 
 #include "app/class_steps.h"
 #include "app/data_guide.h"
+#include "app/figure_views.h"
 #include "app/lesson.h"
 #include "app/printed_page.h"
 #include "app/sheet_names.h"
@@ -29,6 +30,9 @@
 #include "core/report_grid.h"
 #include "core/series_report.h"
 #include "core/value.h"
+#include "web/binding_values.h"
+#include "web/data_binding.h"
+#include "web/figure_binding.h"
 
 namespace dosu {
 
@@ -36,21 +40,8 @@ namespace {
 
 using emscripten::val;
 
-val Text(std::u16string_view text) { return val(std::u16string(text)); }
-
 val OptionalText(const std::optional<std::u16string>& text) {
   return text ? Text(*text) : val::null();
-}
-
-std::string Hex(const Rgb& rgb) {
-  char out[8];
-  std::snprintf(out, sizeof out, "#%02x%02x%02x", rgb.red, rgb.green, rgb.blue);
-  return out;
-}
-
-// A palette number as a CSS colour; the window-text colour is the page's ink.
-val Colour(int colour) {
-  return colour == kWindowTextColour ? val::null() : val(Hex(PaletteColour(colour)));
 }
 
 // What the page applies after an operation: whether it went well, the texts for the class boxes
@@ -119,37 +110,6 @@ void AddVisible(val& lines, const LinePool& pool) {
   for (int i = 0; i < pool.size(); ++i) {
     if (pool.at(i).isVisible) lines.call<void>("push", Line(pool.at(i)));
   }
-}
-
-val Point(const RunPoint& p) {
-  val out = val::array();
-  out.call<void>("push", p.x);
-  out.call<void>("push", p.y);
-  return out;
-}
-
-// A marker in the canvas's twips, as the desktop's painter draws it.
-val Marker(const SeriesLook& look, double x, double y) {
-  const MarkerFigure figure = MarkerFigureOf(look.shape, x, y, kMarkerSizeTwips / 2);
-  val out = val::object();
-  out.set("isFilled", look.isFilled);
-  out.set("outlineTwips", kMarkerOutlineTwips);
-  out.set("strokeTwips", kMarkerStrokeTwips);
-  val outline = val::array();
-  for (const RunPoint& p : figure.outline) outline.call<void>("push", Point(p));
-  out.set("outline", outline);
-  out.set("cx", x);
-  out.set("cy", y);
-  out.set("circleRadius", figure.circleRadius);
-  val strokes = val::array();
-  for (const auto& [from, to] : figure.strokes) {
-    val stroke = val::array();
-    stroke.call<void>("push", Point(from));
-    stroke.call<void>("push", Point(to));
-    strokes.call<void>("push", stroke);
-  }
-  out.set("strokes", strokes);
-  return out;
 }
 
 val Rows(const std::vector<std::vector<std::u16string>>& rows) {
@@ -293,6 +253,21 @@ class WebLesson {
                                         widthText, Mode(isRelative)));
   }
 
+  // The data as read, the other sheets, tables and the closed last class (web/data_binding.h).
+  val dataCheck() const { return DataCheckData(lesson_); }
+  val sheetNames() const { return SheetNamesData(lesson_); }
+  val loadOtherSheet(const std::u16string& name) {
+    lesson_.ChooseSheet(name);
+    return Outcome(lesson_.Load());
+  }
+  val loadTable(const std::u16string& text, const std::u16string& separator,
+                const std::u16string& source, val extras) {
+    return Outcome(LoadTableText(lesson_, text, separator, source, std::move(extras)));
+  }
+  void setLastClassClosed(bool isClosed) {
+    lesson_.SetTopBoundary(isClosed ? TopBoundary::ClosesClassBelow : TopBoundary::StartsClass);
+  }
+
   val screen() const {
     const LessonScreen& s = lesson_.screen();
     val out = val::object();
@@ -380,9 +355,10 @@ class WebLesson {
         if (run.isLegendSample) {
           const RunPoint& a = run.points.front();
           const RunPoint& b = run.points.back();
-          markers.call<void>("push", Marker(look, (a.x + b.x) / 2.0, (a.y + b.y) / 2.0));
+          markers.call<void>("push", MarkerData(look, (a.x + b.x) / 2.0, (a.y + b.y) / 2.0));
         } else {
-          for (const RunPoint& p : run.points) markers.call<void>("push", Marker(look, p.x, p.y));
+          for (const RunPoint& p : run.points)
+            markers.call<void>("push", MarkerData(look, p.x, p.y));
         }
         r.set("markers", markers);
       }
@@ -392,7 +368,20 @@ class WebLesson {
     val texts = val::array();
     for (const PrintedText& t : chart.canvas.texts()) texts.call<void>("push", PrintedTextData(t));
     out.set("texts", texts);
+    // The histogram's bars, painted first, under the scale and the polygons.
+    out.set("bars", FigureRectsData(chart.histogramBars, isMonochrome));
     return out;
+  }
+
+  // The histogram's bars of series s under the polygons from now on, or none for s < 0; the
+  // other charts as the page shows them (web/figure_binding.cpp).
+  void showHistogram(int s) {
+    lesson_.ShowHistogram(s >= 0 ? std::optional<int>(s) : std::nullopt);
+  }
+  int nextHistogramSeries(int from) const { return NextPresentSeries(lesson_.store(), from); }
+  val cumulative(bool isMonochrome) const { return CumulativeData(lesson_, isMonochrome); }
+  val boxPlots(bool isVertical, bool showsMean, bool isMonochrome) const {
+    return BoxPlotData(lesson_, isVertical, showsMean, isMonochrome);
   }
 
   // 「データの作り方」 over the workbook that comes with the page, whose sample sheet is laid out
@@ -501,7 +490,17 @@ EMSCRIPTEN_BINDINGS(dosu) {
       .function("chart", &WebLesson::chart)
       .function("summaryTexts", &WebLesson::summaryTexts)
       .function("table", &WebLesson::table)
-      .function("dataGuide", &WebLesson::dataGuide);
+      .function("dataGuide", &WebLesson::dataGuide)
+      .function("dataCheck", &WebLesson::dataCheck)
+      .function("sheetNames", &WebLesson::sheetNames)
+      .function("loadOtherSheet", &WebLesson::loadOtherSheet)
+      .function("loadTable", &WebLesson::loadTable)
+      .function("setLastClassClosed", &WebLesson::setLastClassClosed)
+      .function("showHistogram", &WebLesson::showHistogram)
+      .function("nextHistogramSeries", &WebLesson::nextHistogramSeries)
+      .function("cumulative", &WebLesson::cumulative)
+      .function("boxPlots", &WebLesson::boxPlots);
+  emscripten::function("tableTextRefusal", &TableTextRefusal);
 }
 
 }  // namespace dosu

@@ -151,7 +151,10 @@ function show() {
   }
   $('printTitle').textContent = screen.title;
   $('printFooter').textContent = screen.footer;
+  showDataCheckState(screen);
+  showDataImportState(screen);
   if ($('tableDialog').open) showTable();
+  showFigures();
 }
 
 function summaryLine(text, points) {
@@ -283,6 +286,7 @@ function endProgram() {
 function restart() {
   page.lesson.delete();
   page.lesson = new page.module.Lesson(page.shippedPath);
+  applyHistogram();
   page.workbookName = SHIPPED_WORKBOOK_NAME;
   for (const name of ['startBox', 'widthBox']) {
     page.controls[name].value = page.layout.controls.find((c) => c.id === name).text;
@@ -304,14 +308,16 @@ function download(blob, name) {
   setTimeout(() => URL.revokeObjectURL(url), 10000);
 }
 
-// A file name from the sheet's title, without the characters file systems refuse.
-function fileStem() {
+// A file name from the sheet's title and a suffix, without the characters file systems refuse;
+// the fallback where the sheet has no title.
+function fileStem(suffix = '', fallback = '度数分布多角形') {
   const title = page.lesson.screen().title.replace(/[\\/:*?"<>|\u0000-\u001f]/g, '').trim();
-  return title || '度数分布多角形';
+  return title ? title + suffix : fallback;
 }
 
 async function openWorkbookFile(file) {
   if (!file) return;
+  if (isTableFileName(file.name)) return openTableFile(file);
   const bytes = new Uint8Array(await file.arrayBuffer());
   // Each file gets a folder of its own, so its own name stays and no earlier file is replaced
   // while the lesson may still use it.
@@ -368,7 +374,7 @@ function wireCommands() {
   $('restart').addEventListener('click', restart);
   document.addEventListener('keydown', (event) => {
     const ctrl = event.ctrlKey || event.metaKey;
-    if (ctrl && event.key.toLowerCase() === 'o') {
+    if (ctrl && event.key.toLowerCase() === 'o' && !event.shiftKey) {
       event.preventDefault();
       fileInput.click();
     } else if (ctrl && event.key.toLowerCase() === 't') {
@@ -409,6 +415,7 @@ function fullScreen() {
 
 function printChart() {
   if (!page.lesson.screen().isChartShown) return;
+  delete document.body.dataset.printing;  // the main chart, not a panel's (figures.js)
   window.print();
 }
 
@@ -475,8 +482,13 @@ async function start() {
   buildWindow(page.layout);
   wireWindow();
   wireCommands();
+  wireDataCheck();
+  wireDataImport();
+  wireFigures();
   fitWindow();
   window.addEventListener('resize', fitWindow);
+  // The command row may take another line (the notice after a load), which the stage gives up.
+  new ResizeObserver(fitWindow).observe($('stage'));
   show();
   page.controls.loadCommand.focus();
   performance.mark('dosu-ready');

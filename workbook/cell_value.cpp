@@ -1,6 +1,8 @@
 #include "workbook/cell_value.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -51,38 +53,117 @@ int DaysInMonth(int y, int m) {
 // digits or an exponent of more than 4 digits.
 struct DecimalParts {
   std::uint64_t digits = 0;
-  int significant = 0;  // digits from the first that is not 0
+  int significant = -1;  // digits from the first that is not 0; -1: those of digits itself
   int exponent = 0;
   bool isNegative = false;
 };
 
-std::optional<DecimalParts> SplitDecimal(std::string_view t) {
+bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+
+// Whether the eight bytes of word are all ASCII digits; word holds them in memory order.
+bool AreEightDigits(std::uint64_t word) {
+  constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0;
+  constexpr std::uint64_t kSix = 0x0606060606060606;
+  return ((word & kHigh) | (((word + kSix) & kHigh) >> 4)) == 0x3333333333333333;
+}
+
+// The number of eight ASCII digits loaded little-endian, by three multiplications instead of
+// eight steps.
+std::uint64_t EightDigitsValue(std::uint64_t word) {
+  word -= 0x3030303030303030;
+  word = word * 10 + (word >> 8);
+  constexpr std::uint64_t kMask = 0x000000FF000000FF;
+  constexpr std::uint64_t kMul1 = 100 + (1000000ULL << 32);
+  constexpr std::uint64_t kMul2 = 1 + (10000ULL << 32);
+  return (((word & kMask) * kMul1) + (((word >> 16) & kMask) * kMul2)) >> 32;
+}
+
+// Appends the run of digits from t[i] to value and returns where the run ends. The 14 to 19
+// digits of a stored double go eight at a time; more than 19 overflow value, which the caller
+// then does not use.
+inline std::size_t AddDigits(std::string_view t, std::size_t i, std::uint64_t& value) {
+  if constexpr (std::endian::native == std::endian::little) {
+    while (t.size() - i >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, t.data() + i, sizeof word);
+      if (!AreEightDigits(word)) break;
+      value = value * 100000000 + EightDigitsValue(word);
+      i += 8;
+    }
+  }
+  for (; i < t.size(); ++i) {
+    const unsigned digit = static_cast<unsigned char>(t[i]) - unsigned{'0'};
+    if (digit > 9) break;
+    value = value * 10 + digit;
+  }
+  return i;
+}
+
+// How many digits past the 15th a whole number of at most 19 digits has.
+int DigitsPastFifteen(std::uint64_t n) {
+  int past = 0;
+  for (std::uint64_t power = 1'000'000'000'000'000; past < 4 && n >= power; power *= 10) ++past;
+  return past;
+}
+
+// SplitDecimal for texts of more than 19 digits, which may still hold 19 significant ones after
+// zeros: one digit at a time.
+std::optional<DecimalParts> SplitManyDigits(std::string_view t) {
   constexpr int kMaxSignificant = 19;
   DecimalParts parts;
+  parts.significant = 0;
   std::size_t i = 0;
   if (t.starts_with('-')) {
     parts.isNegative = true;
     i = 1;
   }
-  int before = 0;
-  int after = 0;
   bool seenPoint = false;
   for (; i < t.size(); ++i) {
     const char ch = t[i];
-    if (ch >= '0' && ch <= '9') {
-      (seenPoint ? after : before) += 1;
+    if (IsDigit(ch)) {
       if (parts.significant > 0 || ch != '0') {
         if (++parts.significant > kMaxSignificant) return std::nullopt;
         parts.digits = parts.digits * 10 + static_cast<std::uint64_t>(ch - '0');
       }
-      if (seenPoint) --parts.exponent;
+      // Only digits after the point move the exponent, and it stays an int: longer texts go
+      // to from_chars.
+      if (seenPoint && --parts.exponent < -4096) return std::nullopt;
     } else if (ch == '.' && !seenPoint) {
       seenPoint = true;
     } else {
       break;
     }
   }
+  return i == t.size() ? std::optional(parts) : std::nullopt;
+}
+
+std::optional<DecimalParts> SplitDecimal(std::string_view t) {
+  constexpr std::size_t kMaxDigits = 19;
+  DecimalParts parts;
+  std::size_t i = 0;
+  if (t.starts_with('-')) {
+    parts.isNegative = true;
+    i = 1;
+  }
+  const std::size_t wholeFrom = i;
+  i = AddDigits(t, i, parts.digits);
+  const std::size_t before = i - wholeFrom;
+  std::size_t after = 0;
+  if (i < t.size() && t[i] == '.') {
+    const std::size_t fractionFrom = ++i;
+    i = AddDigits(t, i, parts.digits);
+    after = i - fractionFrom;
+  }
   if (before + after == 0) return std::nullopt;
+  const std::size_t digitsEnd = i;
+  if (before + after > kMaxDigits) {
+    // Zeros before the first other digit may leave 19 significant ones; the exponent follows.
+    const auto many = SplitManyDigits(t.substr(0, digitsEnd));
+    if (!many) return std::nullopt;
+    parts = *many;
+  } else {
+    parts.exponent = -static_cast<int>(after);
+  }
   if (i < t.size()) {
     if (t[i] != 'E' && t[i] != 'e') return std::nullopt;
     ++i;
@@ -91,7 +172,7 @@ std::optional<DecimalParts> SplitDecimal(std::string_view t) {
     const std::size_t from = i;
     constexpr std::size_t kMaxExponentDigits = 4;
     int written = 0;
-    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
+    for (; i < t.size() && IsDigit(t[i]); ++i) {
       // Longer exponents go to from_chars, before they could overflow here.
       if (i - from == kMaxExponentDigits) return std::nullopt;
       written = written * 10 + (t[i] - '0');
@@ -182,72 +263,69 @@ std::optional<double> ShortDecimal(std::string_view t) {
   return isNegative ? -value : value;
 }
 
-// The number of a decimal text without from_chars where that can be done exactly: up to 15
-// digits (below 2^53) and a power of ten up to 22 are exact doubles, so one division or
-// multiplication is correctly rounded, the very double from_chars gives; the 16 to 19 digits
-// that spreadsheets write for most doubles ("143.71000000000001") go through CheckedQuotient.
-std::optional<double> ExactDecimal(std::string_view t) {
-  const auto parts = SplitDecimal(t);
-  if (!parts) return std::nullopt;
+// The double of a decimal's parts where one operation gives it exactly: up to 15 digits (below
+// 2^53) and a power of ten up to 22 are exact doubles, so one division or multiplication is
+// correctly rounded, the very double from_chars gives; the 16 to 19 digits that spreadsheets
+// write for most doubles ("143.71000000000001") go through CheckedQuotient.
+std::optional<double> ExactValue(const DecimalParts& parts) {
   std::optional<double> value;
   constexpr std::uint64_t kExact = std::uint64_t{1} << 53;
-  if (parts->digits == 0) {
+  if (parts.digits == 0) {
     value = 0.0;
-  } else if (parts->digits < kExact && parts->exponent >= -22 && parts->exponent <= 22) {
-    const double whole = static_cast<double>(parts->digits);
-    value = parts->exponent < 0 ? whole / kPowersOfTen[-parts->exponent]
-                                : whole * kPowersOfTen[parts->exponent];
-  } else if (parts->digits >= kExact) {
-    value = CheckedQuotient(parts->digits, -parts->exponent);
+  } else if (parts.digits < kExact && parts.exponent >= -22 && parts.exponent <= 22) {
+    const double whole = static_cast<double>(parts.digits);
+    value = parts.exponent < 0 ? whole / kPowersOfTen[-parts.exponent]
+                               : whole * kPowersOfTen[parts.exponent];
+  } else if (parts.digits >= kExact) {
+    value = CheckedQuotient(parts.digits, -parts.exponent);
   }
   if (!value) return std::nullopt;
-  return parts->isNegative ? -*value : *value;
+  return parts.isNegative ? -*value : *value;
 }
 
-}  // namespace
-
-std::optional<double> ParseCellNumber(std::string_view text) {
-  text = TrimBlanks(text);
-  // A number may carry a plus sign, which from_chars does not take; one sign only.
-  if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+') {
-    text.remove_prefix(1);
-  }
-  if (text.empty()) return std::nullopt;
-  if (const auto value = ShortDecimal(text)) return value;
-  if (const auto value = ExactDecimal(text)) return value;
-  double value = 0;
-  const auto [end, ec] = FloatFromChars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-    return std::nullopt;
-  }
-  return value;
+// Drops the last digits of head, kPower being 10 to the number of them: 1 where they round head
+// up, -1 where they round it down, 0 where they lie too close to one half to tell. A constant
+// divisor compiles to multiplications.
+template <std::uint64_t kPower>
+int DropDigits(std::uint64_t& head) {
+  const std::uint64_t rest = head % kPower;
+  head /= kPower;
+  if (rest * 100 > 62 * kPower) return 1;
+  return rest * 100 >= 38 * kPower ? 0 : -1;
 }
 
-std::optional<double> ShownNumberOfText(std::string_view text) {
-  text = TrimBlanks(text);
-  if (text.size() > 1 && text.front() == '+') text.remove_prefix(1);
-  const auto parts = SplitDecimal(text);
-  if (!parts) return std::nullopt;
+// The double of the 15-digit shown form of a decimal's number, where its digits decide it.
+std::optional<double> ShownValue(const DecimalParts& parts) {
   // Zero of either sign shows as "0".
-  if (parts->digits == 0) return 0.0;
+  if (parts.digits == 0) return 0.0;
   constexpr int kShown = 15;
-  std::uint64_t head = parts->digits;
-  int exponent = parts->exponent;
-  if (parts->significant > kShown) {
+  std::uint64_t head = parts.digits;
+  int exponent = parts.exponent;
+  // Without overflow the digits from the first that is not 0 are the whole number's own.
+  const int dropped =
+      parts.significant >= 0 ? std::max(0, parts.significant - kShown) : DigitsPastFifteen(head);
+  if (dropped > 0) {
     // The double read from the text lies within 0.12 of a unit of the 15th digit from it, so
     // where the digits after the 15th are further than that from one half, they round the
     // double as they round the text.
-    const int dropped = parts->significant - kShown;
-    std::uint64_t power = 1;
-    for (int i = 0; i < dropped; ++i) power *= 10;
-    const std::uint64_t rest = head % power;
-    head /= power;
-    exponent += dropped;
-    if (rest * 100 > 62 * power) {
-      ++head;
-    } else if (rest * 100 >= 38 * power) {
-      return std::nullopt;
+    int rounding = 0;
+    switch (dropped) {
+      case 1:
+        rounding = DropDigits<10>(head);
+        break;
+      case 2:
+        rounding = DropDigits<100>(head);
+        break;
+      case 3:
+        rounding = DropDigits<1000>(head);
+        break;
+      default:
+        rounding = DropDigits<10000>(head);
+        break;
     }
+    exponent += dropped;
+    if (rounding == 0) return std::nullopt;
+    if (rounding > 0) ++head;
   }
   // At most 15 digits and a power of ten up to 22 are exact doubles: one division or
   // multiplication is correctly rounded, as reading the shown text is.
@@ -255,7 +333,66 @@ std::optional<double> ShownNumberOfText(std::string_view text) {
   const double whole = static_cast<double>(head);
   const double value =
       exponent < 0 ? whole / kPowersOfTen[-exponent] : whole * kPowersOfTen[exponent];
-  return parts->isNegative ? -value : value;
+  return parts.isNegative ? -value : value;
+}
+
+// The text of a number without the blanks around it and without a plus sign, which from_chars
+// does not take; one sign only.
+std::string_view NumberBody(std::string_view text) {
+  text = TrimBlanks(text);
+  if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+') {
+    text.remove_prefix(1);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::optional<CellNumber> ReadCellNumber(std::string_view text, bool withShown) {
+  // One result filled in place and returned by every path: built apart and copied, it would be
+  // read back whole before its parts are written, which stalls on every cell.
+  std::optional<CellNumber> number(std::in_place);
+  // Nearly every text starts and ends with a digit and needs neither trimming nor a sign taken.
+  if (text.empty() || !IsDigit(text.front()) || !IsDigit(text.back())) {
+    text = NumberBody(text);
+    if (text.empty()) {
+      number.reset();
+      return number;
+    }
+  }
+  // The short texts of most values are read quicker by the narrower loop.
+  if (!withShown) {
+    if (const auto value = ShortDecimal(text)) {
+      number->value = *value;
+      return number;
+    }
+  }
+  // The digits are split once, for the number and for its shown form alike.
+  const auto parts = SplitDecimal(text);
+  if (const auto exact = parts ? ExactValue(*parts) : std::nullopt) {
+    number->value = *exact;
+  } else {
+    double& value = number->value;
+    const auto [end, ec] = FloatFromChars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+      number.reset();
+      return number;
+    }
+  }
+  if (withShown && parts) number->shown = ShownValue(*parts);
+  return number;
+}
+
+std::optional<double> ParseCellNumber(std::string_view text) {
+  const auto number = ReadCellNumber(text, false);
+  if (!number) return std::nullopt;
+  return number->value;
+}
+
+std::optional<double> ShownNumberOfText(std::string_view text) {
+  const auto number = ReadCellNumber(text, true);
+  if (!number) return std::nullopt;
+  return number->shown;
 }
 
 std::optional<std::uint64_t> ParseSharedIndex(std::string_view text) {

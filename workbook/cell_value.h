@@ -20,6 +20,14 @@ std::optional<double> ParseCellNumber(std::string_view text);
 // ParseCellNumber reads.
 std::optional<double> ShownNumberOfText(std::string_view text);
 
+// The number of a <v> text as ParseCellNumber reads it and, when asked, its shown number as
+// ShownNumberOfText gives it, from one reading of the digits.
+struct CellNumber {
+  double value = 0;
+  std::optional<double> shown;
+};
+std::optional<CellNumber> ReadCellNumber(std::string_view text, bool withShown);
+
 // A shared string index: decimal digits only, blanks around allowed.
 std::optional<std::uint64_t> ParseSharedIndex(std::string_view text);
 

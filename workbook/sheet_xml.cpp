@@ -280,15 +280,14 @@ void SheetXmlParser::FinishCell(std::string_view v) {
   }
   switch (type_) {
     case CellType::Number: {
-      const auto number = ParseCellNumber(v);
-      if (!number) return Fail(BadValue(Finding::Number, v, FormatCellRef(ref_)));
-      cell = Value(*number);
       // A text of at most 15 digits is its own shown form, which NumericValue finds at once;
       // the 17 digits that writers store for most doubles are rounded here from their text.
       constexpr std::size_t kShortText = 16;
-      if (v.size() > kShortText) {
-        cells_.setShownNumber(static_cast<int>(ref_.row), ref_.column, ShownNumberOfText(v));
-      }
+      const bool isLong = v.size() > kShortText;
+      const auto number = ReadCellNumber(v, isLong);
+      if (!number) return Fail(BadValue(Finding::Number, v, FormatCellRef(ref_)));
+      cell = Value(number->value);
+      if (isLong) cells_.setShownNumber(static_cast<int>(ref_.row), ref_.column, number->shown);
       return;
     }
     case CellType::SharedString: {

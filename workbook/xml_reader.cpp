@@ -63,13 +63,28 @@ std::optional<std::string_view> XmlAttributes::namespaced(std::string_view nsSuf
 }
 
 std::optional<std::string_view> XmlReader::NamespaceOf(std::string_view prefix) const {
+  if (prefix.empty()) {
+    return defaultBinding_ < bindings_.size() ? std::string_view(bindings_[defaultBinding_].uri)
+                                              : std::string_view();
+  }
   if (prefix == "xml") return kXmlNamespace;
   const std::uint64_t hash = PrefixHash(prefix);
   for (auto b = bindings_.rbegin(); b != bindings_.rend(); ++b) {
     if (b->hash == hash && b->prefix == prefix) return std::string_view(b->uri);
   }
-  if (prefix.empty()) return std::string_view();
   return std::nullopt;
+}
+
+void XmlReader::CloseBindings() {
+  while (!bindings_.empty() && bindings_.back().depth > open_.size()) bindings_.pop_back();
+  if (defaultBinding_ < bindings_.size()) return;
+  defaultBinding_ = kNoBinding;
+  for (std::size_t i = bindings_.size(); i-- > 0;) {
+    if (bindings_[i].prefix.empty()) {
+      defaultBinding_ = i;
+      break;
+    }
+  }
 }
 
 void XmlReader::Fail(XmlFault fault, std::size_t at) {
@@ -190,7 +205,7 @@ XmlReader::Step XmlReader::ReadEndTag(std::string_view buffer, std::size_t& at) 
     return Step::Failed;
   }
   open_.Pop();
-  while (!bindings_.empty() && bindings_.back().depth > open_.size()) bindings_.pop_back();
+  CloseBindings();
   at = close + 1;
   handler_.endElement(LocalPart(name));
   if (AfterEvent()) StartPassingSiblings(name);
@@ -312,6 +327,7 @@ XmlReader::Step XmlReader::ReadStartTag(std::string_view buffer, std::size_t& at
       Fail(XmlFault::TooManyNamespaces, at);
       return Step::Failed;
     }
+    if (prefix.empty()) defaultBinding_ = bindings_.size();
     bindings_.push_back(Binding{std::string(prefix), std::string(uri), depth, PrefixHash(prefix)});
   }
   const auto uriOf = [&](std::string_view prefix) { return NamespaceOf(prefix); };
@@ -346,7 +362,7 @@ XmlReader::Step XmlReader::ReadStartTag(std::string_view buffer, std::size_t& at
   if (!AfterEvent()) return Step::Done;
   if (isEmptyElement) {
     open_.Pop();
-    while (!bindings_.empty() && bindings_.back().depth > open_.size()) bindings_.pop_back();
+    CloseBindings();
     handler_.endElement(local);
     if (AfterEvent()) StartPassingSiblings(name);
   } else if (handler_.isSkipping()) {

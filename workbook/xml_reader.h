@@ -151,6 +151,8 @@ class XmlReader {
   };
   // The URI bound to a prefix in scope ("" for no prefix: the default namespace, or none).
   std::optional<std::string_view> NamespaceOf(std::string_view prefix) const;
+  // Drops the bindings of the elements no longer open.
+  void CloseBindings();
   bool hasDeclarations_ = false;  // whether the tag being read declares namespaces
   struct RawAttribute {
     std::string_view name;
@@ -217,6 +219,9 @@ class XmlReader {
   };
   OpenElements open_;
   std::vector<Binding> bindings_;
+  // The innermost binding of the default namespace, which every unprefixed element asks for.
+  static constexpr std::size_t kNoBinding = ~std::size_t{0};
+  std::size_t defaultBinding_ = kNoBinding;
   std::vector<RawAttribute> raw_;
   std::vector<XmlAttribute> attributes_;
   std::string scratch_;

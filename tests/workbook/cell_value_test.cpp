@@ -185,6 +185,57 @@ TEST(CellValueTest, LongDecimalsReadAsFromCharsReadsThem) {
   }
 }
 
+// Runs of digits are read eight at a time where eight lie ahead: every run length around the
+// multiples of eight, before and after the point, with a byte that is no digit (the neighbours
+// of '0' and '9', a byte with the high bit set, a letter) at every place of the text, must read
+// as from_chars reads it, and the shown number as printing gives it.
+TEST(CellValueTest, DigitRunsOfEveryLengthReadAsFromCharsReadsThem) {
+  std::vector<std::string> texts;
+  for (int whole = 0; whole <= 20; ++whole) {
+    for (int fraction = -1; fraction <= 20; ++fraction) {
+      std::string text;
+      for (int d = 0; d < whole; ++d) text += static_cast<char>('1' + (d * 7) % 9);
+      if (fraction >= 0) text += '.';
+      for (int d = 0; d < fraction; ++d) text += static_cast<char>('0' + (d * 3 + 1) % 10);
+      texts.push_back(text);
+      texts.push_back("-" + text);
+      texts.push_back("0000" + text);
+      texts.push_back(text + "E-5");
+      for (std::size_t at = 0; at < text.size(); ++at) {
+        for (char odd : {'/', ':', '\xB1', 'a', ' '}) {
+          std::string changed = text;
+          changed[at] = odd;
+          texts.push_back(changed);
+        }
+      }
+    }
+  }
+  for (const auto& text : texts) {
+    double expected = 0;
+    const auto [end, ec] = FloatFromChars(text.data(), text.data() + text.size(), expected);
+    // Blanks around a number are allowed, so a blank at either end is no fault.
+    const bool isTrimmed = !text.empty() && text.front() != ' ' && text.back() != ' ';
+    const auto got = ParseCellNumber(text);
+    if (isTrimmed) {
+      ASSERT_EQ(got.has_value(), ec == std::errc() && end == text.data() + text.size()) << text;
+    }
+    if (got && isTrimmed) {
+      ASSERT_EQ(std::memcmp(&*got, &expected, sizeof expected), 0) << text;
+    }
+    if (got) {
+      ExpectShownNumberAsPrinted(text, *got);
+      const auto read = ReadCellNumber(text, true);
+      ASSERT_TRUE(read.has_value()) << text;
+      ASSERT_EQ(std::memcmp(&read->value, &*got, sizeof *got), 0) << text;
+      const auto shown = ShownNumberOfText(text);
+      ASSERT_EQ(read->shown.has_value(), shown.has_value()) << text;
+      if (shown) {
+        ASSERT_EQ(std::memcmp(&*read->shown, &*shown, sizeof *shown), 0) << text;
+      }
+    }
+  }
+}
+
 TEST(CellValueTest, NumbersDoNotDependOnTheLocale) {
   // A locale with a decimal comma must not change how the point is read.
   std::optional<double> number;
@@ -208,7 +259,14 @@ TEST(CellValueTest, RefusesWhatIsNoFiniteNumber) {
 TEST(CellValueTest, SharedIndexesAreDigitsOnly) {
   EXPECT_EQ(ParseSharedIndex("0"), 0u);
   EXPECT_EQ(ParseSharedIndex(" 42 "), 42u);
-  for (const char* text : {"", "-1", "+1", "1.0", "18446744073709551616", "x"}) {
+  // Eight digits and more are read eight at a time, past 19 by from_chars.
+  EXPECT_EQ(ParseSharedIndex("12345678"), 12345678u);
+  EXPECT_EQ(ParseSharedIndex("123456789"), 123456789u);
+  EXPECT_EQ(ParseSharedIndex("1234567890123456789"), 1234567890123456789u);
+  EXPECT_EQ(ParseSharedIndex("18446744073709551615"), 18446744073709551615u);
+  EXPECT_EQ(ParseSharedIndex("0000000000000000000000042"), 42u);
+  for (const char* text : {"", "-1", "+1", "1.0", "18446744073709551616", "x", "1234567x",
+                           "12345678x", "12 3", "1234567/", "1234567:"}) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(ParseSharedIndex(text).has_value());
   }

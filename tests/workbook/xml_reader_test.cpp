@@ -110,6 +110,13 @@ TEST(XmlReaderTest, TellsTheNamespaceOfEachElement) {
                               R"(<e xmlns="urn:y"/></x:b><f/></a>)"),
             XmlStatus::Continue);
   EXPECT_EQ(handler.trace, "a=urn:m;b=urn:x;c=;d=;e=urn:y;f=urn:m;");
+  // The default namespace comes back when an element that declared it beside a prefix ends,
+  // and stays when one that declared only a prefix ends.
+  handler.trace.clear();
+  ASSERT_EQ(ParseXml(handler, R"(<a xmlns="urn:m"><b xmlns:x="urn:x" xmlns="urn:n"><c/></b><d/>)"
+                              R"(<g xmlns:y="urn:y"><h/></g><i/></a>)"),
+            XmlStatus::Continue);
+  EXPECT_EQ(handler.trace, "a=urn:m;b=urn:n;c=urn:n;d=urn:m;g=urn:m;h=urn:m;i=urn:m;");
 }
 
 TEST(XmlReaderTest, ResolvesReferencesLineEndsAndCdata) {
