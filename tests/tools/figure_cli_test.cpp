@@ -225,6 +225,30 @@ TEST(CheckCliTest, ListsTheCellsReadAsZeroAndThoseNotRead) {
   EXPECT_NE(plain.out.find("1組\tB3\t欠席\t0\t"), std::string::npos);
 }
 
+TEST(CheckCliTest, CountsTheValuesBelowTheReadRows) {
+  test::TempDir dir;
+  const auto workbook = dir.path() / "long.xlsx";
+  test::TestSheet sheet;
+  sheet.name = "得点";
+  std::vector<double> values;
+  for (int i = 1; i <= 600; ++i) values.push_back(i % 97);
+  sheet.series = {{"全員", values}};
+  test::WriteTestWorkbook(workbook, {sheet});
+  const auto run = RunProgram({DOSU_INSPECT, "--check", "--json", workbook.string(), "得点"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto json = nlohmann::json::parse(run.out);
+  EXPECT_EQ(json["notice"], "データの確認：502行目から下で読まなかった値100個（B列）");
+  EXPECT_EQ(json["series"][0]["read_count"], 500);
+  EXPECT_EQ(json["series"][0]["values_below_read_rows"], 100);
+
+  const auto plain = RunProgram({DOSU_INSPECT, "--check", workbook.string(), "得点"});
+  ASSERT_EQ(plain.exitCode, 0) << plain.err;
+  EXPECT_EQ(plain.out.rfind("データの確認：502行目から下で読まなかった値100個（B列）", 0), 0u)
+      << plain.out;
+  EXPECT_NE(plain.out.find("全員\t\t\t\t502行目から下の値100個は読んでいません"),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace dosu
 
