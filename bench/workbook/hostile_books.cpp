@@ -12,16 +12,6 @@ using testing_support::Entry;
 
 constexpr const char* kSheetPart = "xl/worksheets/sheet1.xml";
 
-// A workbook whose only sheet "データ３" is the generated part.
-void WriteGenerated(const std::filesystem::path& path, const std::string& head, std::uint64_t size,
-                    const std::string& fill) {
-  CraftedWorkbook workbook;
-  workbook.sheets = {{"データ３", "", ""}};
-  std::vector<Entry> entries = CraftedParts(workbook);
-  std::erase_if(entries, [](const Entry& e) { return e.first == kSheetPart; });
-  testing_support::WriteZipWithLargeEntry(path, entries, kSheetPart, head, size, fill);
-}
-
 std::string Worksheet(const std::string& rows) {
   return "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
          "<sheetData>" +

@@ -193,7 +193,7 @@ void WriteZipWithPiecewiseEntry(const fs::path& path, const std::vector<Entry>& 
                                 const std::function<bool(std::string&)>& next) {
   zip_t* archive = OpenNewZip(path);
   AddEntries(archive, entries, false);
-  PiecewiseEntry generated{next};
+  PiecewiseEntry generated{.next = next, .piece = {}};
   AddEntry(archive, name, zip_source_function(archive, &PiecewiseEntry::Callback, &generated),
            false);
   SetQuickestDeflate(archive, name);
