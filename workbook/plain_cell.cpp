@@ -28,6 +28,10 @@ constexpr auto kTextStops = [] {
 // limit by itself.
 constexpr std::size_t kMaxPlainCellAttributes = 8;
 static_assert(kMaxPlainCellAttributes < kMaxXmlAttributes);
+// Rows carry more: r, spans, s, customFormat, ht, customHeight, hidden, outlineLevel, collapsed,
+// thickTop, thickBot, ph.
+constexpr std::size_t kMaxPlainRowAttributes = 16;
+static_assert(kMaxPlainRowAttributes < kMaxXmlAttributes);
 
 std::size_t SkipBlanks(std::string_view s, std::size_t i) {
   while (i < s.size() && IsXmlBlank(s[i])) ++i;
@@ -42,57 +46,83 @@ std::size_t EndTag(std::string_view s, std::size_t i, char name) {
   return i < s.size() && s[i] == '>' ? i + 1 : 0;
 }
 
-}  // namespace
-
-std::optional<PlainCell> ReadPlainCell(std::string_view s, std::size_t at) {
-  if (s.size() - at < 4 || s[at] != '<' || s[at + 1] != 'c') return std::nullopt;
-  PlainCell cell;
-  std::size_t i = at + 2;
+// Reads the attributes of a tag from i, just past its name, up to and past its '>' or "/>":
+// unprefixed names parted by blanks, no namespace declaration, at most maxAttributes, quoted
+// values with nothing to resolve; each goes to take(name, value). Gives where the tag ends and
+// whether it was an empty element, or 0 where the tag is not in that form.
+template <typename Take>
+std::size_t ReadPlainAttributes(std::string_view s, std::size_t i, std::size_t maxAttributes,
+                                bool& isEmptyElement, Take take) {
   std::size_t attributes = 0;
-  bool isEmptyElement = false;
   for (;;) {
     const std::size_t blanksFrom = i;
     i = SkipBlanks(s, i);
-    if (i == s.size()) return std::nullopt;
-    if (s[i] == '>') {
-      ++i;
-      break;
-    }
+    if (i == s.size()) return 0;
+    if (s[i] == '>') return i + 1;
     if (s[i] == '/') {
-      if (i + 1 == s.size() || s[i + 1] != '>') return std::nullopt;
-      i += 2;
+      if (i + 1 == s.size() || s[i + 1] != '>') return 0;
       isEmptyElement = true;
-      break;
+      return i + 2;
     }
-    // Attributes are parted by blanks, and the name "c" must end here.
-    if (i == blanksFrom || !IsXmlNameStart(s[i])) return std::nullopt;
+    // Attributes are parted by blanks, and the element's name must end here.
+    if (i == blanksFrom || !IsXmlNameStart(s[i])) return 0;
     const std::size_t nameFrom = i;
     while (i < s.size() && IsXmlNameChar(s[i])) {
-      if (s[i] == ':') return std::nullopt;
+      if (s[i] == ':') return 0;
       ++i;
     }
     const std::size_t nameSize = i - nameFrom;
-    if ((nameSize >= 5 && s.compare(nameFrom, 5, "xmlns") == 0) ||
-        ++attributes > kMaxPlainCellAttributes) {
-      return std::nullopt;
+    if ((nameSize >= 5 && s.compare(nameFrom, 5, "xmlns") == 0) || ++attributes > maxAttributes) {
+      return 0;
     }
     i = SkipBlanks(s, i);
-    if (i == s.size() || s[i] != '=') return std::nullopt;
+    if (i == s.size() || s[i] != '=') return 0;
     i = SkipBlanks(s, i + 1);
-    if (i == s.size() || (s[i] != '"' && s[i] != '\'')) return std::nullopt;
+    if (i == s.size() || (s[i] != '"' && s[i] != '\'')) return 0;
     const char quote = s[i];
     const std::size_t valueFrom = i + 1;
     i = valueFrom;
     while (i < s.size() && !kValueStops[static_cast<unsigned char>(s[i])]) ++i;
-    if (i == s.size() || s[i] != quote) return std::nullopt;
-    const std::string_view value = s.substr(valueFrom, i - valueFrom);
+    if (i == s.size() || s[i] != quote) return 0;
+    take(s.substr(nameFrom, nameSize), s.substr(valueFrom, i - valueFrom));
     ++i;
-    if (nameSize == 1 && s[nameFrom] == 'r' && !cell.r) cell.r = value;
-    if (nameSize == 1 && s[nameFrom] == 't' && !cell.t) cell.t = value;
   }
+}
+
+}  // namespace
+
+std::optional<PlainRowStart> ReadPlainRowStart(std::string_view s, std::size_t at) {
+  if (s.size() - at < 6 || s.compare(at, 4, "<row") != 0) return std::nullopt;
+  PlainRowStart row;
+  row.end = ReadPlainAttributes(s, at + 4, kMaxPlainRowAttributes, row.isEmptyElement,
+                                [&](std::string_view name, std::string_view value) {
+                                  if (name == "r" && !row.r) row.r = value;
+                                });
+  if (row.end == 0) return std::nullopt;
+  return row;
+}
+
+std::size_t ReadPlainRowEnd(std::string_view s, std::size_t at) {
+  if (s.size() - at < 6 || s.compare(at, 5, "</row") != 0) return 0;
+  const std::size_t i = SkipBlanks(s, at + 5);
+  return i < s.size() && s[i] == '>' ? i + 1 : 0;
+}
+
+bool ReadPlainCell(std::string_view s, std::size_t at, PlainCell& cell) {
+  if (s.size() - at < 4 || s[at] != '<' || s[at + 1] != 'c') return false;
+  cell.r = cell.t = cell.value = {};
+  cell.hasValue = false;
+  bool isEmptyElement = false;
+  std::size_t i = ReadPlainAttributes(s, at + 2, kMaxPlainCellAttributes, isEmptyElement,
+                                      [&](std::string_view name, std::string_view value) {
+                                        if (name.size() != 1) return;
+                                        if (name[0] == 'r' && !cell.r.data()) cell.r = value;
+                                        if (name[0] == 't' && !cell.t.data()) cell.t = value;
+                                      });
+  if (i == 0) return false;
   if (isEmptyElement) {
     cell.end = i;
-    return cell;
+    return true;
   }
 
   i = SkipBlanks(s, i);
@@ -102,10 +132,10 @@ std::optional<PlainCell> ReadPlainCell(std::string_view s, std::size_t at) {
     // plain, quicker than a call of memchr and a second pass.
     std::size_t textEnd = textFrom;
     while (textEnd < s.size() && !kTextStops[static_cast<unsigned char>(s[textEnd])]) ++textEnd;
-    if (textEnd == s.size() || s[textEnd] != '<') return std::nullopt;
+    if (textEnd == s.size() || s[textEnd] != '<') return false;
     cell.value = s.substr(textFrom, textEnd - textFrom);
     i = EndTag(s, textEnd, 'v');
-    if (i == 0) return std::nullopt;
+    if (i == 0) return false;
     cell.hasValue = true;
   } else if (s.size() - i >= 4 && s[i] == '<' && s[i + 1] == 'v' && s[i + 2] == '/' &&
              s[i + 3] == '>') {
@@ -113,9 +143,9 @@ std::optional<PlainCell> ReadPlainCell(std::string_view s, std::size_t at) {
     cell.hasValue = true;
   }
   i = EndTag(s, SkipBlanks(s, i), 'c');
-  if (i == 0) return std::nullopt;
+  if (i == 0) return false;
   cell.end = i;
-  return cell;
+  return true;
 }
 
 }  // namespace dosu::xlsx

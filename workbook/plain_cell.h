@@ -9,9 +9,12 @@ namespace dosu::xlsx {
 // A <c> element of a worksheet in the plain form that writers give nearly every cell:
 // <c r="B2" s="1"><v>143.71</v></c>, <c r="B2" t="s"><v>3</v></c>, <c r="B2"/>, with blanks
 // allowed between its tags.
+// Attributes that a cell lacks are views without data (r.data() == nullptr); a present one, even
+// empty, points into the buffer. Views rather than optionals, which GCC writes through memory and
+// stalls on reading back at every cell.
 struct PlainCell {
-  std::optional<std::string_view> r;  // the first attribute of each name, as XmlAttributes::plain
-  std::optional<std::string_view> t;
+  std::string_view r;  // the first attribute of each name, as XmlAttributes::plain
+  std::string_view t;
   bool hasValue = false;   // a <v>, empty or not
   std::string_view value;  // its text as written: in this form it needs no resolving
   std::size_t end = 0;     // just past the cell
@@ -23,6 +26,19 @@ struct PlainCell {
 // resolve, and no child but one <v> without attributes. Anything else, well-formed or not, gives
 // nothing: it is the XML reader's to read or to refuse. The reader's limits hold by the buffer it
 // hands over, which ends within its longest token.
-std::optional<PlainCell> ReadPlainCell(std::string_view buffer, std::size_t at);
+// Fills cell in place and says whether there was one; cell is left unspecified where not.
+bool ReadPlainCell(std::string_view buffer, std::size_t at, PlainCell& cell);
+
+// The start tag of a <row> in the same form, <row r="2" spans="1:13">, with a few more
+// attributes allowed, as rows carry more than cells.
+struct PlainRowStart {
+  std::optional<std::string_view> r;
+  bool isEmptyElement = false;  // <row r="2"/>
+  std::size_t end = 0;          // just past the tag
+};
+std::optional<PlainRowStart> ReadPlainRowStart(std::string_view buffer, std::size_t at);
+// Just past the end tag </row> that starts at buffer[at], blanks before '>' allowed; 0 where
+// there is none.
+std::size_t ReadPlainRowEnd(std::string_view buffer, std::size_t at);
 
 }  // namespace dosu::xlsx

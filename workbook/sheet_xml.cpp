@@ -43,11 +43,13 @@ void SheetXmlParser::startElement(std::string_view localName, const XmlAttribute
   } else if (!inSheetData_) {
     return;
   } else if (localName == "row") {
-    StartRow(attributes);
+    StartRow(attributes.plain("r"));
   } else if (!inRow_) {
     return;
   } else if (localName == "c") {
-    StartCell(attributes.plain("r"), attributes.plain("t"));
+    const auto r = attributes.plain("r");
+    const auto t = attributes.plain("t");
+    StartCell(r ? *r : std::string_view(), t ? *t : std::string_view());
   } else if (!inCell_) {
     return;
   } else if (localName == "v") {
@@ -90,9 +92,9 @@ void SheetXmlParser::characters(std::string_view text) {
   if (inInline_) inline_.AddCharacters(text);
 }
 
-void SheetXmlParser::StartRow(const XmlAttributes& attributes) {
+void SheetXmlParser::StartRow(std::optional<std::string_view> r) {
   long row = row_ + 1;
-  if (const auto r = attributes.plain("r")) {
+  if (r) {
     const auto parsed = ParseRowNumber(*r);
     if (!parsed) return Fail(BadValue(Finding::RowNumber, *r));
     row = *parsed;
@@ -114,46 +116,86 @@ void SheetXmlParser::StartRow(const XmlAttributes& attributes) {
 
 std::size_t SheetXmlParser::ReadPlainRun(std::string_view buffer, std::size_t at,
                                          std::size_t levelsLeft, std::string_view defaultNs) {
-  // A cell and its <v> open two levels below the row. An unprefixed cell is one of the sheet's
-  // only where the sheet's namespace is the default one.
-  if (!inRow_ || !inSheetData_ || inCell_ || isDone() || levelsLeft < 2 ||
-      !IsSheetNamespace(defaultNs)) {
-    return at;
-  }
-  const bool isScanning = isPastKeptRows();
+  // An unprefixed row or cell is one of the sheet's only where the sheet's namespace is the
+  // default one.
+  if (!inSheetData_ || inCell_ || isDone() || !IsSheetNamespace(defaultNs)) return at;
+  if (!inRow_) return ReadPlainRows(buffer, at, levelsLeft);
+  // A cell and its <v> open two levels below the row.
+  return levelsLeft < 2 ? at : ReadPlainCells(buffer, at);
+}
+
+std::size_t SheetXmlParser::ReadPlainRows(std::string_view buffer, std::size_t at,
+                                          std::size_t levelsLeft) {
+  // A row, a cell in it and the cell's <v>.
+  if (levelsLeft < 3) return at;
   for (;;) {
-    const auto cell = ReadPlainCell(buffer, at);
-    if (!cell) return at;
-    if (isScanning) {
-      ScanCell(cell->r, cell->hasValue && !cell->value.empty());
-      at = cell->end;
-      if (problem_) return at;
-      while (at < buffer.size() && IsXmlBlank(buffer[at])) ++at;
-      if (at == buffer.size() || buffer[at] != '<') return at;
-      continue;
+    const auto start = ReadPlainRowStart(buffer, at);
+    if (!start) return at;
+    // The cells are gathered before any is taken: a row that turns out not to be plain, or not
+    // to lie whole in the buffer, is left to the reader untouched.
+    std::size_t end = start->end;
+    rowCells_.clear();
+    if (!start->isEmptyElement) {
+      for (;;) {
+        while (end < buffer.size() && IsXmlBlank(buffer[end])) ++end;
+        if (!ReadPlainCell(buffer, end, rowCells_.emplace_back())) {
+          rowCells_.pop_back();
+          break;
+        }
+        end = rowCells_.back().end;
+        // One cell more than a row holds is refused once taken, whatever follows it.
+        if (rowCells_.size() > kMaxCellsPerRow) break;
+      }
+      if (rowCells_.size() <= kMaxCellsPerRow) {
+        end = ReadPlainRowEnd(buffer, end);
+        if (end == 0) return at;
+      }
     }
-    StartCell(cell->r, cell->t);
-    if (problem_) return cell->end;
-    sawValue_ = cell->hasValue;
-    FinishCell(cell->value);
-    at = cell->end;
-    if (problem_) return at;
+    StartRow(start->r);
+    if (problem_) return start->end;
+    for (const PlainCell& cell : rowCells_) {
+      if (!TakePlainCell(cell)) return cell.end;
+    }
+    inRow_ = false;
+    at = end;
     while (at < buffer.size() && IsXmlBlank(buffer[at])) ++at;
     if (at == buffer.size() || buffer[at] != '<') return at;
   }
 }
 
-void SheetXmlParser::ScanCell(std::optional<std::string_view> r, bool hasValue) {
+std::size_t SheetXmlParser::ReadPlainCells(std::string_view buffer, std::size_t at) {
+  for (;;) {
+    if (!ReadPlainCell(buffer, at, cell_)) return at;
+    at = cell_.end;
+    if (!TakePlainCell(cell_)) return at;
+    while (at < buffer.size() && IsXmlBlank(buffer[at])) ++at;
+    if (at == buffer.size() || buffer[at] != '<') return at;
+  }
+}
+
+bool SheetXmlParser::TakePlainCell(const PlainCell& cell) {
+  if (isPastKeptRows()) {
+    ScanCell(cell.r, cell.hasValue && !cell.value.empty());
+    return !problem_;
+  }
+  StartCell(cell.r, cell.t);
+  if (problem_) return false;
+  sawValue_ = cell.hasValue;
+  FinishCell(cell.value);
+  return !problem_;
+}
+
+void SheetXmlParser::ScanCell(std::string_view r, bool hasValue) {
   if (++cellsInRow_ > kMaxCellsPerRow) {
     return Fail(ReadError{.problem = ReadProblem::TooManyCells,
                           .finding = Finding::CellsInRow,
                           .number = static_cast<std::uint64_t>(row_)});
   }
   int column = lastColumn_ + 1;
-  if (r) {
+  if (r.data()) {
     // Only the column matters here; the references of a large sheet's cells are most of its
     // bytes, so the row is checked for being a number, not read.
-    const std::string_view text = *r;
+    const std::string_view text = r;
     std::size_t letters = 0;
     column = 0;
     while (letters < text.size() && letters < 3 && text[letters] >= 'A' && text[letters] <= 'Z') {
@@ -172,8 +214,7 @@ void SheetXmlParser::ScanCell(std::optional<std::string_view> r, bool hasValue) 
   if (hasValue && column <= kKeptColumns) cells_.countValueBelowKeptRows(column);
 }
 
-void SheetXmlParser::StartCell(std::optional<std::string_view> r,
-                               std::optional<std::string_view> t) {
+void SheetXmlParser::StartCell(std::string_view r, std::string_view t) {
   if (isPastKeptRows()) {
     // Scanned as a plain cell is, once its value is known to be there or not.
     ScanCell(r, false);
@@ -192,9 +233,9 @@ void SheetXmlParser::StartCell(std::optional<std::string_view> r,
     return Fail(ReadError{ReadProblem::TooManyCells, "", Finding::CellsInKeptRows});
   }
   CellRef ref{row_, lastColumn_ + 1};
-  if (r) {
-    const auto parsed = ParseCellRef(*r);
-    if (!parsed) return Fail(BadValue(Finding::CellRef, *r));
+  if (r.data()) {
+    const auto parsed = ParseCellRef(r);
+    if (!parsed) return Fail(BadValue(Finding::CellRef, r));
     ref = *parsed;
   } else if (ref.column > kMaxSheetColumn) {
     return Fail(ReadError{.finding = Finding::CellPastLastColumn,
@@ -202,8 +243,8 @@ void SheetXmlParser::StartCell(std::optional<std::string_view> r,
   }
 
   CellType type = CellType::Number;
-  if (t) {
-    const std::string_view name = *t;
+  if (t.data()) {
+    const std::string_view name = t;
     if (name == "n")
       type = CellType::Number;
     else if (name == "s")

@@ -7,6 +7,7 @@
 
 #include "workbook/cell_ref.h"
 #include "workbook/cell_text.h"
+#include "workbook/plain_cell.h"
 #include "workbook/read_error.h"
 #include "workbook/sheet_cells.h"
 #include "workbook/xml_reader.h"
@@ -60,13 +61,21 @@ class SheetXmlParser : public XmlHandler {
  private:
   enum class CellType { Number, SharedString, InlineString, FormulaString, Boolean, Error, Date };
 
-  void StartRow(const XmlAttributes& attributes);
-  // r and t: the cell's attributes of those names, if it has them.
-  void StartCell(std::optional<std::string_view> r, std::optional<std::string_view> t);
+  // r: the row's attribute of that name, if it has one.
+  void StartRow(std::optional<std::string_view> r);
+  // Whole plain rows from at, each read only once it is known to lie whole in the buffer.
+  std::size_t ReadPlainRows(std::string_view buffer, std::size_t at, std::size_t levelsLeft);
+  // The plain cells of the open row from at.
+  std::size_t ReadPlainCells(std::string_view buffer, std::size_t at);
+  // Does with a plain cell what its events would do; false where that found a problem.
+  bool TakePlainCell(const PlainCell& cell);
+  // r and t: the cell's attributes of those names, views without data where it has none (as in
+  // PlainCell).
+  void StartCell(std::string_view r, std::string_view t);
   // v: the text of the cell's <v>, as collected.
   void FinishCell(std::string_view v);
   // A plain cell of a row below the kept ones: only its column and whether it holds a value.
-  void ScanCell(std::optional<std::string_view> r, bool hasValue);
+  void ScanCell(std::string_view r, bool hasValue);
   void KeepText(std::u16string text);
   void Fail(ReadError error);
 
@@ -94,7 +103,9 @@ class SheetXmlParser : public XmlHandler {
   bool sawValue_ = false;
   bool inInline_ = false;
   bool sawInline_ = false;
-  bool sawText_ = false;  // in the <v> or <is> of a cell that is not kept
+  bool sawText_ = false;             // in the <v> or <is> of a cell that is not kept
+  std::vector<PlainCell> rowCells_;  // of the plain row being read, reused from row to row
+  PlainCell cell_;                   // the plain cell being read in an open row
   TextCollector value_;
   StringItemText inline_;
   // Last, out of the way of the fields that every cell touches.

@@ -236,6 +236,34 @@ TEST(PlainCellTest, ReadsEveryDocumentAsItsEventsWould) {
        "<row r=\"2\"><c r=\"B2\" t=\"str\"><v>" + std::string(kMaxXmlTokenBytes + 1, 'x') +
            "</v></c></row>",
        false},
+      {"whole rows, kept and below",
+       R"(<row r="2" spans="1:13" s="1"><c r="B2"><v>1</v></c></row>  <row r="3"/>)"
+       R"(<row r="501"><c r="M501"><v>2</v></c></row><row r="502"><c r="B502"><v>3</v></c>)"
+       R"(</row ><row spans="1:2"><c><v>4</v></c><c r="M503"><v/></c></row>)"
+       R"(<row r="9000"><c r="A9000"><v>5</v></c></row>)",
+       true},
+      {"a row with more attributes than the plain form takes",
+       "<row r=\"2\"" + Attributes(17) + "><c r=\"B2\"><v>1</v></c></row>", true},
+      {"a row with a prefixed attribute",
+       R"(<row r="2" x14ac:dyDescent="0.25"><c r="B2"><v>1</v></c></row>)", false},
+      {"a row with a reference in an attribute",
+       R"(<row r="2" spans="&amp;"><c r="B2"><v>1</v></c></row><row r="3"><c><v>1</v></c></row>)",
+       true},
+      {"a row with a bad reference in an attribute",
+       R"(<row r="2" spans="&bad;"><c r="B2"><v>1</v></c></row>)", false},
+      {"a whole row out of order", R"(<row r="600"><c><v>1</v></c></row><row r="2"/>)", true},
+      {"a bad row number", R"(<row r="0"><c><v>1</v></c></row>)", true},
+      {"a row that ends in a cell that is not plain",
+       R"(<row r="2"><c r="B2"><v>1</v></c><c r="C2" t="inlineStr"><is><t>x</t></is></c></row>)",
+       true},
+      {"a row without its end", R"(<row r="2"><c r="B2"><v>1</v></c>)", true},
+      {"too many cells in a whole row below the kept rows",
+       [] {
+         std::string row = "<row r=\"600\">";
+         for (std::size_t i = 0; i <= kMaxCellsPerRow; ++i) row += "<c><v>1</v></c>";
+         return row + "</row>";
+       }(),
+       true},
       {"rows nested to two levels under the limit",
        NestedRows(static_cast<int>(kMaxXmlDepth) - 4, "<c><v>1</v></c>"), true},
       {"rows nested to one level under the limit",
