@@ -110,7 +110,11 @@ std::size_t ReadPlainRowEnd(std::string_view s, std::size_t at) {
 
 bool ReadPlainCell(std::string_view s, std::size_t at, PlainCell& cell) {
   if (s.size() - at < 4 || s[at] != '<' || s[at + 1] != 'c') return false;
-  cell.r = cell.t = cell.value = {};
+  // One by one: a chained assignment reads each view back whole from the two halves just
+  // written, and stalls.
+  cell.r = {};
+  cell.t = {};
+  cell.value = {};
   cell.hasValue = false;
   bool isEmptyElement = false;
   std::size_t i = ReadPlainAttributes(s, at + 2, kMaxPlainCellAttributes, isEmptyElement,
