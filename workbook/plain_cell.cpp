@@ -1,6 +1,8 @@
 #include "workbook/plain_cell.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "workbook/xml_chars.h"
@@ -32,6 +34,30 @@ static_assert(kMaxPlainCellAttributes < kMaxXmlAttributes);
 // thickTop, thickBot, ph.
 constexpr std::size_t kMaxPlainRowAttributes = 16;
 static_assert(kMaxPlainRowAttributes < kMaxXmlAttributes);
+
+// Where the first byte that ends a <v>'s text or keeps it from being plain lies from i on, or
+// s.size(). Values are a few to some twenty bytes long, 17-digit numbers the longest: eight bytes
+// are looked at a time where eight lie ahead (the lowest byte of a word first, where it is the
+// first in memory), quicker than a call of memchr and than a loop over each byte.
+std::size_t FindTextStop(std::string_view s, std::size_t i) {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighs = 0x8080808080808080;
+    // The high bit of each byte of v that is zero, and maybe of bytes above a zero one, which
+    // the lowest set bit is never.
+    const auto zeros = [](std::uint64_t v) { return (v - kOnes) & ~v & kHighs; };
+    while (s.size() - i >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, s.data() + i, 8);
+      const std::uint64_t stops =
+          zeros(word ^ (kOnes * '<')) | zeros(word ^ (kOnes * '&')) | zeros(word ^ (kOnes * '\r'));
+      if (stops != 0) return i + static_cast<std::size_t>(std::countr_zero(stops) / 8);
+      i += 8;
+    }
+  }
+  while (i < s.size() && !kTextStops[static_cast<unsigned char>(s[i])]) ++i;
+  return i;
+}
 
 std::size_t SkipBlanks(std::string_view s, std::size_t i) {
   while (i < s.size() && IsXmlBlank(s[i])) ++i;
@@ -132,10 +158,7 @@ bool ReadPlainCell(std::string_view s, std::size_t at, PlainCell& cell) {
   i = SkipBlanks(s, i);
   if (s.size() - i >= 4 && s[i] == '<' && s[i + 1] == 'v' && s[i + 2] == '>') {
     const std::size_t textFrom = i + 3;
-    // Values are a few bytes long: one loop finds their end and what keeps them from being
-    // plain, quicker than a call of memchr and a second pass.
-    std::size_t textEnd = textFrom;
-    while (textEnd < s.size() && !kTextStops[static_cast<unsigned char>(s[textEnd])]) ++textEnd;
+    const std::size_t textEnd = FindTextStop(s, textFrom);
     if (textEnd == s.size() || s[textEnd] != '<') return false;
     cell.value = s.substr(textFrom, textEnd - textFrom);
     i = EndTag(s, textEnd, 'v');
