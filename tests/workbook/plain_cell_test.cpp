@@ -264,6 +264,23 @@ TEST(PlainCellTest, ReadsEveryDocumentAsItsEventsWould) {
          return row + "</row>";
        }(),
        true},
+      {"what ends a value or keeps it from being plain, at every place in it",
+       [] {
+         // Values are looked at eight bytes at a time: each stop falls at every place of a word.
+         std::string rows;
+         for (int k = 0; k <= 20; ++k) {
+           const std::string n = std::to_string(k + 2);
+           const std::string run(static_cast<std::size_t>(k), '1');
+           rows += "<row r=\"" + n + "\"><c r=\"B" + n + "\" t=\"str\"><v>" + run + "</v></c>" +
+                   "<c r=\"C" + n + "\" s=\"" + run + " !#$%\"><v>" + run + "2</v></c>" +
+                   "<c r=\"D" + n + "\" t=\"str\"><v>" + run + "&amp;y</v></c>" + "<c r=\"E" + n +
+                   "\" t=\"str\"><v>" + run + "\r</v></c>" + "<c r=\"F" + n + "\" s=\"" + run +
+                   "&amp;\"/><c r=\"G" + n + "\" s=\"" + run + "\t\"/><c r=\"H" + n + "\" s='" +
+                   run + "\"'/></row>";
+         }
+         return rows;
+       }(),
+       true},
       {"rows nested to two levels under the limit",
        NestedRows(static_cast<int>(kMaxXmlDepth) - 4, "<c><v>1</v></c>"), true},
       {"rows nested to one level under the limit",
