@@ -87,6 +87,7 @@ CheckedSeries CheckColumn(const xlsx::SheetCells& cells, int s) {
     const Value& v = cells.at(row, column);
     if (!v.isEmpty()) series.cells.push_back(UnreadCell(v, row, column, unread));
   }
+  series.valuesBelowReadRows = cells.valuesBelowKeptRows(column);
   return series;
 }
 
@@ -97,6 +98,16 @@ struct NoteTally {
 };
 
 std::u16string CountText(int n) { return Utf8ToUtf16(std::to_string(n)); }
+
+// 「B」 for the column of series B.
+std::u16string ColumnName(const CheckedSeries& series) {
+  return series.name.ref.substr(0, series.name.ref.size() - 1);
+}
+
+// Where the rows that are not read begin: 「502行目から下」.
+std::u16string UnreadRowsText() {
+  return Utf8ToUtf16(std::to_string(xlsx::kKeptRows + 1)) + u"行目から下";
+}
 
 std::u16string Notice(const DataCheck& check) {
   if (check.isSheetEmpty) return EmptySheetMessage(check.sheet);
@@ -120,6 +131,19 @@ std::u16string Notice(const DataCheck& check) {
     for (const CheckedCell& cell : series.cells) tally(cell);
   }
   std::u16string parts;
+  // The values below the read rows are not cells of the list, so their columns are named.
+  std::uint64_t below = 0;
+  std::u16string belowColumns;
+  int belowNamed = 0;
+  for (const CheckedSeries& series : check.series) {
+    if (series.valuesBelowReadRows == 0) continue;
+    below += series.valuesBelowReadRows;
+    if (belowNamed++ < static_cast<int>(kNamedInNotice)) {
+      belowColumns += (belowColumns.empty() ? u"" : u"・") + ColumnName(series) + u"列";
+    } else if (belowNamed == static_cast<int>(kNamedInNotice) + 1) {
+      belowColumns += u"ほか";
+    }
+  }
   for (const NoteTally& t : tallies) {
     if (t.count == 0) continue;
     if (!parts.empty()) parts += u"、";
@@ -144,6 +168,11 @@ std::u16string Notice(const DataCheck& check) {
         break;
     }
   }
+  if (below > 0) {
+    if (!parts.empty()) parts += u"、";
+    parts += UnreadRowsText() + u"で読まなかった値" + Utf8ToUtf16(std::to_string(below)) + u"個（" +
+             belowColumns + u"）";
+  }
   if (parts.empty()) return {};
   return u"データの確認：" + parts;
 }
@@ -157,7 +186,7 @@ DataCheck CheckSheetCells(const xlsx::SheetCells& cells, std::u16string_view she
   for (int s = 0; s < kSeriesCount; ++s) {
     CheckedSeries series = CheckColumn(cells, s);
     anyPresent = anyPresent || series.isPresent;
-    if (!series.isPresent && series.cells.empty()) continue;
+    if (!series.isPresent && series.cells.empty() && series.valuesBelowReadRows == 0) continue;
     if (series.name.note) ++check.notedCells;
     check.notedCells +=
         static_cast<int>(std::count_if(series.cells.begin(), series.cells.end(),
@@ -198,9 +227,14 @@ std::u16string DataCheckText(const DataCheck& check) {
     const std::u16string name = series.isPresent ? series.name.shown : u"（名前なし）";
     if (series.isPresent) line(name, series.name);
     for (const CheckedCell& cell : series.cells) line(name, cell);
-    if (series.reachesLimit) {
+    if (series.valuesBelowReadRows > 0) {
+      text += name + u"\t\t\t\t" + UnreadRowsText() + u"の値" +
+              Utf8ToUtf16(std::to_string(series.valuesBelowReadRows)) +
+              u"個は読んでいません（1つの系列は" +
+              Utf8ToUtf16(std::to_string(kMaxValuesPerSeries)) + u"個の値まで）\n";
+    } else if (series.reachesLimit) {
       text += name + u"\t\t\t\t" + Utf8ToUtf16(std::to_string(kMaxValuesPerSeries)) +
-              u"個まで読みました。502行目より下は読みません\n";
+              u"個まで読みました。" + UnreadRowsText() + u"は読みません\n";
     }
   }
   return text;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,13 +38,16 @@ struct CheckedSeries {
   int readCount = 0;
   // The series filled every row the sheet is read to: anything further down is not read.
   bool reachesLimit = false;
+  // Values in the column below the rows the sheet is read to, counted but not read.
+  std::uint64_t valuesBelowReadRows = 0;
 
   friend bool operator==(const CheckedSeries&, const CheckedSeries&) = default;
 };
 
 struct DataCheck {
   std::u16string sheet;
-  // The columns that have a name or any value; empty columns are left out.
+  // The columns that have a name or any value, below the read rows too; empty columns are left
+  // out.
   std::vector<CheckedSeries> series;
   int notedCells = 0;         // cells with a note, names included
   bool isSheetEmpty = false;  // no series at all

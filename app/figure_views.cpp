@@ -1,8 +1,7 @@
 #include "app/figure_views.h"
 
+#include "app/printed_page.h"
 #include "chart/cumulative_chart.h"
-#include "core/number_text.h"
-#include "core/value.h"
 
 namespace dosu {
 
@@ -13,10 +12,6 @@ bool HasSeries(const SeriesStore& store) {
     if (store.isPresent(s)) return true;
   }
   return false;
-}
-
-std::u16string SheetFooter(const Lesson& lesson, std::u16string_view workbookName) {
-  return std::u16string(workbookName) + u"「" + lesson.selectedSheet() + u"」";
 }
 
 }  // namespace
@@ -31,9 +26,8 @@ FigureView CumulativeView(const Lesson& lesson, std::u16string_view workbookName
     return view;
   }
   view.figure = DrawCumulativeChart(lesson.store(), drawn.counted);
-  view.footer = u"最初の値 " + ValueText(Value(drawn.counted.classStart)) + u"　階級の幅 " +
-                ValueText(Value(drawn.counted.classWidth)) + u"　" +
-                SheetFooter(lesson, workbookName);
+  view.footer = ClassesPageFooter(drawn.counted.classStart, drawn.counted.classWidth, workbookName,
+                                  lesson.selectedSheet());
   return view;
 }
 
@@ -47,7 +41,7 @@ FigureView BoxPlotView(const Lesson& lesson, const BoxPlotOptions& options,
     return view;
   }
   view.figure = DrawBoxPlots(lesson.store(), options);
-  view.footer = SheetFooter(lesson, workbookName);
+  view.footer = SheetPageFooter(workbookName, lesson.selectedSheet());
   return view;
 }
 

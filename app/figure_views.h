@@ -14,10 +14,6 @@ namespace dosu {
 // The charts beyond the polygons as every front end shows them: the cumulative relative
 // frequency polygon follows every draw, the box plots follow every load.
 
-// The names of their windows or panels, also the end of a proposed file name.
-inline constexpr std::u16string_view kCumulativeCaption = u"累積相対度数";
-inline constexpr std::u16string_view kBoxPlotCaption = u"箱ひげ図";
-
 // What such a chart shows now: the chart, or a sentence saying why there is none; and the
 // texts of its printed page.
 struct FigureView {

@@ -10,6 +10,7 @@
 #include "core/frequency_table.h"
 #include "core/number_text.h"
 #include "core/statistics.h"
+#include "platform/path_text.h"
 #include "workbook/load_sheet.h"
 
 namespace dosu {
@@ -191,19 +192,32 @@ void Lesson::ForgetTable() {
 
 OpenResult Lesson::OpenWorkbook(std::filesystem::path workbook) {
   auto scratch = std::make_unique<SeriesStore>();
+  OpenedWorkbook opened;
   if (const auto loaded = LoadSheet(workbook, selectedSheet_, *scratch); !loaded.ok()) {
-    // A workbook of one's own may lack the selected sheet, but one without the sample sheet
-    // too is no data workbook; the selected sheet's fault is the one the user asked about.
-    if (loaded.error().kind != WorkbookErrorKind::SheetMissing ||
-        !LoadSheet(workbook, kSampleSheet, *scratch).ok()) {
-      return loaded.error().message;
+    // A workbook of one's own may lack the selected sheet; the selected sheet's fault is the one
+    // the user asked about.
+    if (loaded.error().kind != WorkbookErrorKind::SheetMissing) return loaded.error().message;
+    const auto sample = LoadSheet(workbook, kSampleSheet, *scratch);
+    if (!sample.ok()) {
+      if (sample.error().kind != WorkbookErrorKind::SheetMissing) return sample.error().message;
+      // A teacher's own workbook names its sheets as it likes: the first one is read, and the
+      // others are a choice away.
+      const auto sheets = ListSheets(workbook);
+      if (!sheets.ok()) return sheets.error().message;
+      if (sheets.value().empty()) return loaded.error().message;
+      const std::u16string& first = sheets.value().front();
+      if (const auto read = LoadSheet(workbook, first, *scratch); !read.ok()) {
+        return read.error().message;
+      }
+      selectedSheet_ = first;
+      opened.notice = OtherSheetsOnlyNote(DisplayPath(workbook.filename()), first);
     }
   }
   workbook_ = std::move(workbook);
   // The message that names where the program looked is about the workbook beside it.
   missingMessage_.clear();
   ReturnToStartPicture();
-  return {};
+  return opened;
 }
 
 void Lesson::ReturnToStartPicture() {

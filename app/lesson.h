@@ -69,7 +69,12 @@ using DrawResult = Result<void, DrawFailure>;
 using StepResult = Result<ClassBoxWrites, DrawFailure>;
 // The workbook to show in the desktop's spreadsheet program.
 using HintResult = Result<std::filesystem::path, std::u16string>;
-using OpenResult = Result<void, std::u16string>;
+// A workbook opened: where its sheets all have other names than the six, the lesson has chosen
+// the first of them and the notice says so.
+struct OpenedWorkbook {
+  std::optional<std::u16string> notice;
+};
+using OpenResult = Result<OpenedWorkbook, std::u16string>;
 
 // The counted classes behind the chart on screen, for the windows that show them as numbers.
 // A later load, sheet choice or mode choice takes them away, so no window shows a table that
@@ -152,7 +157,8 @@ class Lesson {
   HintResult CheckHint() const;
   // Another workbook for the lesson (opened by the user): once it reads as a data workbook, at
   // the selected sheet or else at the sample sheet, every later load and hint uses it and the
-  // window returns to the start picture. A file that cannot be read changes nothing.
+  // window returns to the start picture. A workbook whose sheets all have other names opens at
+  // its first sheet, which it reads. A file that cannot be read changes nothing.
   OpenResult OpenWorkbook(std::filesystem::path workbook);
 
   const LessonScreen& screen() const { return screen_; }

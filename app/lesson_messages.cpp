@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/sheet_names.h"
 #include "core/frequency_table.h"
 #include "core/series_store.h"
 #include "workbook/sheet_cells.h"
@@ -58,6 +59,13 @@ std::u16string UnreadRowsNote(std::u16string_view source) {
   return Quoted(source) + u"の" + Number(xlsx::kKeptRows + 1) +
          u"行目から下は読み込んでいません（1つの系列は" + Number(kMaxValuesPerSeries) +
          u"個の値まで）。";
+}
+
+std::u16string OtherSheetsOnlyNote(std::u16string_view workbookName, std::u16string_view sheet) {
+  return u"ブック「" + std::u16string(workbookName) + u"」には「" + std::u16string(kSampleSheet) +
+         u"」から「" + std::u16string(kSheetNames.back()) +
+         u"」までの名前のシートがないため、最初のシート「" + std::u16string(sheet) +
+         u"」を選びました。ほかのシートは「ほかのシートを選ぶ」（Ctrl+Shift+O）で選べます。";
 }
 
 }  // namespace dosu

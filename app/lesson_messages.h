@@ -28,4 +28,8 @@ std::u16string NoSeriesNamesMessage(std::u16string_view source);
 std::u16string UnreadColumnsNote(std::u16string_view source, int columnCount);
 std::u16string UnreadRowsNote(std::u16string_view source);
 
+// A workbook opened whose sheets all have other names than the six: the lesson chose the
+// first of them, named here, and says where the others are chosen.
+std::u16string OtherSheetsOnlyNote(std::u16string_view workbookName, std::u16string_view sheet);
+
 }  // namespace dosu

@@ -12,4 +12,13 @@ namespace dosu {
 std::u16string ChartPageFooter(double classStart, double classWidth, FrequencyMode mode,
                                std::u16string_view workbookName, std::u16string_view sheet);
 
+// The footer of a chart drawn on the classes that has no frequency mode of its own (the
+// cumulative relative frequency): the classes, the workbook and the sheet.
+std::u16string ClassesPageFooter(double classStart, double classWidth,
+                                 std::u16string_view workbookName, std::u16string_view sheet);
+
+// The footer of a chart of the values as read, whatever the classes (the box plots): the
+// workbook and the sheet.
+std::u16string SheetPageFooter(std::u16string_view workbookName, std::u16string_view sheet);
+
 }  // namespace dosu

@@ -1,12 +1,15 @@
 #include "app/table_file.h"
 
+#include "platform/path_text.h"
+
 namespace dosu {
 
 namespace {
 
-// The suffix in ASCII lower case; taken as UTF-16, so that no name fails to convert.
+// The suffix in ASCII lower case; through DisplayPath, as path::u16string() throws for a name
+// that is not UTF-8.
 std::u16string LowerExtension(const std::filesystem::path& file) {
-  std::u16string extension = file.extension().u16string();
+  std::u16string extension = DisplayPath(file.extension());
   for (char16_t& c : extension) {
     if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
   }
@@ -84,7 +87,8 @@ TableExtras ProposedTableExtras(std::u16string_view proposedTitle) {
 }
 
 std::u16string ProposedTableTitle(const std::filesystem::path& file) {
-  return file.filename().stem().u16string();
+  // DisplayPath, not path::u16string(), which throws for a name that is not UTF-8.
+  return DisplayPath(file.filename().stem());
 }
 
 std::u16string TableFileTooLargeMessage(std::u16string_view name) {

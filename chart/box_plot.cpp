@@ -7,6 +7,7 @@
 
 #include "chart/figure_layout.h"
 #include "chart/geometry.h"
+#include "chart/legend_polygons.h"
 #include "chart/palette.h"
 #include "core/class_table.h"
 #include "core/number_text.h"
@@ -55,41 +56,39 @@ void Line(Figure& figure, const Layout& layout, double along1, double across1, d
   AddLine(figure, a.x, a.y, b.x, b.y, widthPx, style, colour, series);
 }
 
-std::u16string NameText(const Value& name) {
-  return name.isNumber() ? NumericText(name.number()) : name.text();
-}
-
 void DrawValueAxis(Figure& figure, const Layout& layout, const ValueScale& scale,
                    const SeriesStore& store) {
   const auto steps = static_cast<int>(std::llround((scale.high - scale.low) / scale.step));
-  int longest = 0;
-  for (int k = 0; k <= steps; ++k) {
-    longest =
-        std::max(longest, static_cast<int>(ValueText(Value(scale.low + k * scale.step)).size()));
-  }
-  const double spacing = std::abs(layout.valueTo - layout.valueFrom) / std::max(steps, 1);
-  const int stride = layout.isVertical ? 1 : LabelStride(spacing, longest);
+  std::vector<std::u16string> texts;
+  std::vector<double> alongs;
   for (int k = 0; k <= steps; ++k) {
     const double v = scale.low + k * scale.step;
-    const double along = Along(layout, scale, v);
+    texts.push_back(ValueText(Value(v)));
+    alongs.push_back(Along(layout, scale, v));
+  }
+  // Standing labels lie one above the other and never run into each other.
+  const int stride = layout.isVertical ? 1 : CentredLabelStep(texts, alongs);
+  for (int k = 0; k <= steps; ++k) {
+    const double along = alongs[static_cast<std::size_t>(k)];
     // The grid runs from the axis across the whole plot.
     const double farEnd = layout.isVertical ? layout.acrossTo : layout.acrossFrom;
-    Line(figure, layout, along, farEnd, along, layout.axisAt, 1, LineStyle::Dotted,
+    Line(figure, layout, along, farEnd, along, layout.axisAt, kThinLineWidthPx, LineStyle::Dotted,
          kWindowTextColour, kNoSeries);
     if (k % stride != 0) continue;
+    std::u16string text = texts[static_cast<std::size_t>(k)];
     if (layout.isVertical) {
-      AddText(figure, ValueText(Value(v)), layout.axisAt - 150, along - 200, kScaleLabelPoints,
-              TextRole::ScaleLabel, TextAnchor::Right);
+      AddText(figure, std::move(text), layout.axisAt - 150, along - kScaleLabelRaise,
+              kScaleFontPoints, TextRole::ScaleLabel, TextAnchor::Right);
     } else {
-      Line(figure, layout, along, kTickTopY, along, kTickTopY + kTickLength, 1, LineStyle::Solid,
-           kWindowTextColour, kNoSeries);
-      AddText(figure, ValueText(Value(v)), along, kBoundaryLabelY, kScaleLabelPoints,
+      Line(figure, layout, along, kTickTopY, along, kTickTopY + kTickLength, kThinLineWidthPx,
+           LineStyle::Solid, kWindowTextColour, kNoSeries);
+      AddText(figure, std::move(text), along, kBoundaryLabelY, kScaleFontPoints,
               TextRole::ScaleLabel, TextAnchor::Centre);
     }
   }
   const std::u16string unit = ValueText(store.horizontalUnit);
   if (layout.isVertical) {
-    AddText(figure, u"(" + unit + u")", 10, 0, kUnitPoints, TextRole::VerticalUnit);
+    AddVerticalUnit(figure, u"(" + unit + u")");
   } else {
     AddHorizontalUnit(figure, unit);
   }
@@ -151,7 +150,7 @@ FiveNumbers FiveNumbersOf(const SeriesStore& store, int s) {
   ClassTable table;
   table.series = s;
   if (s >= 0 && s < kSeriesCount)
-    table.seriesName = NameText(store.names[static_cast<std::size_t>(s)]);
+    table.seriesName = SeriesNameText(store.names[static_cast<std::size_t>(s)]);
   const RepresentativeValues r = ComputeRepresentativeValues(store, table);
   FiveNumbers f;
   f.series = s;
@@ -219,15 +218,15 @@ Figure DrawBoxPlots(const SeriesStore& store, const BoxPlotOptions& options) {
     const FiveNumbers& f = plots[k];
     const double centre = first + slot * (static_cast<double>(k) + 0.5);
     if (layout.isVertical) {
-      AddText(figure, f.name, centre, kBoundaryLabelY, kScaleLabelPoints, TextRole::SeriesLabel,
+      AddText(figure, f.name, centre, kBoundaryLabelY, kScaleFontPoints, TextRole::SeriesLabel,
               TextAnchor::Centre, slot);
     } else {
-      AddText(figure, f.name, layout.valueFrom - 200, centre - 200, kScaleLabelPoints,
+      AddText(figure, f.name, layout.valueFrom - 200, centre - 200, kScaleFontPoints,
               TextRole::SeriesLabel, TextAnchor::Right, layout.valueFrom - 300);
     }
     if (!IsDrawable(f)) {
       const Point p = At(layout, (layout.valueFrom + layout.valueTo) / 2, centre);
-      AddText(figure, u"データなし", p.x, p.y - 200, kScaleLabelPoints, TextRole::SeriesLabel,
+      AddText(figure, u"データなし", p.x, p.y - 200, kScaleFontPoints, TextRole::SeriesLabel,
               TextAnchor::Centre);
       continue;
     }

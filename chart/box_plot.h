@@ -2,12 +2,16 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "chart/figure.h"
 #include "core/series_store.h"
 
 namespace dosu {
+
+// What the chart is called, in its window and its files.
+inline constexpr std::u16string_view kBoxPlotName = u"箱ひげ図";
 
 // The numbers a box plot shows, as the 代表値 give them: quartiles are the medians of the lower
 // and upper halves, the middle value left out when the count is odd.

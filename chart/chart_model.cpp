@@ -68,12 +68,13 @@ LineObject DesignLine(float x1, float y1, float x2, float y2, int widthPx, LineS
 }  // namespace
 
 ChartModel::ChartModel()
-    : verticalAxis(
-          DesignLine(kAxisLeftX, kVerticalAxisTopY, kAxisLeftX, kAxisY, 3, LineStyle::Solid)),
-      horizontalAxis(DesignLine(kAxisLeftX, kAxisY, kAxisRightX, kAxisY, 3, LineStyle::Solid)) {
-  polygonSegments.at(0) = DesignLine(1920, 8350, 2640, 8350, 3, LineStyle::Solid);
-  boundaryTicks.at(0) = DesignLine(840, 7440, 840, 7680, 1, LineStyle::Solid);
-  gridLines.at(0) = DesignLine(1560, 7800, 1920, 7800, 1, LineStyle::Dotted);
+    : verticalAxis(DesignLine(kAxisLeftX, kVerticalAxisTopY, kAxisLeftX, kAxisY, kAxisWidthPx,
+                              LineStyle::Solid)),
+      horizontalAxis(
+          DesignLine(kAxisLeftX, kAxisY, kAxisRightX, kAxisY, kAxisWidthPx, LineStyle::Solid)) {
+  polygonSegments.at(0) = DesignLine(1920, 8350, 2640, 8350, kDataLineWidthPx, LineStyle::Solid);
+  boundaryTicks.at(0) = DesignLine(840, 7440, 840, 7680, kThinLineWidthPx, LineStyle::Solid);
+  gridLines.at(0) = DesignLine(1560, 7800, 1920, 7800, kThinLineWidthPx, LineStyle::Dotted);
 }
 
 }  // namespace dosu

@@ -5,6 +5,7 @@
 
 #include "chart/figure_layout.h"
 #include "chart/geometry.h"
+#include "chart/legend_polygons.h"
 #include "chart/palette.h"
 #include "core/class_bounds.h"
 #include "core/number_text.h"
@@ -34,36 +35,31 @@ double BoundaryX(int b, int classes) {
 
 double RatioY(double ratio) { return kAxisY - ratio * kScaleHeight; }
 
-// The name as the legend of the polygon chart prints it.
-std::u16string NameText(const Value& name) {
-  return name.isNumber() ? NumericText(name.number()) : name.text();
-}
-
 void DrawScale(Figure& figure, const SeriesStore& store, const Analysis& counted) {
   const int classes = CountedClasses(counted);
   for (int k = 0; k <= kGridSteps; ++k) {
     const double ratio = static_cast<double>(k) / kGridSteps;
     const double y = RatioY(ratio);
-    if (k > 0) AddLine(figure, kFirstBoundaryX, y, kLastBoundaryX, y, 1, LineStyle::Dotted);
-    AddText(figure, ValueText(Value(ratio)), kFirstBoundaryX - 150, y - 200, kScaleLabelPoints,
-            TextRole::ScaleLabel, TextAnchor::Right);
+    if (k > 0) {
+      AddLine(figure, kFirstBoundaryX, y, kLastBoundaryX, y, kThinLineWidthPx, LineStyle::Dotted);
+    }
+    AddText(figure, ValueText(Value(ratio)), kFirstBoundaryX - 150, y - kScaleLabelRaise,
+            kScaleFontPoints, TextRole::ScaleLabel, TextAnchor::Right);
   }
-  AddText(figure, u"(累積相対度数)", 10, 0, kUnitPoints, TextRole::VerticalUnit);
+  AddVerticalUnit(figure, u"(" + std::u16string(kCumulativeChartName) + u")");
 
-  int longest = 0;
-  for (int b = 0; b <= classes; ++b) {
-    const double value = ClassBoundary(counted.classStart, counted.classWidth, b);
-    longest = std::max(longest, static_cast<int>(ValueText(Value(value)).size()));
-  }
-  const int stride = LabelStride(BoundaryX(1, classes) - BoundaryX(0, classes), longest);
+  std::vector<double> values;
+  std::vector<double> tickXs;
   for (int b = 0; b <= classes; ++b) {
     const double x = BoundaryX(b, classes);
-    AddLine(figure, x, kTickTopY, x, kTickTopY + kTickLength, 1);
-    if (b % stride != 0) continue;
-    const double value = ClassBoundary(counted.classStart, counted.classWidth, b);
-    AddText(figure, ValueText(Value(value)), x, kBoundaryLabelY, kScaleLabelPoints,
-            TextRole::BoundaryLabel, TextAnchor::Centre);
+    AddLine(figure, x, kTickTopY, x, kTickTopY + kTickLength, kThinLineWidthPx);
+    values.push_back(ClassBoundary(counted.classStart, counted.classWidth, b));
+    tickXs.push_back(x);
   }
+  // The last point stands on the boundary that closes a closed last class: it counts the
+  // values up to and with it.
+  const int closing = counted.closedClass >= 0 ? counted.closedClass + 1 : -1;
+  AddBoundaryLabels(figure, values, tickXs, closing);
   AddHorizontalUnit(figure, ValueText(store.horizontalUnit));
   AddLine(figure, kFirstBoundaryX, kVerticalAxisTopY, kFirstBoundaryX, kAxisY, kAxisWidthPx);
   AddLine(figure, kFirstBoundaryX, kAxisY, kLastBoundaryX, kAxisY, kAxisWidthPx);
@@ -96,7 +92,7 @@ Figure DrawCumulativeChart(const SeriesStore& store, const Analysis& counted) {
   const int classes = CountedClasses(counted);
   for (int s = 0; s < kSeriesCount; ++s) {
     if (!store.isPresent(s)) continue;
-    AddLegendEntry(figure, s, NameText(store.names[static_cast<std::size_t>(s)]));
+    AddLegendEntry(figure, s, SeriesNameText(store.names[static_cast<std::size_t>(s)]));
     const std::vector<CumulativePoint> points = CumulativePoints(store, counted, s);
     for (std::size_t k = 1; k < points.size(); ++k) {
       const int b = static_cast<int>(k);

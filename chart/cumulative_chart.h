@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "chart/figure.h"
@@ -7,6 +8,9 @@
 #include "core/series_store.h"
 
 namespace dosu {
+
+// What the chart is called: its window, its files and the unit of its vertical axis say so.
+inline constexpr std::u16string_view kCumulativeChartName = u"累積相対度数";
 
 // One point of a cumulative relative frequency polygon: at a class boundary, the share of the
 // values below it.

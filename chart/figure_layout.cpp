@@ -6,26 +6,11 @@
 
 #include "chart/chart_model.h"
 #include "chart/geometry.h"
+#include "chart/horizontal_scale.h"
 #include "chart/palette.h"
-#include "core/number_text.h"
 #include "core/series_store.h"
 
 namespace dosu {
-
-namespace {
-
-// A label takes about this many twips per character at the scale's size, and this much room
-// is left between two.
-constexpr double kLabelCharTwips = 150;
-constexpr double kLabelGapTwips = 150;
-
-}  // namespace
-
-int LabelStride(double spacing, int longestLabelChars) {
-  if (!(spacing > 0)) return 1;
-  const double needed = kLabelCharTwips * std::max(longestLabelChars, 1) + kLabelGapTwips;
-  return std::max(1, static_cast<int>(std::ceil(needed / spacing)));
-}
 
 void AddLine(Figure& figure, double x1, double y1, double x2, double y2, int widthPx,
              LineStyle style, int colour, int series) {
@@ -60,13 +45,36 @@ void AddLegendEntry(Figure& figure, int s, std::u16string name) {
           SeriesColour(s), s);
   const int row = s < kSeriesCount / 2 ? 0 : 1;
   AddText(figure, std::move(name), kLegendNameX + kLegendColumnStep * LegendColumn(s),
-          kLegendNameY[row], kScaleLabelPoints, TextRole::LegendName, TextAnchor::Left,
+          kLegendNameY[row], kLegendFontPoints, TextRole::LegendName, TextAnchor::Left,
           kLegendColumnStep - (kLegendNameX - kLegendSampleX));
 }
 
+void AddBoundaryLabels(Figure& figure, const std::vector<double>& values,
+                       const std::vector<double>& tickXs, int closingBoundary) {
+  for (const ScaleText& t : BoundaryLabels(values, tickXs, closingBoundary)) {
+    AddText(figure, t.text, t.x, t.y, t.points, TextRole::BoundaryLabel, TextAnchor::Left,
+            std::isfinite(t.roomEndTwips) ? t.roomEndTwips - t.x : 0);
+  }
+}
+
+int CentredLabelStep(const std::vector<std::u16string>& texts, const std::vector<double>& xs) {
+  std::vector<BoundaryLabelPlace> places;
+  for (std::size_t k = 0; k < std::min(texts.size(), xs.size()); ++k) {
+    const LabelInk ink = EstimatedLabelInk(texts[k], kScaleFontPoints);
+    places.push_back({texts[k], static_cast<float>(xs[k] - (ink.end - ink.begin) / 2)});
+  }
+  return BoundaryLabelStep(places, kScaleFontPoints);
+}
+
 void AddHorizontalUnit(Figure& figure, std::u16string_view unit) {
-  AddText(figure, u"(" + std::u16string(unit) + u")", kDesignInnerWidthTwips - 140,
-          kHorizontalUnitY, kUnitPoints, TextRole::HorizontalUnit, TextAnchor::Right);
+  const ScaleText t = HorizontalUnitText(unit, kDesignInnerWidthTwips);
+  AddText(figure, t.text, t.x, t.y, t.points, TextRole::HorizontalUnit, TextAnchor::Left,
+          t.roomEndTwips - t.x);
+}
+
+void AddVerticalUnit(Figure& figure, std::u16string text) {
+  AddText(figure, std::move(text), kVerticalUnitX, kVerticalUnitY, kUnitFontPoints,
+          TextRole::VerticalUnit);
 }
 
 }  // namespace dosu

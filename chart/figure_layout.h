@@ -2,21 +2,14 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "chart/figure.h"
 
 namespace dosu {
 
-// Pieces every chart of primitives is built from, so that the charts share one look.
-
-inline constexpr int kAxisWidthPx = 3;
-inline constexpr int kDataLineWidthPx = 3;
-inline constexpr double kScaleLabelPoints = 20;
-inline constexpr double kUnitPoints = 14;
-
-// How many boundaries apart labels of the given character count must stand so that they do
-// not run into each other when boundaries lie `spacing` twips apart: 1, 2, 3, ...
-int LabelStride(double spacing, int longestLabelChars);
+// Pieces every chart of primitives is built from, so that the charts share one look with the
+// polygon chart: its places, sizes and line widths (chart/geometry.h) and its scale's labels.
 
 void AddLine(Figure& figure, double x1, double y1, double x2, double y2, int widthPx,
              LineStyle style = LineStyle::Solid, int colour = kWindowTextColour,
@@ -29,7 +22,20 @@ void AddText(Figure& figure, std::u16string text, double x, double y, double poi
 // and its name beside it, at the same places.
 void AddLegendEntry(Figure& figure, int s, std::u16string name);
 
+// The labels under class boundaries at the given ticks, chosen and placed as the polygon
+// chart's: thinned where they would run into each other, the closing boundary of a closed
+// last class (-1: none) with its value and 「以下」.
+void AddBoundaryLabels(Figure& figure, const std::vector<double>& values,
+                       const std::vector<double>& tickXs, int closingBoundary);
+
+// Every how many of a row of values, centred at the given xs under a level axis, a label
+// stands: the polygon chart's rule for its boundary labels.
+int CentredLabelStep(const std::vector<std::u16string>& texts, const std::vector<double>& xs);
+
 // "(unit)" at the right end under the horizontal axis, where the polygon chart has it.
 void AddHorizontalUnit(Figure& figure, std::u16string_view unit);
+
+// The unit of the vertical axis in the top-left corner, where the polygon chart has its own.
+void AddVerticalUnit(Figure& figure, std::u16string text);
 
 }  // namespace dosu

@@ -27,6 +27,12 @@ inline constexpr double kClassesWidthTwips = 12000;
 inline constexpr double kPolygonsLeftX = 1200;
 inline constexpr double kNarrowOriginX = 2000;
 
+// The widths of the lines in design pixels: the axes and the series' data lines, and the thin
+// ticks and grid lines.
+inline constexpr int kAxisWidthPx = 3;
+inline constexpr int kDataLineWidthPx = 3;
+inline constexpr int kThinLineWidthPx = 1;
+
 // The font sizes of a drawing: the legend and both units in the smaller, the values of both
 // scales in the larger.
 inline constexpr double kLegendFontPoints = 14;

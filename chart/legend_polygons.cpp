@@ -11,16 +11,15 @@ namespace dosu {
 
 namespace {
 
-// A name read as a number prints in the form every number on the chart takes.
-std::u16string NameText(const Value& name) {
-  return name.isNumber() ? NumericText(name.number()) : name.text();
-}
-
 double Cell(const Analysis& a, int s, int c) {
   return a.table.at(static_cast<std::size_t>(s)).at(static_cast<std::size_t>(c));
 }
 
 }  // namespace
+
+std::u16string SeriesNameText(const Value& name) {
+  return name.isNumber() ? NumericText(name.number()) : name.text();
+}
 
 void DrawLegend(ChartModel& chart, const SeriesStore& store, const Analysis& a) {
   const int lastSegment = static_cast<std::int16_t>(a.classCount + 3);
@@ -36,8 +35,8 @@ void DrawLegend(ChartModel& chart, const SeriesStore& store, const Analysis& a) 
     chart.canvas.printY = static_cast<float>(kLegendNameY[s <= 5 ? 0 : 1]);
     // A name may reach to the next column's sample; the painter narrows a longer one.
     const double nextSampleX = kLegendSampleX + kLegendColumnStep * (column + 1);
-    chart.canvas.Print(NameText(store.names[static_cast<std::size_t>(s)]), TextRole::LegendName,
-                       nextSampleX);
+    chart.canvas.Print(SeriesNameText(store.names[static_cast<std::size_t>(s)]),
+                       TextRole::LegendName, nextSampleX);
   }
 }
 

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <string>
+
 #include "chart/chart_model.h"
 #include "core/analysis.h"
 #include "core/series_store.h"
 
 namespace dosu {
+
+// A series' name as every chart prints it: a name read as a number in the form every number on
+// the chart takes.
+std::u16string SeriesNameText(const Value& name);
 
 // For every present series: shows its segments 0 .. classCount + 3 (the polygon and the three
 // coinciding lines of its legend sample) and prints its name beside the sample. In the same

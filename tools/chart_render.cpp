@@ -12,6 +12,7 @@
 #include "core/utf.h"
 #include "ui/chart_output.h"
 #include "ui/japanese_font.h"
+#include "ui/qt_text.h"
 
 namespace dosu {
 
@@ -78,6 +79,7 @@ int RenderChartFile(const ChartRequest& request, int& argc, char** argv) {
     if (!hasSeries()) return 1;
     primitives = DrawBoxPlots(lesson.store(), request.boxPlot);
     figure.primitives = &primitives;
+    figure.description = ToQString(kBoxPlotName);
   } else {
     if (request.kind == ChartKind::Histogram &&
         (request.histogramSeries < 0 || request.histogramSeries >= kSeriesCount ||
@@ -95,6 +97,7 @@ int RenderChartFile(const ChartRequest& request, int& argc, char** argv) {
     if (request.kind == ChartKind::Cumulative) {
       primitives = DrawCumulativeChart(lesson.store(), lesson.drawnTable().counted);
       figure.primitives = &primitives;
+      figure.description = ToQString(kCumulativeChartName);
     }
   }
 

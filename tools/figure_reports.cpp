@@ -223,6 +223,9 @@ std::string CheckJsonReport(const DataCheck& check) {
     out += ", ";
     AppendJsonKey(out, "reaches_limit");
     out += s.reachesLimit ? "true" : "false";
+    out += ", ";
+    AppendJsonKey(out, "values_below_read_rows");
+    out += std::to_string(s.valuesBelowReadRows);
     out += ", \"cells\": [";
     for (std::size_t i = 0; i < s.cells.size(); ++i) {
       out += i == 0 ? "\n      " : ",\n      ";

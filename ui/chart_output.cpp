@@ -37,7 +37,7 @@ void PaintSized(QPainter& painter, const ChartFigure& figure, double twipsPerPix
                 const ChartStyle& style) {
   if (figure.primitives) {
     PaintFigure(painter, *figure.primitives, figure.palette, twipsPerPixel, outer, style);
-  } else {
+  } else if (figure.model) {
     PaintChartModel(painter, *figure.model, figure.palette, twipsPerPixel, outer, style);
   }
 }
@@ -140,7 +140,7 @@ bool WriteChartSvg(QIODevice& device, const ChartFigure& figure, const ChartStyl
   generator.setViewBox(QRect(QPoint(0, 0), size));
   generator.setResolution(static_cast<int>(kScreenDpi));
   generator.setTitle(figure.title);
-  generator.setDescription(QStringLiteral("度数分布多角形"));
+  generator.setDescription(figure.description);
   QPainter painter;
   if (!painter.begin(&generator)) return false;
   Paint(painter, figure, kTwipsPerDesignPixel, style);

@@ -24,6 +24,8 @@ struct ChartFigure {
   QSizeF outerTwips{kCanvasOuterWidthTwips, kCanvasOuterHeightTwips};
   QPalette palette;
   QString title;
+  // What the chart is, for the description of a vector file.
+  QString description = QStringLiteral("度数分布多角形");
   // The title also stands in a band above the chart, as the title strip does in the window, so
   // that a chart pasted or saved on its own still says what it shows.
   bool isTitled = false;

@@ -11,101 +11,85 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QWidget>
+#include <utility>
 
-#include "app/printed_page.h"
-#include "core/number_text.h"
 #include "ui/app_settings.h"
 #include "ui/chart_projector.h"
-#include "ui/chart_view.h"
-#include "ui/form1.h"
-#include "ui/qt_text.h"
-#include "ui/replace_question.h"
 #include "ui/saved_file.h"
-#include "ui/twips.h"
 
 namespace dosu {
 
 namespace {
 
+// Every chart of a lesson is saved to the same folder and with the same title choice.
 const QString kFolderKey = QStringLiteral("chart/folder");
 // Whether saved and copied charts carry the title above them; the save dialog's choice, kept.
 const QString kTitledKey = QStringLiteral("chart/titled");
 
 bool IsTitledChoice() { return Settings().value(kTitledKey, true).toBool(); }
 
+QAction* Command(QObject* owner, const char* name, const QString& text, const QKeySequence& key,
+                 const QString& description = {}) {
+  auto* action = new QAction(text, owner);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setShortcut(key);
+  if (!description.isEmpty()) {
+    action->setToolTip(description);
+    action->setStatusTip(description);
+  }
+  return action;
+}
+
 }  // namespace
 
-ChartOutputCommands::ChartOutputCommands(Form1& form)
-    : QObject(&form),
-      form_(form),
+ChartOutputCommands::ChartOutputCommands(QWidget& owner, ChartSource& source,
+                                         const QString& caption)
+    : QObject(&owner),
+      owner_(owner),
+      source_(source),
       saveDialog_(&AskWhereToSave),
       printDialog_(&AskHowToPrint),
       handoutDialog_(&AskWhereToSaveHandout),
-      reporter_([this](const QString& message) {
-        QMessageBox::warning(&form_, QStringLiteral("度数分布多角形"), message);
+      reporter_([this, caption](const QString& message) {
+        QMessageBox::warning(&owner_, caption, message);
       }) {
-  copy_ = new QAction(QStringLiteral("図をコピー"), this);
-  copy_->setShortcut(QKeySequence::Copy);
-  save_ = new QAction(QStringLiteral("図を保存（PNG・SVG・PDF）…"), this);
-  save_->setShortcut(QKeySequence::Save);
-  print_ = new QAction(QStringLiteral("図を印刷…"), this);
-  print_->setShortcut(QKeySequence::Print);
-  monochrome_ = new QAction(QStringLiteral("白黒でも見分けやすくする（線の模様と印）"), this);
+  projector_ = new ChartProjector(owner, source, caption);
+  copy_ = Command(this, "copyChart", QStringLiteral("図をコピー"), QKeySequence::Copy);
+  save_ =
+      Command(this, "saveChart", QStringLiteral("図を保存（PNG・SVG・PDF）…"), QKeySequence::Save);
+  print_ = Command(this, "printChart", QStringLiteral("図を印刷…"), QKeySequence::Print);
+  monochrome_ =
+      Command(this, "monochromeChart", QStringLiteral("白黒でも見分けやすくする（線の模様と印）"),
+              QKeySequence(Qt::CTRL | Qt::Key_M));
   monochrome_->setCheckable(true);
-  monochrome_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-  for (QAction* action : {copy_, save_, print_, monochrome_}) form_.AddChartCommand(action);
+  fullScreen_ = Command(
+      this, "ShowProjector", QStringLiteral("図だけを全画面に表示"), QKeySequence(Qt::Key_F11),
+      QStringLiteral("プロジェクター向けに図だけを画面いっぱいに表示します（Esc で戻る）"));
+
+  // A button shows the short name, its tip and every menu the whole one.
+  const std::pair<QAction*, QString> shortNames[] = {{fullScreen_, QStringLiteral("全画面")},
+                                                     {copy_, QStringLiteral("コピー")},
+                                                     {save_, QStringLiteral("保存…")},
+                                                     {print_, QStringLiteral("印刷…")},
+                                                     {monochrome_, QStringLiteral("白黒")}};
+  for (const auto& [action, name] : shortNames) action->setIconText(name);
 
   connect(copy_, &QAction::triggered, this, [this] { Copy(); });
   connect(save_, &QAction::triggered, this, [this] { Save(); });
   connect(print_, &QAction::triggered, this, [this] { Print(); });
+  connect(fullScreen_, &QAction::triggered, projector_, &ChartProjector::ShowOnScreen);
   connect(monochrome_, &QAction::toggled, this, [this](bool isOn) {
-    form_.chartView()->setChartStyle({isOn, ChartBackground::Window});
+    const ChartStyle screen{isOn, ChartBackground::Window};
+    source_.ShowLook(screen);
+    projector_->setChartStyle(screen);
   });
-  connect(form_.chartView(), &ChartView::modelChanged, this, [this] { FollowChart(); });
-  // The chart's facts are taken once a handler is done: a draw that fails tells the chart's
-  // watchers before the lesson has dropped its table.
-  connect(&form_, &Form1::lessonChanged, this, [this] { TakeDrawnFacts(); });
-  FollowChart();
 }
 
-void ChartOutputCommands::FollowChart() {
-  for (QAction* action : {copy_, save_, print_, monochrome_}) {
-    action->setEnabled(form_.lesson().chart().canvas.isVisible);
-  }
-}
-
-void ChartOutputCommands::TakeDrawnFacts() {
-  // While the lesson holds a drawn table, its facts are those of the chart on screen: a load, a
-  // mode, a sheet or a workbook chosen since would have dropped the table, and so would a draw
-  // that stopped at a box or could not be drawn, which leave the chart of the draw before.
-  const Lesson& lesson = form_.lesson();
-  const DrawnTable& table = lesson.drawnTable();
-  if (table.state != TableState::Drawn) return;
-  drawn_.title = QString::fromStdU16String(lesson.screen().title);
-  drawn_.classStart = table.counted.classStart;
-  drawn_.classWidth = table.counted.classWidth;
-  drawn_.mode = table.mode;
-  drawn_.workbookName = FileNameText(lesson.workbook());
-  drawn_.sheet = QString::fromStdU16String(lesson.selectedSheet());
-  form_.projector().setTitle(drawn_.title);
-}
-
-PageTexts ChartOutputCommands::PrintedPageTexts() const {
-  return {drawn_.title, ToQString(ChartPageFooter(drawn_.classStart, drawn_.classWidth, drawn_.mode,
-                                                  drawn_.workbookName.toStdU16String(),
-                                                  drawn_.sheet.toStdU16String()))};
-}
-
-ChartFigure ChartOutputCommands::Figure(bool isTitled) const {
-  const ChartView& view = *form_.chartView();
-  ChartFigure figure;
-  figure.model = &view.model();
-  // The size the chart was laid out for, whatever the screen's resolution.
-  figure.outerTwips = QSizeF(PxToTwips(view, view.width()), PxToTwips(view, view.height()));
-  figure.palette = view.palette();
-  figure.title = drawn_.title;
-  figure.isTitled = isTitled && !drawn_.title.isEmpty();
-  return figure;
+void ChartOutputCommands::Follow() {
+  for (QAction* action : {copy_, save_, print_, monochrome_})
+    action->setEnabled(source_.HasChart());
+  projector_->update();
 }
 
 void ChartOutputCommands::Copy() {
@@ -113,7 +97,7 @@ void ChartOutputCommands::Copy() {
   const ChartStyle style{monochrome_->isChecked(), ChartBackground::White};
   auto* data = new QMimeData;
   // Sharp on a slide or a printed page; the stored resolution keeps the size on screen.
-  const ChartFigure figure = Figure(IsTitledChoice());
+  const ChartFigure figure = source_.Figure(IsTitledChoice());
   data->setImageData(RenderChartImage(figure, 2, style));
   data->setData(QStringLiteral("image/svg+xml"), RenderChartSvg(figure, style));
   QGuiApplication::clipboard()->setMimeData(data);
@@ -125,25 +109,24 @@ QString ChartOutputCommands::ProposedPath(const QString& suffix) const {
     folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   }
   if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
-  const QString fallback = drawn_.sheet.isEmpty() ? QStringLiteral("度数分布多角形") : drawn_.sheet;
-  return QDir(folder).filePath(ProposedFileStem(drawn_.title, QString(), fallback) + u'.' + suffix);
+  return QDir(folder).filePath(source_.FileStem() + u'.' + suffix);
 }
 
 void ChartOutputCommands::Save() {
   if (!save_->isEnabled()) return;
   const std::optional<SaveChoice> choice =
-      saveDialog_(&form_, ProposedPath(QStringLiteral("png")), IsTitledChoice());
+      saveDialog_(&owner_, ProposedPath(QStringLiteral("png")), IsTitledChoice());
   if (!choice) return;
   const QString path = FormatOfPath(choice->path) == choice->format
                            ? choice->path
                            : WithSuffix(choice->path, FileSuffix(choice->format));
-  if (!MayWrite(askReplace_, &form_, choice->path, path)) return;
+  if (!MayWrite(askReplace_, &owner_, choice->path, path)) return;
   ChartFileOptions options;
   options.format = choice->format;
   options.pngScale = choice->pngScale;
   options.style = {monochrome_->isChecked(), choice->background};
   Settings().setValue(kTitledKey, choice->isTitled);
-  if (const QString message = WriteChartFile(Figure(choice->isTitled), path, options);
+  if (const QString message = WriteChartFile(source_.Figure(choice->isTitled), path, options);
       !message.isEmpty()) {
     Report(message);
     return;
@@ -153,11 +136,12 @@ void ChartOutputCommands::Save() {
 
 void ChartOutputCommands::Print() {
   if (!print_->isEnabled()) return;
+  const PageTexts texts = source_.PrintedPageTexts();
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(QPageLayout::Landscape);
-  printer.setDocName(drawn_.title);
+  printer.setDocName(texts.header);
   bool isMonochrome = monochrome_->isChecked();
-  switch (printDialog_(&form_, printer, isMonochrome)) {
+  switch (printDialog_(&owner_, printer, isMonochrome)) {
     case PrintChoice::Cancel:
       return;
     case PrintChoice::NoPrinter:
@@ -174,20 +158,20 @@ void ChartOutputCommands::Print() {
   }
   const QRectF page(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
   // The page's header carries the title already.
-  PaintChartPage(painter, page, printer.resolution(), Figure(false),
-                 {isMonochrome, ChartBackground::White}, PrintedPageTexts());
+  PaintChartPage(painter, page, printer.resolution(), source_.Figure(false),
+                 {isMonochrome, ChartBackground::White}, texts);
   if (!painter.end()) {
     Report(QStringLiteral("印刷を最後まで行えませんでした。プリンターを確かめてください。"));
   }
 }
 
 void ChartOutputCommands::SaveHandout(bool isMonochrome) {
-  const QString typed = handoutDialog_(&form_, ProposedPath(QStringLiteral("pdf")));
+  const QString typed = handoutDialog_(&owner_, ProposedPath(QStringLiteral("pdf")));
   if (typed.isEmpty()) return;
   const QString path = WithSuffix(typed, QStringLiteral("pdf"));
-  if (!MayWrite(askReplace_, &form_, typed, path)) return;
-  const ChartFigure figure = Figure(false);
-  const PageTexts texts = PrintedPageTexts();
+  if (!MayWrite(askReplace_, &owner_, typed, path)) return;
+  const ChartFigure figure = source_.Figure(false);
+  const PageTexts texts = source_.PrintedPageTexts();
   const QString message = SaveThroughTemporaryFile(path, [&](QIODevice& device) {
     return WriteChartPagePdf(device, figure, {isMonochrome, ChartBackground::White}, texts);
   });

@@ -4,8 +4,8 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
-#include "chart/frequency_mode.h"
 #include "ui/chart_output.h"
 #include "ui/replace_question.h"
 
@@ -15,7 +15,7 @@ class QWidget;
 
 namespace dosu {
 
-class Form1;
+class ChartProjector;
 
 // Where and how the user chose to save the chart; nothing when the dialog was cancelled.
 struct SaveChoice {
@@ -29,8 +29,29 @@ struct SaveChoice {
 
 enum class PrintChoice { Print, Cancel, NoPrinter };
 
-// The commands that take the drawn chart off the screen: copy, save, print, and the monochrome
-// look. They are chart commands of the window, enabled while a chart is shown.
+// A chart on the screen that the output commands take off it: the main window's chart, or the
+// chart of a window of its own.
+class ChartSource {
+ public:
+  virtual ~ChartSource() = default;
+  // Whether a chart is shown now; the commands that take it work only then.
+  virtual bool HasChart() const = 0;
+  // The chart as it leaves the screen; titled: with the title in a band above it, where the
+  // chart has a title.
+  virtual ChartFigure Figure(bool isTitled) const = 0;
+  // The header and the footer of its printed page.
+  virtual PageTexts PrintedPageTexts() const = 0;
+  // The name proposed for a saved file, without folder and suffix.
+  virtual QString FileStem() const = 0;
+  // Shows the chart on the screen in the look chosen.
+  virtual void ShowLook(const ChartStyle& style) = 0;
+};
+
+// The commands that take a chart off the screen, the same for every chart of the program:
+// copy, save as PNG, SVG or PDF (with the title band as chosen last), print (a PDF handout of
+// the same page where no printer is set up), the chart alone on the whole screen, and the
+// black-and-white look. The owner puts commands() where its chart is, and calls Follow() after
+// its chart changed.
 class ChartOutputCommands : public QObject {
   Q_OBJECT
  public:
@@ -47,7 +68,8 @@ class ChartOutputCommands : public QObject {
   // Tells the user about a failed command.
   using Reporter = std::function<void(const QString& message)>;
 
-  explicit ChartOutputCommands(Form1& form);
+  // owner: the window of the chart, the dialogs' parent; caption: the title of its messages.
+  ChartOutputCommands(QWidget& owner, ChartSource& source, const QString& caption);
 
   void setSaveDialog(SaveDialog dialog) { saveDialog_ = std::move(dialog); }
   void setPrintDialog(PrintDialog dialog) { printDialog_ = std::move(dialog); }
@@ -59,39 +81,34 @@ class ChartOutputCommands : public QObject {
   QAction* saveAction() const { return save_; }
   QAction* printAction() const { return print_; }
   QAction* monochromeAction() const { return monochrome_; }
+  QAction* fullScreenAction() const { return fullScreen_; }
+  // Every command, in the order a menu lists them.
+  std::vector<QAction*> commands() const {
+    return {fullScreen_, copy_, save_, print_, monochrome_};
+  }
+  ChartProjector& projector() const { return *projector_; }
 
-  // The header and the footer a printed page gets now.
-  PageTexts PrintedPageTexts() const;
+  // Enables the commands while the source shows a chart and repaints the whole-screen chart.
+  void Follow();
 
  private:
-  // What the chart on screen was drawn from, for the printed page's header and footer.
-  struct DrawnFacts {
-    QString title;
-    double classStart = 0;
-    double classWidth = 0;
-    FrequencyMode mode = FrequencyMode::Absolute;
-    QString workbookName;
-    QString sheet;
-  };
-
-  void FollowChart();
-  void TakeDrawnFacts();
   void Copy();
   void Save();
   void Print();
   // The page Print would give, saved as PDF.
   void SaveHandout(bool isMonochrome);
-  ChartFigure Figure(bool isTitled) const;
-  // The folder used last and a name from the title, with the suffix given.
+  // The folder used last and the source's name, with the suffix given.
   QString ProposedPath(const QString& suffix) const;
   void Report(const QString& message) const;
 
-  Form1& form_;
+  QWidget& owner_;
+  ChartSource& source_;
+  ChartProjector* projector_ = nullptr;
   QAction* copy_ = nullptr;
   QAction* save_ = nullptr;
   QAction* print_ = nullptr;
   QAction* monochrome_ = nullptr;
-  DrawnFacts drawn_;
+  QAction* fullScreen_ = nullptr;
   SaveDialog saveDialog_;
   PrintDialog printDialog_;
   HandoutDialog handoutDialog_;

@@ -257,7 +257,7 @@ void PaintFigureTexts(Surface& surface, const Figure& figure) {
     const QString text = QString::fromStdU16String(t.text);
     const double advance = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
     const double available = t.maxWidthTwips / surface.twipsPerPixel;
-    const double narrowing = t.maxWidthTwips > 0 && advance > available ? available / advance : 1;
+    const double narrowing = t.maxWidthTwips > 0 ? Narrowing(advance, available) : 1;
     const double width = advance * narrowing;
     QPointF anchor = surface.twips.map(QPointF(t.x, t.y));
     if (t.anchor == TextAnchor::Centre) anchor.rx() -= width / 2;

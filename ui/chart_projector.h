@@ -2,31 +2,35 @@
 
 #include <QWidget>
 
+#include "ui/chart_painter.h"
+
 namespace dosu {
 
-class ChartView;
+class ChartSource;
 
-// The chart alone on a whole screen, for a projector: a window of its own that paints the
-// chart view's model through the same painter, as large as the screen allows, and follows
-// every redraw. Esc or F11 takes it away again.
+// A chart alone on a whole screen, for a projector: a window of its own that paints the
+// source's chart, titled, through the same painter, as large as the screen allows. Its owner
+// repaints it after every change of the chart. Esc or F11 takes it away again.
 class ChartProjector : public QWidget {
   Q_OBJECT
  public:
-  // The projector belongs to the window of the view (it closes with it).
-  explicit ChartProjector(ChartView& view);
+  // The projector belongs to the window of the owner (it closes with it); caption: what its
+  // chart is, for the projector's own title.
+  ChartProjector(QWidget& owner, const ChartSource& source, const QString& caption);
 
-  // Shows the projector full screen on the screen of the view's window.
+  // Shows the projector full screen on the screen of the owner's window.
   void ShowOnScreen();
-  // The title of the chart on screen, shown above it as the window's title strip shows it.
-  void setTitle(const QString& title);
+  // The look on the screen, as the chart in its window has it.
+  void setChartStyle(const ChartStyle& style);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  ChartView& view_;
-  QString title_;
+  QWidget& owner_;
+  const ChartSource& source_;
+  ChartStyle style_;
 };
 
 }  // namespace dosu

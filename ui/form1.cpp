@@ -12,7 +12,7 @@
 #include <exception>
 
 #include "app/data_guide.h"
-#include "ui/chart_output_commands.h"
+#include "ui/chart_output_main.h"
 #include "ui/chart_view.h"
 #include "ui/desktop_opener.h"
 #include "ui/frequency_table_window.h"
@@ -49,7 +49,7 @@ Form1::Form1(std::filesystem::path workbook, std::u16string missingMessage, QWid
   InstallClassroomCommands();
   // The lesson has made its start picture already; the controls show it.
   ShowScreen(lesson_->screen());
-  new ChartOutputCommands(*this);
+  new MainChartOutput(*this);
 }
 
 Form1::~Form1() {
@@ -141,7 +141,9 @@ void Form1::Apply(const StepResult& stepped) {
 
 void Form1::Apply(const OpenResult& opened) {
   if (!opened.ok()) return ShowLesson({}, opened.error());
-  ShowLesson();
+  // A workbook whose sheets have other names opens at one of them, which no button stands for.
+  ShowSelectedSheet();
+  ShowLesson({}, opened.value().notice.value_or(u""));
 }
 
 void Form1::ShowLesson(const ClassBoxWrites& boxTexts, std::u16string_view message) {

@@ -25,7 +25,6 @@ class QRadioButton;
 
 namespace dosu {
 
-class ChartProjector;
 class ChartView;
 class FocusRing;
 class FrequencyTableWindow;
@@ -86,7 +85,6 @@ class Form1 : public QMainWindow {
   // 「ほかのシートを選ぶ」: lists every sheet of the open workbook and loads the one chosen.
   void ChooseOtherSheet();
   WindowZoom& zoom() const { return *zoom_; }
-  ChartProjector& projector() const { return *projector_; }
 
  signals:
   // After every command, once the controls show what it left: for the windows that show the
@@ -105,14 +103,13 @@ class Form1 : public QMainWindow {
   void OnHint();
   void OnExit();
 
-  // The commands around the fixed controls: zoom, the projector, opening and help.
+  // The commands around the fixed controls: zoom, opening and help.
   void InstallClassroomCommands();
   void ChooseAndOpenWorkbook();
   // Pasting and opening tables, and the choice how the last class ends.
   void InstallTableCommands();
   void LoadTableText(const QString& text, char16_t separator, const std::u16string& source,
                      const QString& proposedTitle);
-  void ShowProjector();
   void ShowHelp();
   // 「データの作り方」, with a line above it that says why it shows, if any.
   void ShowDataLayout(const QString& notice);
@@ -127,6 +124,8 @@ class Form1 : public QMainWindow {
   void Apply(const DrawResult& drawn);
   void Apply(const StepResult& stepped);
   void Apply(const OpenResult& opened);
+  // Checks the button of the selected sheet, or none where it is not one of the six.
+  void ShowSelectedSheet();
   // Shows the lesson's screen after an operation, writes the texts given into the class boxes
   // and reports the message if there is one, then tells the watchers.
   void ShowLesson(const ClassBoxWrites& boxTexts = {}, std::u16string_view message = {});
@@ -154,7 +153,6 @@ class Form1 : public QMainWindow {
   std::filesystem::path homeWorkbook_;
   WindowZoom* zoom_ = nullptr;
   FocusRing* focusRing_ = nullptr;
-  ChartProjector* projector_ = nullptr;
 
   // The controls, named as the window's layout names them.
   QWidget* surface_ = nullptr;             // the green inner area that holds every control

@@ -16,7 +16,6 @@
 
 #include "app/data_check_list.h"
 #include "app/window_layout.h"
-#include "ui/chart_projector.h"
 #include "ui/chart_view.h"
 #include "ui/data_layout_page.h"
 #include "ui/event_hook.h"
@@ -74,7 +73,6 @@ void Form1::InstallClassroomCommands() {
         QStringLiteral("データのファイル (*.xlsx *.csv *.tsv *.txt);;Excel ブック (*.xlsx);;"
                        "CSV ファイル (*.csv)"));
   };
-  projector_ = new ChartProjector(*Picture2);
   focusRing_ = new FocusRing(*surface_);
 
   const auto add = [this](QAction* action, bool isChartCommand, auto handler) {
@@ -85,10 +83,6 @@ void Form1::InstallClassroomCommands() {
       AddWindowCommand(action);
     }
   };
-  add(Command(this, "ShowProjector", QStringLiteral("図だけを全画面に表示"),
-              {QKeySequence(Qt::Key_F11)},
-              QStringLiteral("プロジェクター向けに図だけを画面いっぱいに表示します（Esc で戻る）")),
-      true, [this] { ShowProjector(); });
   add(Command(this, "ZoomIn", QStringLiteral("拡大"),
               {QKeySequence::ZoomIn, QKeySequence(QStringLiteral("Ctrl+=")),
                QKeySequence(QStringLiteral("Ctrl+;"))},
@@ -183,8 +177,6 @@ void Form1::ChooseAndOpenWorkbook() {
     OpenWorkbookFile(path);
   }
 }
-
-void Form1::ShowProjector() { projector_->ShowOnScreen(); }
 
 void Form1::ShowHelp() {
   QList<QAction*> commands;

@@ -73,6 +73,24 @@ void Form1::InstallTableCommands() {
   tableWindow_->AddOption(close);
 }
 
+void Form1::ShowSelectedSheet() {
+  // A sheet of the six is its button's, so the buttons never disagree with the sheet read.
+  const std::u16string& selected = lesson_->selectedSheet();
+  bool isButton = false;
+  for (std::size_t i = 0; i < Option1.size(); ++i) {
+    if (kSheetNames[i] == selected) {
+      Option1[i]->setChecked(true);
+      isButton = true;
+    }
+  }
+  if (!isButton) {
+    // No button stands for the sheet read, so none stays checked.
+    option1Group_->setExclusive(false);
+    for (QRadioButton* button : Option1) button->setChecked(false);
+    option1Group_->setExclusive(true);
+  }
+}
+
 void Form1::ChooseOtherSheet() {
   auto names = lesson_->SheetNames();
   if (!names.ok()) {
@@ -83,21 +101,8 @@ void Form1::ChooseOtherSheet() {
   for (const std::u16string& name : names.value()) sheets << ToQString(name);
   const QString chosen = sheetAsker_(sheets, ToQString(lesson_->selectedSheet()));
   if (chosen.isEmpty()) return;
-  // A sheet of the six is its button's, so the buttons never disagree with the sheet read.
-  bool isButton = false;
-  for (int i = 0; i < static_cast<int>(Option1.size()); ++i) {
-    if (ToQString(kSheetNames[static_cast<std::size_t>(i)]) == chosen) {
-      Option1[static_cast<std::size_t>(i)]->setChecked(true);
-      isButton = true;
-    }
-  }
-  if (!isButton) {
-    // No button stands for the sheet read, so none stays checked.
-    option1Group_->setExclusive(false);
-    for (QRadioButton* button : Option1) button->setChecked(false);
-    option1Group_->setExclusive(true);
-  }
   lesson_->ChooseSheet(chosen.toStdU16String());
+  ShowSelectedSheet();
   ShowLesson();
   Apply(lesson_->Load());
 }

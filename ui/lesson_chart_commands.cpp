@@ -1,5 +1,4 @@
 #include "ui/lesson_chart_commands.h"
-#include "ui/app_settings.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -7,6 +6,8 @@
 
 #include "app/figure_views.h"
 #include "chart/box_plot.h"
+#include "chart/cumulative_chart.h"
+#include "ui/app_settings.h"
 #include "ui/data_check_window.h"
 #include "ui/figure_window.h"
 #include "ui/form1.h"
@@ -20,8 +21,6 @@ const QString kHistogramKey = QStringLiteral("chart/histogram");
 const QString kHistogramSeriesKey = QStringLiteral("chart/histogramSeries");
 const QString kVerticalKey = QStringLiteral("boxplot/vertical");
 const QString kMeanKey = QStringLiteral("boxplot/mean");
-
-QString Q(const std::u16string& text) { return QString::fromStdU16String(text); }
 
 QAction* Command(QObject* owner, const char* name, const QString& text, const QKeySequence& key,
                  const QString& description) {
@@ -41,9 +40,9 @@ std::u16string WorkbookName(const Lesson& lesson) {
 ShownFigure Shown(FigureView view) {
   ShownFigure shown;
   shown.figure = std::move(view.figure);
-  shown.emptyText = Q(view.emptyText);
-  shown.title = Q(view.title);
-  shown.footer = Q(view.footer);
+  shown.emptyText = ToQString(view.emptyText);
+  shown.title = ToQString(view.title);
+  shown.footer = ToQString(view.footer);
   return shown;
 }
 
@@ -64,7 +63,7 @@ LessonChartCommands::LessonChartCommands(Form1& form) : QObject(&form), form_(fo
   form.AddWindowCommand(nextSeries_);
 
   cumulative_ = new FigureWindow(
-      Q(std::u16string(kCumulativeCaption)),
+      ToQString(kCumulativeChartName),
       [&lesson] { return Shown(CumulativeView(lesson, WorkbookName(lesson))); }, &form);
   cumulative_->setObjectName(QStringLiteral("cumulativeWindow"));
 
@@ -75,7 +74,7 @@ LessonChartCommands::LessonChartCommands(Form1& form) : QObject(&form), form_(fo
   means_->setObjectName(QStringLiteral("boxMeans"));
   means_->setChecked(Settings().value(kMeanKey, false).toBool());
   boxPlots_ = new FigureWindow(
-      Q(std::u16string(kBoxPlotCaption)),
+      ToQString(kBoxPlotName),
       [this, &lesson] {
         BoxPlotOptions options;
         options.isVertical = vertical_->isChecked();

@@ -175,7 +175,7 @@ val FigureRectsData(const std::vector<FigureRect>& rects, bool isMonochrome) {
 
 val CumulativeData(const Lesson& lesson, bool isMonochrome) {
   const FigureView view = CumulativeView(lesson, WorkbookName(lesson));
-  val out = ViewData(kCumulativeCaption, view, isMonochrome);
+  val out = ViewData(kCumulativeChartName, view, isMonochrome);
   // The points as numbers to read, for a screen reader and for a pupil who checks the polygon.
   val series = val::array();
   val notes = val::array();
@@ -216,7 +216,7 @@ val BoxPlotData(const Lesson& lesson, bool isVertical, bool showsMean, bool isMo
   options.isVertical = isVertical;
   options.showsMean = showsMean;
   const FigureView view = BoxPlotView(lesson, options, WorkbookName(lesson));
-  val out = ViewData(kBoxPlotCaption, view, isMonochrome);
+  val out = ViewData(kBoxPlotName, view, isMonochrome);
   val series = val::array();
   val notes = val::array();
   if (view.figure) {

@@ -73,8 +73,9 @@ val Outcome(const StepResult& stepped) {
   return Outcome(true, stepped.value());
 }
 
-val Outcome(const Result<void, std::u16string>& done) {
-  return done.ok() ? Outcome(true) : Outcome(false, {}, done.error());
+val Outcome(const OpenResult& opened) {
+  if (!opened.ok()) return Outcome(false, {}, opened.error());
+  return Outcome(true, {}, opened.value().notice.value_or(u""));
 }
 
 val Outcome(const HintResult& hint) {

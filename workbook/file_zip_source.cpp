@@ -2,36 +2,57 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <optional>
 #include <span>
 #include <utility>
 
 namespace dosu::xlsx {
 namespace {
 
-struct FileSource {
-  explicit FileSource(ReadOnlyFile f) : file(std::move(f)) {}
-  ReadOnlyFile file;
+// An open file or bytes in memory, read at offsets.
+struct Source {
+  std::optional<ReadOnlyFile> file;
+  std::string_view bytes;
+  std::uint64_t* bytesRead = nullptr;
   zip_uint64_t position = 0;
   zip_error_t error{};
+
+  std::uint64_t size() const { return file ? file->size() : bytes.size(); }
+
+  // The bytes read at the position, or nothing when the file cannot be read.
+  std::optional<std::size_t> Read(std::span<char> into) {
+    if (file) {
+      const auto read = file->ReadAt(position, into);
+      if (!read.ok()) return std::nullopt;
+      return read.value();
+    }
+    const std::size_t from =
+        static_cast<std::size_t>(std::min<std::uint64_t>(position, bytes.size()));
+    const std::size_t n = std::min(into.size(), bytes.size() - from);
+    if (n > 0) std::memcpy(into.data(), bytes.data() + from, n);
+    return n;
+  }
 };
 
 zip_int64_t Callback(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command) {
-  auto* source = static_cast<FileSource*>(state);
+  auto* source = static_cast<Source*>(state);
   switch (command) {
     case ZIP_SOURCE_OPEN:
       source->position = 0;
       return 0;
     case ZIP_SOURCE_READ: {
-      const auto read = source->file.ReadAt(
-          source->position,
-          std::span<char>(static_cast<char*>(data), static_cast<std::size_t>(length)));
-      if (!read.ok()) {
+      const auto read =
+          source->Read(std::span<char>(static_cast<char*>(data), static_cast<std::size_t>(length)));
+      if (!read) {
         zip_error_set(&source->error, ZIP_ER_READ, EIO);
         return -1;
       }
-      source->position += read.value();
-      return static_cast<zip_int64_t>(read.value());
+      source->position += *read;
+      *source->bytesRead += *read;
+      return static_cast<zip_int64_t>(*read);
     }
     case ZIP_SOURCE_CLOSE:
       return 0;
@@ -39,13 +60,13 @@ zip_int64_t Callback(void* state, void* data, zip_uint64_t length, zip_source_cm
       auto* st = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &source->error);
       if (!st) return -1;
       zip_stat_init(st);
-      st->size = source->file.size();
+      st->size = source->size();
       st->valid |= ZIP_STAT_SIZE;
       return sizeof(zip_stat_t);
     }
     case ZIP_SOURCE_SEEK: {
-      const zip_int64_t at = zip_source_seek_compute_offset(source->position, source->file.size(),
-                                                            data, length, &source->error);
+      const zip_int64_t at = zip_source_seek_compute_offset(source->position, source->size(), data,
+                                                            length, &source->error);
       if (at < 0) return -1;
       source->position = static_cast<zip_uint64_t>(at);
       return 0;
@@ -68,10 +89,7 @@ zip_int64_t Callback(void* state, void* data, zip_uint64_t length, zip_source_cm
   }
 }
 
-}  // namespace
-
-zip_source* MakeFileZipSource(ReadOnlyFile file, zip_error* error) {
-  auto* state = new FileSource(std::move(file));
+zip_source* MakeSource(Source* state, zip_error* error) {
   zip_error_init(&state->error);
   zip_source_t* source = zip_source_function_create(Callback, state, error);
   if (!source) {
@@ -79,6 +97,23 @@ zip_source* MakeFileZipSource(ReadOnlyFile file, zip_error* error) {
     delete state;
   }
   return source;
+}
+
+}  // namespace
+
+zip_source* MakeFileZipSource(ReadOnlyFile file, std::uint64_t* bytesRead, zip_error* error) {
+  auto* state = new Source{};
+  state->file.emplace(std::move(file));
+  state->bytesRead = bytesRead;
+  return MakeSource(state, error);
+}
+
+zip_source* MakeBufferZipSource(std::string_view bytes, std::uint64_t* bytesRead,
+                                zip_error* error) {
+  auto* state = new Source{};
+  state->bytes = bytes;
+  state->bytesRead = bytesRead;
+  return MakeSource(state, error);
 }
 
 }  // namespace dosu::xlsx

@@ -23,6 +23,12 @@ constexpr auto kTextStops = [] {
   return table;
 }();
 
+// Writers give a cell at most six attributes (r, s, t, cm, vm, ph); the plain form takes a few
+// more and no further, fewer than the XML reader allows in one tag, so that it stays within that
+// limit by itself.
+constexpr std::size_t kMaxPlainCellAttributes = 8;
+static_assert(kMaxPlainCellAttributes < kMaxXmlAttributes);
+
 std::size_t SkipBlanks(std::string_view s, std::size_t i) {
   while (i < s.size() && IsXmlBlank(s[i])) ++i;
   return i;
@@ -67,7 +73,7 @@ std::optional<PlainCell> ReadPlainCell(std::string_view s, std::size_t at) {
     }
     const std::size_t nameSize = i - nameFrom;
     if ((nameSize >= 5 && s.compare(nameFrom, 5, "xmlns") == 0) ||
-        ++attributes > kMaxXmlAttributes) {
+        ++attributes > kMaxPlainCellAttributes) {
       return std::nullopt;
     }
     i = SkipBlanks(s, i);
@@ -83,9 +89,7 @@ std::optional<PlainCell> ReadPlainCell(std::string_view s, std::size_t at) {
     ++i;
     if (nameSize == 1 && s[nameFrom] == 'r' && !cell.r) cell.r = value;
     if (nameSize == 1 && s[nameFrom] == 't' && !cell.t) cell.t = value;
-    if (i - at > kMaxXmlTokenBytes) return std::nullopt;
   }
-  if (i - at > kMaxXmlTokenBytes) return std::nullopt;
   if (isEmptyElement) {
     cell.end = i;
     return cell;
@@ -100,9 +104,6 @@ std::optional<PlainCell> ReadPlainCell(std::string_view s, std::size_t at) {
     while (textEnd < s.size() && !kTextStops[static_cast<unsigned char>(s[textEnd])]) ++textEnd;
     if (textEnd == s.size() || s[textEnd] != '<') return std::nullopt;
     cell.value = s.substr(textFrom, textEnd - textFrom);
-    // Far below what the cell's text collector refuses, so that the reader's refusal of a
-    // text too long stays the reader's.
-    if (cell.value.size() > kMaxXmlTokenBytes) return std::nullopt;
     i = EndTag(s, textEnd, 'v');
     if (i == 0) return std::nullopt;
     cell.hasValue = true;

@@ -18,11 +18,11 @@ struct PlainCell {
 };
 
 // The cell whose tag starts at buffer[at], when it lies whole in the buffer and has that form
-// exactly: unprefixed attribute names, no namespace declaration, values and text without
-// references, CR, tab or LF to resolve, at most as many attributes as the XML reader accepts in
-// a tag of at most its longest, and no child but one <v> without attributes whose text is no
-// longer than such a tag. Anything else,
-// well-formed or not, gives nothing: it is the XML reader's to read or to refuse.
+// exactly: unprefixed attribute names, no namespace declaration, at most as many attributes as
+// writers give a cell and a few more, values and text without references, CR, tab or LF to
+// resolve, and no child but one <v> without attributes. Anything else, well-formed or not, gives
+// nothing: it is the XML reader's to read or to refuse. The reader's limits hold by the buffer it
+// hands over, which ends within its longest token.
 std::optional<PlainCell> ReadPlainCell(std::string_view buffer, std::size_t at);
 
 }  // namespace dosu::xlsx

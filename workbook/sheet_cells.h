@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -33,6 +35,12 @@ class SheetCells {
     const double shown = shown_[index(row, column)];
     return shown == shown ? std::optional(shown) : std::nullopt;
   }
+  // How many cells of a kept column below the kept rows hold a value, which the reader counts
+  // without keeping them.
+  std::uint64_t valuesBelowKeptRows(int column) const {
+    return below_[static_cast<std::size_t>(column - 1)];
+  }
+  void countValueBelowKeptRows(int column) { ++below_[static_cast<std::size_t>(column - 1)]; }
   void setShownNumber(int row, int column, std::optional<double> shown) {
     // Made at the first number found, so that a sheet of short numbers does without it.
     if (shown_.empty()) {
@@ -49,6 +57,7 @@ class SheetCells {
   static constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
   std::vector<Value> cells_;
   std::vector<double> shown_;  // NaN where unknown; empty while all are
+  std::array<std::uint64_t, kKeptColumns> below_{};
 };
 
 }  // namespace dosu::xlsx

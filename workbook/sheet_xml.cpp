@@ -82,7 +82,10 @@ void SheetXmlParser::endElement(std::string_view localName) {
 }
 
 void SheetXmlParser::characters(std::string_view text) {
-  if (!isKept_) return;
+  if (!isKept_) {
+    sawText_ = sawText_ || ((inValue_ || inInline_) && !text.empty());
+    return;
+  }
   if (inValue_) value_.Append(text);
   if (inInline_) inline_.AddCharacters(text);
 }
@@ -107,24 +110,28 @@ void SheetXmlParser::StartRow(const XmlAttributes& attributes) {
   lastColumn_ = 0;
   cellsInRow_ = 0;
   inRow_ = true;
-  if (sawRowPastKept_) {
-    isPastKeptRows_ = true;
-  } else if (row_ > kKeptRows) {
-    sawRowPastKept_ = true;
-  }
 }
 
-std::size_t SheetXmlParser::ReadPlainRun(std::string_view buffer, std::size_t at, std::size_t depth,
-                                         std::string_view defaultNs) {
+std::size_t SheetXmlParser::ReadPlainRun(std::string_view buffer, std::size_t at,
+                                         std::size_t levelsLeft, std::string_view defaultNs) {
   // A cell and its <v> open two levels below the row. An unprefixed cell is one of the sheet's
   // only where the sheet's namespace is the default one.
-  if (!inRow_ || !inSheetData_ || inCell_ || isDone() || depth + 2 > kMaxXmlDepth ||
+  if (!inRow_ || !inSheetData_ || inCell_ || isDone() || levelsLeft < 2 ||
       !IsSheetNamespace(defaultNs)) {
     return at;
   }
+  const bool isScanning = isPastKeptRows();
   for (;;) {
     const auto cell = ReadPlainCell(buffer, at);
     if (!cell) return at;
+    if (isScanning) {
+      ScanCell(cell->r, cell->hasValue && !cell->value.empty());
+      at = cell->end;
+      if (problem_) return at;
+      while (at < buffer.size() && IsXmlBlank(buffer[at])) ++at;
+      if (at == buffer.size() || buffer[at] != '<') return at;
+      continue;
+    }
     StartCell(cell->r, cell->t);
     if (problem_) return cell->end;
     sawValue_ = cell->hasValue;
@@ -136,8 +143,46 @@ std::size_t SheetXmlParser::ReadPlainRun(std::string_view buffer, std::size_t at
   }
 }
 
+void SheetXmlParser::ScanCell(std::optional<std::string_view> r, bool hasValue) {
+  if (++cellsInRow_ > kMaxCellsPerRow) {
+    return Fail(ReadError{.problem = ReadProblem::TooManyCells,
+                          .finding = Finding::CellsInRow,
+                          .number = static_cast<std::uint64_t>(row_)});
+  }
+  int column = lastColumn_ + 1;
+  if (r) {
+    // Only the column matters here; the references of a large sheet's cells are most of its
+    // bytes, so the row is checked for being a number, not read.
+    const std::string_view text = *r;
+    std::size_t letters = 0;
+    column = 0;
+    while (letters < text.size() && letters < 3 && text[letters] >= 'A' && text[letters] <= 'Z') {
+      column = column * 26 + (text[letters] - 'A' + 1);
+      ++letters;
+    }
+    const bool isRow = letters < text.size() && text[letters] >= '1' && text[letters] <= '9';
+    if (letters == 0 || !isRow || column > kMaxSheetColumn) {
+      return Fail(BadValue(Finding::CellRef, text));
+    }
+  } else if (column > kMaxSheetColumn) {
+    return Fail(ReadError{.finding = Finding::CellPastLastColumn,
+                          .number = static_cast<std::uint64_t>(row_)});
+  }
+  lastColumn_ = column;
+  if (hasValue && column <= kKeptColumns) cells_.countValueBelowKeptRows(column);
+}
+
 void SheetXmlParser::StartCell(std::optional<std::string_view> r,
                                std::optional<std::string_view> t) {
+  if (isPastKeptRows()) {
+    // Scanned as a plain cell is, once its value is known to be there or not.
+    ScanCell(r, false);
+    ref_ = CellRef{row_, lastColumn_};
+    inCell_ = true;
+    isKept_ = false;
+    inValue_ = sawValue_ = inInline_ = sawInline_ = sawText_ = false;
+    return;
+  }
   if (++cellsInRow_ > kMaxCellsPerRow) {
     return Fail(ReadError{.problem = ReadProblem::TooManyCells,
                           .finding = Finding::CellsInRow,
@@ -182,7 +227,7 @@ void SheetXmlParser::StartCell(std::optional<std::string_view> r,
   type_ = type;
   inCell_ = true;
   isKept_ = SheetCells::isKept(ref.row, ref.column);
-  inValue_ = sawValue_ = inInline_ = sawInline_ = false;
+  inValue_ = sawValue_ = inInline_ = sawInline_ = sawText_ = false;
   value_.Clear();
   inline_.Clear();
 }
@@ -196,7 +241,12 @@ void SheetXmlParser::KeepText(std::u16string text) {
 
 void SheetXmlParser::FinishCell(std::string_view v) {
   inCell_ = false;
-  if (!isKept_) return;
+  if (!isKept_) {
+    if (sawText_ && isPastKeptRows() && ref_.column <= kKeptColumns) {
+      cells_.countValueBelowKeptRows(ref_.column);
+    }
+    return;
+  }
   isKept_ = false;
   if (value_.isTooLong() || inline_.text().isTooLong()) {
     return Fail(ReadError{.problem = ReadProblem::TooMuchText, .cell = FormatCellRef(ref_)});

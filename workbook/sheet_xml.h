@@ -26,9 +26,10 @@ inline constexpr std::size_t kMaxCellsPerPart = std::size_t{kKeptRows} * kMaxShe
 
 // Reads the <sheetData> of a worksheet into SheetCells. Cells are placed by their r reference,
 // or, where a writer leaves it out, after the previous cell of the row (rows likewise after
-// the previous row). Rows must come in order; reading stops at the second row below the kept
-// rows, where the first has shown that no kept row comes after it. The text kept from the
-// cells is counted in the sheet's budget, which the shared strings use as well.
+// the previous row). Rows must come in order, to the end of the sheet: a row that came back
+// above the kept rows after them would otherwise be lost. Below the kept rows the cells are only
+// scanned, to count the values of each kept column there. The text kept from the cells is
+// counted in the sheet's budget, which the shared strings use as well.
 // Whether ns is the namespace of a worksheet's elements, transitional or strict; an element
 // without any namespace counts as one too, as hand-written sheets often leave it out.
 bool IsSheetNamespace(std::string_view ns);
@@ -43,13 +44,15 @@ class SheetXmlParser : public XmlHandler {
   void startElement(std::string_view localName, const XmlAttributes& attributes) override;
   void endElement(std::string_view localName) override;
   void characters(std::string_view text) override;
-  bool isDone() const override { return isPastKeptRows_ || problem_.has_value(); }
+  bool isDone() const override { return problem_.has_value(); }
   // Elements of other namespaces (a writer's extensions) are passed over with their content.
-  bool isSkipping() const override { return isPassingForeign_ || (inRow_ && row_ > kKeptRows); }
+  bool isSkipping() const override { return isPassingForeign_; }
   // The plain cells of a row, which are nearly all of a sheet, are read here without events.
-  std::size_t ReadPlainRun(std::string_view buffer, std::size_t at, std::size_t depth,
+  std::size_t ReadPlainRun(std::string_view buffer, std::size_t at, std::size_t levelsLeft,
                            std::string_view defaultNs) override;
 
+  // Whether a row below the kept ones has begun: all that follows is only scanned.
+  bool isPastKeptRows() const { return row_ > kKeptRows; }
   const std::vector<SharedCell>& sharedCells() const { return sharedCells_; }
   // Content that the reader cannot use (BadContent or PartTooLarge), without the part name.
   const std::optional<ReadError>& problem() const { return problem_; }
@@ -62,6 +65,8 @@ class SheetXmlParser : public XmlHandler {
   void StartCell(std::optional<std::string_view> r, std::optional<std::string_view> t);
   // v: the text of the cell's <v>, as collected.
   void FinishCell(std::string_view v);
+  // A plain cell of a row below the kept ones: only its column and whether it holds a value.
+  void ScanCell(std::optional<std::string_view> r, bool hasValue);
   void KeepText(std::u16string text);
   void Fail(ReadError error);
 
@@ -71,8 +76,6 @@ class SheetXmlParser : public XmlHandler {
   // For each kept cell, its entry in sharedCells_ or -1: a cell repeated in a crafted part keeps
   // one entry, so the list never holds more than the kept cells.
   std::vector<int> sharedAt_;
-  bool isPastKeptRows_ = false;
-  bool sawRowPastKept_ = false;    // whose content is passed over, to see the next row's number
   bool isPassingForeign_ = false;  // from the start of such an element to its end
 
   bool sawRoot_ = false;
@@ -91,6 +94,7 @@ class SheetXmlParser : public XmlHandler {
   bool sawValue_ = false;
   bool inInline_ = false;
   bool sawInline_ = false;
+  bool sawText_ = false;  // in the <v> or <is> of a cell that is not kept
   TextCollector value_;
   StringItemText inline_;
   // Last, out of the way of the fields that every cell touches.

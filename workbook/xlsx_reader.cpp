@@ -1,6 +1,7 @@
 #include "workbook/xlsx_reader.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "workbook/package_xml.h"
 #include "workbook/part_name.h"
@@ -102,7 +103,14 @@ Result<SheetCells> ReadCells(const ZipPackage& package, const std::string& sheet
   SheetCells cells;
   KeptTextBudget budget;
   SheetXmlParser parser(cells, budget);
-  if (auto parsed = ParsePart(package, sheetPart, parser); !parsed.ok()) return parsed.error();
+  // The rows below the kept ones are only scanned, for their order and the values they hold.
+  const auto parsed =
+      ParsePart(package, sheetPart, parser, [&parser] { return parser.isPastKeptRows(); });
+  // What the parser found wrong came before the rest of the part inflated past the ratio; a
+  // part that fails its checksum is damaged, whatever the parser found.
+  const bool isRatioAfterProblem =
+      !parsed.ok() && parser.problem() && parsed.error().finding == Finding::InflateRatio;
+  if (!parsed.ok() && !isRatioAfterProblem) return parsed.error();
   if (parser.problem()) {
     ReadError error = *parser.problem();
     error.part = sheetPart;
@@ -121,12 +129,15 @@ Result<SheetCells> ReadCells(const ZipPackage& package, const std::string& sheet
 
 }  // namespace
 
-Result<void> ParsePart(const ZipPackage& package, std::string_view part, XmlHandler& handler) {
+Result<void> ParsePart(const ZipPackage& package, std::string_view part, XmlHandler& handler,
+                       const std::function<bool()>& isOnlyScanning) {
   XmlReader reader(handler);
   XmlStatus status = XmlStatus::Continue;
   auto streamed = package.StreamPart(part, [&](std::string_view chunk) {
     status = reader.Feed(chunk, false);
-    if (status == XmlStatus::Continue) return SinkStep::More;
+    if (status == XmlStatus::Continue) {
+      return isOnlyScanning && isOnlyScanning() ? SinkStep::Scan : SinkStep::More;
+    }
     return status == XmlStatus::Finished ? SinkStep::Enough : SinkStep::Stop;
   });
   // A part that fails its checksum is damaged, whatever its XML looked like.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,10 @@ Result<SheetCells> ReadSheetCells(const ZipPackage& package, std::u16string_view
 Result<std::vector<std::u16string>> ReadSheetNames(const ZipPackage& package);
 
 // Streams one part through an XML handler. A part that is not well-formed, or is refused, gives
-// BadXml; the handler's own findings are for the caller to look at.
-Result<void> ParsePart(const ZipPackage& package, std::string_view part, XmlHandler& handler);
+// BadXml; the handler's own findings are for the caller to look at. While isOnlyScanning says
+// so, the handler only scans what it is fed (cheaply, keeping nothing), and those bytes count
+// against the limit of inflated bytes rather than of parsed ones.
+Result<void> ParsePart(const ZipPackage& package, std::string_view part, XmlHandler& handler,
+                       const std::function<bool()>& isOnlyScanning = {});
 
 }  // namespace dosu::xlsx

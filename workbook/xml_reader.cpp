@@ -431,6 +431,14 @@ XmlReader::Step XmlReader::ReadMarkup(std::string_view buffer, std::size_t& at, 
   return Step::Failed;
 }
 
+std::size_t XmlReader::OfferPlainRun(std::string_view buffer, std::size_t at) {
+  // Whatever lies whole in a window of the longest token is within the token limit, and the
+  // levels left are those the depth limit still allows: the handler's run stays within both
+  // without checking them itself.
+  const std::string_view window = buffer.substr(0, std::min(buffer.size(), at + kMaxXmlTokenBytes));
+  return handler_.ReadPlainRun(window, at, kMaxXmlDepth - open_.size(), *NamespaceOf({}));
+}
+
 void XmlReader::Parse(std::string_view buffer, bool isLast) {
   buffer_ = buffer;
   std::size_t at = 0;
@@ -451,10 +459,7 @@ void XmlReader::Parse(std::string_view buffer, bool isLast) {
       const std::size_t next = ScanText(buffer, at, isLast);
       if (next == at) break;
       at = next;
-    } else if (const std::size_t next =
-                   open_.empty()
-                       ? at
-                       : handler_.ReadPlainRun(buffer, at, open_.size(), *NamespaceOf({}));
+    } else if (const std::size_t next = open_.empty() ? at : OfferPlainRun(buffer, at);
                next != at) {
       at = next;
       AfterEvent();

@@ -75,16 +75,18 @@ class XmlHandler {
   // fraction of the cost of reading each.
   virtual std::uint64_t siblingsToPass() const { return 0; }
   virtual void passedSiblings(std::uint64_t /*count*/) {}
-  // Asked at the start of each tag inside the root, where buffer[at] is '<', depth elements
-  // are open and defaultNs is the namespace of an unprefixed element there: a handler may read a
-  // run of whole elements from there itself, at a fraction of the cost of their events, and returns
-  // where the reader goes on (at when it read none). It takes only elements that it has checked to
-  // be complete in the buffer and in the plainest form the reader accepts (no prefixes, namespace
-  // declarations, references, CR, comments or CDATA, within every limit), and does with them what
-  // their events would have done; anything else, and whatever it found wrong, it leaves to the
-  // reader. isDone is asked after the run.
+  // Asked at the start of each tag inside the root, where buffer[at] is '<': a handler may read a
+  // run of whole elements from there itself, at a fraction of the cost of their events, and
+  // returns where the reader goes on (at when it read none). The buffer ends at most the longest
+  // token past at, so whatever lies whole in it is within the token limit; levelsLeft elements
+  // may still open inside the open ones, and defaultNs is the namespace of an unprefixed element
+  // there. The handler takes only elements that lie whole in the buffer in the plainest form the
+  // reader accepts (no prefixes, namespace declarations, references, CR, comments or CDATA, and
+  // fewer attributes than the reader allows in a tag), and does with them what their events would
+  // have done; anything else, and whatever it found wrong, it leaves to the reader. isDone is
+  // asked after the run.
   virtual std::size_t ReadPlainRun(std::string_view /*buffer*/, std::size_t at,
-                                   std::size_t /*depth*/, std::string_view /*defaultNs*/) {
+                                   std::size_t /*levelsLeft*/, std::string_view /*defaultNs*/) {
     return at;
   }
 };
@@ -164,6 +166,8 @@ class XmlReader {
   void Parse(std::string_view buffer, bool isLast);
   std::size_t ScanText(std::string_view buffer, std::size_t at, bool isLast);
   Step ReadMarkup(std::string_view buffer, std::size_t& at, bool isLast);
+  // Hands the handler a run of plain elements from at, within the reader's limits.
+  std::size_t OfferPlainRun(std::string_view buffer, std::size_t at);
   Step ReadStartTag(std::string_view buffer, std::size_t& at);
   Step SkipContent(std::string_view buffer, std::size_t& at);
   void StartPassingSiblings(std::string_view name);

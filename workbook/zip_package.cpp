@@ -114,6 +114,11 @@ bool IsInflatedWhole(const zip_stat_t& st, std::uint64_t parseLimitBytes) {
          st.comp_size <= kMaxWholePartBytes / 2;
 }
 
+// Whether a part that has inflated to `inflated` bytes from `compressed` bytes passes the ratio.
+bool PassesInflateRatio(std::uint64_t inflated, std::uint64_t compressed) {
+  return inflated > kInflateRatioGraceBytes && inflated / kMaxInflateRatio > compressed;
+}
+
 }  // namespace
 
 struct ZipPackage::Inflater {
@@ -121,7 +126,8 @@ struct ZipPackage::Inflater {
   ~Inflater() { libdeflate_free_decompressor(decompressor); }
 };
 
-Result<std::unique_ptr<ZipPackage>> ZipPackage::Open(zip_source_t* source) {
+Result<std::unique_ptr<ZipPackage>> ZipPackage::Open(zip_source_t* source,
+                                                     std::unique_ptr<std::uint64_t> bytesRead) {
   zip_error_t error;
   zip_error_init(&error);
   zip_t* archive = zip_open_from_source(source, ZIP_RDONLY, &error);
@@ -131,7 +137,7 @@ Result<std::unique_ptr<ZipPackage>> ZipPackage::Open(zip_source_t* source) {
     zip_source_free(source);
     return OpenFailure(code);
   }
-  auto package = std::unique_ptr<ZipPackage>(new ZipPackage(archive));
+  auto package = std::unique_ptr<ZipPackage>(new ZipPackage(archive, std::move(bytesRead)));
   if (auto name = RepeatedName(archive)) {
     return ReadError{ReadProblem::RepeatedEntry, std::move(*name)};
   }
@@ -148,12 +154,13 @@ Result<std::unique_ptr<ZipPackage>> ZipPackage::OpenFile(ReadOnlyFile file) {
     tail.resize(read.value());
     if (auto counted = RefuseTooManyEntries(tail); !counted.ok()) return counted.error();
   }
+  auto bytesRead = std::make_unique<std::uint64_t>(0);
   zip_error_t error;
   zip_error_init(&error);
-  zip_source_t* source = MakeFileZipSource(std::move(file), &error);
+  zip_source_t* source = MakeFileZipSource(std::move(file), bytesRead.get(), &error);
   zip_error_fini(&error);
   if (!source) return ReadError{ReadProblem::FileUnreadable};
-  return Open(source);
+  return Open(source, std::move(bytesRead));
 }
 
 Result<std::unique_ptr<ZipPackage>> ZipPackage::OpenBuffer(std::string_view bytes) {
@@ -162,15 +169,17 @@ Result<std::unique_ptr<ZipPackage>> ZipPackage::OpenBuffer(std::string_view byte
       !counted.ok()) {
     return counted.error();
   }
+  auto bytesRead = std::make_unique<std::uint64_t>(0);
   zip_error_t error;
   zip_error_init(&error);
-  zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+  zip_source_t* source = MakeBufferZipSource(bytes, bytesRead.get(), &error);
   zip_error_fini(&error);
   if (!source) return ReadError{ReadProblem::DamagedZip};
-  return Open(source);
+  return Open(source, std::move(bytesRead));
 }
 
-ZipPackage::ZipPackage(zip* archive) : archive_(archive) {}
+ZipPackage::ZipPackage(zip* archive, std::unique_ptr<std::uint64_t> bytesRead)
+    : archive_(archive), bytesRead_(std::move(bytesRead)) {}
 
 ZipPackage::~ZipPackage() { zip_discard(archive_); }
 
@@ -197,16 +206,18 @@ Result<void> ZipPackage::StreamPart(std::string_view part, const PartSink& sink,
   if (isKnown && IsInflatedWhole(st, parseLimitBytes)) {
     return InflateWhole(static_cast<zip_uint64_t>(*index), st, name, sink);
   }
-  const bool isCompressed = isKnown && (st.valid & ZIP_STAT_COMP_SIZE) &&
-                            (st.valid & ZIP_STAT_COMP_METHOD) && st.comp_method != ZIP_CM_STORE;
 
   zip_file_t* file = zip_fopen_index(archive_, static_cast<zip_uint64_t>(*index), 0);
   if (!file) return ReadError{ReadProblem::PartUnreadable, name, Finding::NotInflatable};
+  // What libzip reads of the archive from here on is this part's compressed bytes (and its
+  // local header), read a buffer ahead of the inflater: never fewer than it has taken.
+  const std::uint64_t readBefore = *bytesRead_;
 
   Result<void> failure;
   std::array<char, 64 * 1024> buffer;
   std::uint64_t total = 0;
-  bool isParsing = true;
+  std::uint64_t parsed = 0;
+  SinkStep next = SinkStep::More;
   for (;;) {
     const zip_int64_t n = zip_fread(file, buffer.data(), buffer.size());
     if (n < 0) {
@@ -215,23 +226,22 @@ Result<void> ZipPackage::StreamPart(std::string_view part, const PartSink& sink,
     }
     if (n == 0) break;
     total += static_cast<std::uint64_t>(n);
-    const std::uint64_t limit = isParsing ? parseLimitBytes : kMaxInflatedPartBytes;
-    if (total > limit) {
+    if (next == SinkStep::More) parsed += static_cast<std::uint64_t>(n);
+    const bool isPastParseLimit = parsed > parseLimitBytes;
+    if (isPastParseLimit || total > kMaxInflatedPartBytes) {
       failure = ReadError{.problem = ReadProblem::PartTooLarge,
                           .part = name,
                           .finding = Finding::InflatedSize,
-                          .number = limit};
+                          .number = isPastParseLimit ? parseLimitBytes : kMaxInflatedPartBytes};
       break;
     }
-    if (isCompressed && total > kInflateRatioGraceBytes &&
-        total / kMaxInflateRatio > st.comp_size) {
+    if (PassesInflateRatio(total, *bytesRead_ - readBefore)) {
       failure = ReadError{ReadProblem::PartUnreadable, name, Finding::InflateRatio};
       break;
     }
-    if (!isParsing) continue;
-    const SinkStep step = sink(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
-    if (step == SinkStep::Stop) break;
-    isParsing = step == SinkStep::More;
+    if (next == SinkStep::Enough) continue;
+    next = sink(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
+    if (next == SinkStep::Stop) break;
   }
   zip_fclose(file);
   return failure;

@@ -24,12 +24,18 @@ inline constexpr std::uint64_t kMaxParsedPartBytes = std::uint64_t{256} << 20;
 // inflated, whatever the archive claims: a sheet of a million rows of thirteen columns holds
 // about half of it, and inflating it all stays within a couple of seconds.
 inline constexpr std::uint64_t kMaxInflatedPartBytes = std::uint64_t{1} << 30;
-// A part that inflates to more than this many times its compressed size, once it has passed
-// kInflateRatioGraceBytes, is refused as damaged before it is inflated to the end: real sheets
-// compress about 7 : 1, a crafted run of one byte over 1000 : 1 (Apache POI refuses past 100 : 1
-// as well). The grace spares the large, plain but real parts that compress well.
+// A part that inflates to more than this many times the compressed bytes it has taken so far,
+// once it has inflated past kInflateRatioGraceBytes, is refused as damaged before it is inflated
+// to the end, as Apache POI refuses an inflate ratio past 100 : 1: real sheets compress about
+// 7 : 1 and their most repetitive parts some 30 : 1, a crafted run of one byte over 1000 : 1.
 inline constexpr std::uint64_t kMaxInflateRatio = 100;
-inline constexpr std::uint64_t kInflateRatioGraceBytes = std::uint64_t{512} << 20;
+// Below this a part inflates in about a millisecond whatever it holds, and the ratio of its
+// first bytes says little: the head of a part, its namespace declarations and the first run of
+// alike rows, may compress far better than the rest of it. Past it, a run of one byte is
+// refused after some 10 KiB of compressed input. The rule guards the parts that stream; a part
+// inflated whole is bounded by its declared size, at most kMaxWholePartBytes, which libdeflate
+// inflates in some 20 ms and checks exactly.
+inline constexpr std::uint64_t kInflateRatioGraceBytes = std::uint64_t{1} << 20;
 // The most entries an archive may declare: a workbook of many sheets, charts and pictures has
 // a few thousand. Checked before the archive's directory is read, which costs memory by entry.
 inline constexpr std::uint64_t kMaxZipEntries = 16384;
@@ -37,6 +43,7 @@ inline constexpr std::uint64_t kMaxZipEntries = 16384;
 // What a receiver of a part's bytes wants next.
 enum class SinkStep {
   More,    // the next chunk
+  Scan,    // the next chunk, which it only scans: counted as inflated bytes, not as parsed ones
   Enough,  // no more: it has what it needs, and the rest only needs checking
   Stop,    // nothing more at all: the part is refused already
 };
@@ -69,20 +76,25 @@ class ZipPackage {
 
   // Hands the part's bytes to the sink until the part ends or the sink has enough; then the rest
   // is inflated without being looked at, so that the part's checksum is always verified. More
-  // than parseLimitBytes handed over, or kMaxInflatedPartBytes inflated, is PartTooLarge.
+  // than parseLimitBytes handed over (not counting what the sink only scans), or
+  // kMaxInflatedPartBytes inflated, is PartTooLarge; an inflate ratio past kMaxInflateRatio
+  // is PartUnreadable.
   Result<void> StreamPart(std::string_view part, const PartSink& sink,
                           std::uint64_t parseLimitBytes = kMaxParsedPartBytes) const;
 
  private:
   struct Inflater;
 
-  explicit ZipPackage(zip* archive);
-  static Result<std::unique_ptr<ZipPackage>> Open(zip_source* source);
+  ZipPackage(zip* archive, std::unique_ptr<std::uint64_t> bytesRead);
+  static Result<std::unique_ptr<ZipPackage>> Open(zip_source* source,
+                                                  std::unique_ptr<std::uint64_t> bytesRead);
   std::optional<std::int64_t> entryIndex(std::string_view part) const;
   Result<void> InflateWhole(std::uint64_t index, const zip_stat& st, const std::string& name,
                             const PartSink& sink) const;
 
   zip* archive_;
+  // The bytes libzip has read from the archive so far, counted by its source.
+  std::unique_ptr<std::uint64_t> bytesRead_;
   mutable std::unique_ptr<Inflater> inflater_;  // made at the first part inflated whole
 };
 

@@ -12,16 +12,6 @@ using testing_support::Entry;
 
 constexpr const char* kSheetPart = "xl/worksheets/sheet1.xml";
 
-// A workbook whose only sheet "データ３" is the generated part.
-void WriteGenerated(const std::filesystem::path& path, const std::string& head, std::uint64_t size,
-                    const std::string& fill) {
-  CraftedWorkbook workbook;
-  workbook.sheets = {{"データ３", "", ""}};
-  std::vector<Entry> entries = CraftedParts(workbook);
-  std::erase_if(entries, [](const Entry& e) { return e.first == kSheetPart; });
-  testing_support::WriteZipWithLargeEntry(path, entries, kSheetPart, head, size, fill);
-}
-
 std::string Worksheet(const std::string& rows) {
   return "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
          "<sheetData>" +
@@ -53,14 +43,44 @@ std::vector<HostileBook> WriteHostileBooks(const std::filesystem::path& folder) 
   books.push_back({"1M_unrelated_shared_strings", folder / "strings.xlsx", std::nullopt});
   testing_support::WriteZip(books.back().path, CraftedParts(strings));
 
-  std::string row = "<row>";
-  for (int c = 0; c < 30; ++c) row += "<c><v>1.5</v></c>";
-  row += "</row>";
-  std::string names = "<row r=\"1\">";
-  for (int c = 0; c < 30; ++c) names += "<c t=\"inlineStr\"><is><t>組</t></is></c>";
-  names += "</row>";
-  books.push_back({"1M_rows_of_30_columns", folder / "rows.xlsx", std::nullopt});
-  WriteGenerated(books.back().path, Worksheet(names), row.size() * 1'000'000 + names.size(), row);
+  // A sheet as a spreadsheet writes it: a million numbered rows of thirteen cells with their
+  // references, short decimals that differ from cell to cell; it compresses about 7 : 1.
+  books.push_back({"1M_rows_of_13_columns", folder / "rows.xlsx", std::nullopt});
+  {
+    CraftedWorkbook workbook;
+    workbook.sheets = {{"データ３", "", ""}};
+    std::vector<Entry> entries = CraftedParts(workbook);
+    std::erase_if(entries, [](const Entry& e) { return e.first == kSheetPart; });
+    int row = 0;
+    std::uint32_t state = 1;
+    testing_support::WriteZipWithPiecewiseEntry(
+        books.back().path, entries, kSheetPart, [&](std::string& out) {
+          if (row > 1'000'000) return false;
+          ++row;
+          const std::string r = std::to_string(row);
+          if (row == 1) {
+            out = Worksheet("<row r=\"1\">");
+            for (char c = 'A'; c <= 'M'; ++c) {
+              out += std::string("<c r=\"") + c + "1\" t=\"inlineStr\"><is><t>組</t></is></c>";
+            }
+            out += "</row>";
+            return true;
+          }
+          if (row > 1'000'000) {
+            out = "</sheetData></worksheet>";
+            return true;
+          }
+          out = "<row r=\"" + r + "\" spans=\"1:13\">";
+          for (char c = 'A'; c <= 'M'; ++c) {
+            state = state * 1664525u + 1013904223u;
+            const std::uint32_t value = (state >> 8) % 100000;
+            out += std::string("<c r=\"") + c + r + "\" s=\"1\"><v>" + std::to_string(value / 100) +
+                   "." + std::to_string(value % 100) + "</v></c>";
+          }
+          out += "</row>";
+          return true;
+        });
+  }
   return books;
 }
 

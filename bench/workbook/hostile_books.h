@@ -23,7 +23,7 @@ struct HostileBook {
 // Writes them into the folder: every hostile workbook of the tests (nesting 10 M deep, 64 MiB
 // tokens, 9 M cells in one row, damage past the kept rows, names given twice, cut archives...),
 // then two that must load: 1 M shared strings before the ones the sheet uses, and a sheet of
-// 1 M rows and 30 columns.
+// 1 M rows and 13 columns as a spreadsheet writes it.
 std::vector<HostileBook> WriteHostileBooks(const std::filesystem::path& folder);
 
 }  // namespace dosu::bench

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/utf.h"
+#include "tests/common/temp_folder.h"
+#include "tests/common/test_workbook.h"
+#include "workbook/load_sheet.h"
 #include "workbook/sheet_layout.h"
 
 namespace dosu {
@@ -131,11 +135,57 @@ TEST(DataCheck, AFullSeriesIsListedAsReadToTheLastRow) {
   EXPECT_EQ(check.series[0].readCount, 500);
   // The shipped sheets fill 500 rows too: the list says it, the window does not call for a look.
   EXPECT_EQ(check.notice, u"");
-  EXPECT_NE(DataCheckText(check).find(u"500個まで読みました。502行目より下は読みません"),
+  EXPECT_NE(DataCheckText(check).find(u"500個まで読みました。502行目から下は読みません"),
             std::u16string::npos);
   std::vector<Value> shorter(499, Value(1.0));
   EXPECT_FALSE(
       CheckSheetCells(Sheet({{Value(u"全員"), shorter}}), u"データ４").series[0].reachesLimit);
+}
+
+TEST(DataCheck, ValuesBelowTheReadRowsAreCountedAndNoticed) {
+  // A sheet of 600 values in B, as the reader hands it back: 500 kept, 100 counted below.
+  const std::filesystem::path folder = test::MakeFreshFolder("dosu-data-check-");
+  const auto workbook = folder / "six_hundred.xlsx";
+  test::TestSheet sheet;
+  sheet.name = "データ６";
+  std::vector<double> values;
+  for (int i = 1; i <= 600; ++i) values.push_back(i);
+  sheet.series = {{"全員", values}, {"少し", {1, 2}}};
+  test::WriteTestWorkbook(workbook, {sheet});
+  SeriesStore store;
+  SheetCells cells;
+  const auto loaded = LoadSheet(workbook, u"データ６", store, cells);
+  ASSERT_TRUE(loaded.ok()) << Utf16ToUtf8(loaded.error().message);
+  EXPECT_EQ(store.counts[0], 500);
+
+  const DataCheck check = CheckSheetCells(cells, u"データ６");
+  ASSERT_EQ(check.series.size(), 2u);
+  EXPECT_TRUE(check.series[0].reachesLimit);
+  EXPECT_EQ(check.series[0].valuesBelowReadRows, 100u);
+  EXPECT_EQ(check.series[1].valuesBelowReadRows, 0u);
+  EXPECT_EQ(check.notice, u"データの確認：502行目から下で読まなかった値100個（B列）");
+  const std::u16string text = DataCheckText(check);
+  EXPECT_NE(
+      text.find(u"全員\t\t\t\t502行目から下の値100個は読んでいません（1つの系列は500個の値まで）"),
+      std::u16string::npos)
+      << Utf16ToUtf8(text);
+  EXPECT_EQ(text.find(u"502行目から下は読みません"), std::u16string::npos);
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+}
+
+TEST(DataCheck, TheNoticeNamesTheColumnsWithValuesBelowAfterTheCells) {
+  // A column without a name is listed when it has values below the read rows alone.
+  SheetCells cells = Sheet({{Value(u"1組"), {Value(u"欠席")}}, {Value(u"2組"), {Value(1.0)}}});
+  for (int i = 0; i < 3; ++i) cells.countValueBelowKeptRows(3);
+  for (int column : {4, 5, 6, 7}) cells.countValueBelowKeptRows(column);
+  const DataCheck check = CheckSheetCells(cells, u"データ１");
+  ASSERT_EQ(check.series.size(), 6u);
+  EXPECT_FALSE(check.series[2].isPresent);
+  EXPECT_EQ(check.series[2].valuesBelowReadRows, 1u);
+  EXPECT_EQ(check.notice,
+            u"データの確認：0として読んだ文字1個（B2）、"
+            u"502行目から下で読まなかった値7個（C列・D列・E列ほか）");
 }
 
 TEST(DataCheck, AnEmptySheetNamesTheSheetAndTheLayout) {

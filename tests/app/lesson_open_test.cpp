@@ -70,10 +70,39 @@ TEST_F(LessonOpenTest, AWorkbookWithoutTheSelectedSheetOpensWhenItHoldsTheSample
   EXPECT_NE(Utf16ToUtf8(missing.error()).find("データ３"), std::string::npos);
 }
 
+TEST_F(LessonOpenTest, AWorkbookWhoseSheetsHaveOtherNamesOpensAtItsFirstSheet) {
+  const fs::path classes = dir_ / fs::path(u8"学年の記録.xlsx");
+  test::WriteTestWorkbook(classes, {Sheet("1組", "1組の記録", 30), Sheet("2組", "2組の記録", 40)});
+  Lesson lesson(Home());
+  lesson.ChooseSheet(2);
+  const OpenResult opened = lesson.OpenWorkbook(classes);
+  ASSERT_TRUE(opened.ok()) << Utf16ToUtf8(opened.error());
+  EXPECT_EQ(lesson.workbook(), classes);
+  EXPECT_EQ(lesson.selectedSheet(), u"1組");
+  ASSERT_TRUE(opened.value().notice);
+  const std::string notice = Utf16ToUtf8(*opened.value().notice);
+  for (const char* named : {"学年の記録.xlsx", "「1組」", "ほかのシートを選ぶ"}) {
+    EXPECT_NE(notice.find(named), std::string::npos) << named << " in " << notice;
+  }
+  ASSERT_TRUE(lesson.Load().ok());
+  EXPECT_EQ(lesson.screen().title, u"1組の記録");
+  lesson.ChooseSheet(u"2組");
+  ASSERT_TRUE(lesson.Load().ok());
+  EXPECT_EQ(lesson.screen().title, u"2組の記録");
+}
+
+TEST_F(LessonOpenTest, AWorkbookWithTheSixSheetsOpensWithoutANotice) {
+  Lesson lesson(Home());
+  const OpenResult opened = lesson.OpenWorkbook(Own());
+  ASSERT_TRUE(opened.ok());
+  EXPECT_FALSE(opened.value().notice);
+  EXPECT_EQ(lesson.selectedSheet(), u"サンプル");
+}
+
 struct Refusal {
   const char* label;
   const char* file;      // written by the test in its folder
-  const char* contents;  // nullptr: no file at all; "": a workbook without the sheets
+  const char* contents;  // nullptr: no file at all
   const char* named;     // what the message names
 };
 
@@ -82,9 +111,7 @@ class LessonOpenRefusals : public LessonOpenTest, public ::testing::WithParamInt
 TEST_P(LessonOpenRefusals, ChangeNothingAndSayWhy) {
   const Refusal& row = GetParam();
   const fs::path path = dir_ / fs::path(reinterpret_cast<const char8_t*>(row.file));
-  if (row.contents != nullptr && *row.contents == '\0') {
-    test::WriteTestWorkbook(path, {Sheet("別のシート", "別", 1)});
-  } else if (row.contents != nullptr) {
+  if (row.contents != nullptr) {
     std::ofstream(path) << row.contents;
   }
   Lesson lesson(Home());
@@ -101,8 +128,7 @@ TEST_P(LessonOpenRefusals, ChangeNothingAndSayWhy) {
 INSTANTIATE_TEST_SUITE_P(
     LessonOpen, LessonOpenRefusals,
     ::testing::Values(Refusal{"MissingFile", "ない.xlsx", nullptr, "ない.xlsx"},
-                      Refusal{"NotAZip", "壊れた.xlsx", "not a workbook", "壊れた.xlsx"},
-                      Refusal{"NoDataSheet", "別の.xlsx", "", "サンプル"}),
+                      Refusal{"NotAZip", "壊れた.xlsx", "not a workbook", "壊れた.xlsx"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(LessonOpenTest, TheMessageOfTheSearchStaysWithTheWorkbookBesideTheProgram) {

@@ -66,6 +66,11 @@ TEST(TableFiles, ProposeTheirNameAsTitleAndPupilsAsUnit) {
   EXPECT_EQ(ProposedTableTitle(std::filesystem::path(u"/home/先生/1学期 小テスト.csv")),
             u"1学期 小テスト");
   EXPECT_EQ(ProposedTableTitle("a.b.csv"), u"a.b");
+#ifndef _WIN32
+  // A name in another encoding than UTF-8, as an old USB stick may hold, is no reason to fail.
+  EXPECT_TRUE(IsTableFile("\xff\xfe.CSV"));
+  EXPECT_FALSE(ProposedTableTitle("\x93\xbe\x93\x5f.csv").empty());
+#endif
   const TableExtras extras = ProposedTableExtras(u"点数");
   EXPECT_EQ(extras.title, u"点数");
   EXPECT_EQ(extras.verticalUnit, u"人");

@@ -81,5 +81,11 @@ TEST(ChartPageFooter, NamesTheClassesTheModeTheWorkbookAndTheSheet) {
             "最初の値 -10　階級の幅 20　度数　my.xlsx「データ１」");
 }
 
+TEST(ChartPageFooter, AChartWithoutAModeNamesWhatItWasDrawnFromAlike) {
+  EXPECT_EQ(Utf16ToUtf8(ClassesPageFooter(0, 10, u"データ.xlsx", u"サンプル")),
+            "最初の値 0　階級の幅 10　データ.xlsx「サンプル」");
+  EXPECT_EQ(Utf16ToUtf8(SheetPageFooter(u"my.xlsx", u"データ１")), "my.xlsx「データ１」");
+}
+
 }  // namespace
 }  // namespace dosu

@@ -42,7 +42,9 @@ TEST_P(FiveNumbersTest, AreTheTextbooksMediansOfHalves) {
   EXPECT_EQ(f.thirdQuartile, c.q3);
   EXPECT_EQ(f.maximum, c.maximum);
   ASSERT_EQ(f.mean.has_value(), c.mean.has_value());
-  if (c.mean) EXPECT_DOUBLE_EQ(*f.mean, *c.mean);
+  if (c.mean) {
+    EXPECT_DOUBLE_EQ(*f.mean, *c.mean);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

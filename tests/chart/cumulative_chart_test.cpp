@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "chart/geometry.h"
+#include "chart/horizontal_scale.h"
 #include "chart/palette.h"
 #include "chart_fixture.h"
+#include "core/number_text.h"
 
 namespace dosu {
 namespace {
@@ -103,8 +105,64 @@ TEST(CumulativeChart, TheScaleRunsFromZeroToOneWithAGridLineEveryTenth) {
        {u"0", u"0.1", u"0.2", u"0.3", u"0.4", u"0.5", u"0.6", u"0.7", u"0.8", u"0.9", u"1"}) {
     EXPECT_TRUE(HasText(figure, label)) << testing::Narrow(label);
   }
-  for (const char16_t* boundary : {u"10", u"20", u"30", u"40", u"50"}) {
+  // The boundaries as the polygon chart labels them, in its number form.
+  for (const char16_t* boundary : {u" 0", u" 10", u" 20", u" 30", u" 40", u" 50"}) {
     EXPECT_TRUE(HasText(figure, boundary)) << testing::Narrow(boundary);
+  }
+}
+
+// The boundary labels, their places and the closing 「以下」 are the polygon chart's for the
+// same classes; only the ticks stand elsewhere.
+TEST(CumulativeChart, TheBoundaryLabelsFollowThePolygonChartsRule) {
+  const struct {
+    const char* name;
+    int classes;
+    double start, width;
+    int closedClass;
+  } cases[] = {
+      {"open classes of 10", 5, 0, 10, -1},
+      {"scores to 100, the last class closed", 10, 0, 10, 9},
+      {"many classes, thinned, closed between two labels", 33, 0, 3, 32},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SeriesStore store = StoreWith({{0, Value(u"A")}});
+    store.counts[0] = 1;
+    Analysis counted = CountedAnalysis(c.classes, c.start, c.width);
+    counted.closedClass = c.closedClass;
+    counted.table[0][0] = 1;
+    const Figure figure = DrawCumulativeChart(store, counted);
+    std::vector<double> values;
+    std::vector<double> ticks;
+    for (const FigureLine& line : figure.lines) {
+      if (line.y1 == kTickTopY && line.x1 == line.x2) ticks.push_back(line.x1);
+    }
+    ASSERT_EQ(ticks.size(), static_cast<std::size_t>(c.classes + 1));
+    for (int b = 0; b <= c.classes; ++b) values.push_back(c.start + b * c.width);
+    const int closing = c.closedClass >= 0 ? c.closedClass + 1 : -1;
+    std::vector<ScaleText> expected = BoundaryLabels(values, ticks, closing);
+    std::vector<ScaleText> shown;
+    for (const FigureText& t : figure.texts) {
+      if (t.role != TextRole::BoundaryLabel) continue;
+      EXPECT_EQ(t.anchor, TextAnchor::Left);
+      shown.push_back({t.text, static_cast<float>(t.x), static_cast<float>(t.y), t.points,
+                       t.maxWidthTwips > 0 ? t.x + t.maxWidthTwips : kUnboundedTwips});
+    }
+    ASSERT_EQ(shown.size(), expected.size());
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+      EXPECT_EQ(shown[k].text, expected[k].text) << k;
+      EXPECT_FLOAT_EQ(shown[k].x, expected[k].x) << k;
+      EXPECT_FLOAT_EQ(shown[k].y, expected[k].y) << k;
+      EXPECT_EQ(shown[k].points, expected[k].points) << k;
+    }
+    const bool saysIka = std::any_of(shown.begin(), shown.end(),
+                                     [](const ScaleText& t) { return t.text == kClosingWord; });
+    EXPECT_EQ(saysIka, closing >= 0);
+    if (closing >= 0) {
+      EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const ScaleText& t) {
+        return t.text == NumericText(values.back());
+      })) << "the closing boundary keeps its value";
+    }
   }
 }
 

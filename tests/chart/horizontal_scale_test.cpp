@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,9 @@
 #include "chart/geometry.h"
 #include "chart/horizontal_scale.h"
 #include "chart_fixture.h"
+#include "core/frequency_table.h"
+#include "core/number_text.h"
+#include "tests/core/store_builder.h"
 
 namespace dosu {
 namespace {
@@ -285,6 +290,100 @@ TEST(HorizontalScale, TheBoundaryThatClosesTheLastClassSaysIka) {
       EXPECT_TRUE(word->text == u"以下");
       EXPECT_EQ(word->points, 14);
     }
+  }
+}
+
+}  // namespace
+}  // namespace dosu
+
+namespace dosu {
+namespace {
+
+std::vector<BoundaryLabelPlace> EvenlyPlaced(int count, double spacing) {
+  std::vector<BoundaryLabelPlace> labels;
+  for (int b = 0; b < count; ++b) labels.push_back({u"00", static_cast<float>(b * spacing)});
+  return labels;
+}
+
+TEST(HorizontalScale, TheClosingBoundaryIsAlwaysLabelledAndItsNeighboursGiveWay) {
+  const double ink = EstimatedLabelInk(u"00", kScaleFontPoints).end;
+  const double gap = kBoundaryLabelGapEms * kScaleFontPoints * kTwipsPerPoint;
+  const double everySecond = (ink + gap) * 0.99;  // a step of 2: neighbours run into each other
+  const struct {
+    const char* name;
+    int count;
+    double spacing;
+    int closing;
+    std::vector<int> shown;
+  } cases[] = {
+      {"no closed class", 11, everySecond, -1, {0, 2, 4, 6, 8, 10}},
+      {"closing on the step", 11, everySecond, 8, {0, 2, 4, 6, 8, 10}},
+      {"closing between two of the step", 11, everySecond, 7, {0, 2, 4, 7, 10}},
+      {"closing next to the last", 11, everySecond, 9, {0, 2, 4, 6, 9}},
+      {"all fit", 5, ink + gap, 3, {0, 1, 2, 3, 4}},
+      {"closing at the start's neighbour", 11, everySecond, 1, {1, 4, 6, 8, 10}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(LabelledBoundaries(EvenlyPlaced(c.count, c.spacing), kScaleFontPoints, c.closing),
+              c.shown);
+  }
+}
+
+// Scores counted as a teacher closes the last class: the largest value on a boundary that the
+// thinned labels would have left without its value.
+TEST(HorizontalScale, AClosedClassReadsWithItsValueWhereverTheLabelsAreThinned) {
+  const struct {
+    const char* name;
+    std::vector<double> values;
+    double start, width;
+    std::u16string closingText;
+  } cases[] = {
+      {"0 to 99 in threes", {0, 12, 48, 99}, 0, 3, u" 99"},
+      {"0 to 93 in ones", {0, 40, 93}, 0, 1, u" 93"},
+      {"0 to 100 in tens, every label shown", {0, 55, 100}, 0, 10, u" 100"},
+      {"negative to 47 in ones", {-40, 0, 47}, -40, 1, u" 47"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SeriesStore store;
+    PutSeries(store, 0, u"1組", c.values);
+    Analysis a;
+    a.classStart = c.start;
+    a.classWidth = c.width;
+    ASSERT_FALSE(CountFrequencies(store, a, TopBoundary::ClosesClassBelow).any());
+    ASSERT_GE(a.closedClass, 0);
+    ChartModel chart = ReadyModel();
+    ASSERT_TRUE(DrawChart(chart, store, a, FrequencyMode::Absolute, kDesignInnerWidthTwips));
+
+    std::vector<PrintedText> labels;
+    std::optional<PrintedText> word;
+    for (const PrintedText& t : chart.canvas.texts()) {
+      if (t.role != TextRole::BoundaryLabel) continue;
+      if (t.text == kClosingWord) {
+        word = t;
+      } else {
+        labels.push_back(t);
+      }
+    }
+    ASSERT_TRUE(word);
+    const double tick = chart.originX + (a.closedClass + 1) * chart.columnWidth;
+    EXPECT_FLOAT_EQ(word->xTwips + kClosingWordHalfTwips, static_cast<float>(tick));
+    // The value of that boundary stands above 「以下」, at its own tick.
+    const auto value = std::find_if(labels.begin(), labels.end(),
+                                    [&](const PrintedText& t) { return t.text == c.closingText; });
+    ASSERT_NE(value, labels.end()) << "以下 alone under its tick";
+    EXPECT_FLOAT_EQ(
+        value->xTwips + kBoundaryLabelShiftPerChar * static_cast<double>(c.closingText.size() - 1),
+        static_cast<float>(tick));
+    // No two labels run into each other, and each may reach only to the next.
+    for (std::size_t k = 0; k + 1 < labels.size(); ++k) {
+      EXPECT_TRUE(LabelsKeepApart({labels[k].text, labels[k].xTwips},
+                                  {labels[k + 1].text, labels[k + 1].xTwips}, kScaleFontPoints))
+          << Narrow(labels[k].text) << " and " << Narrow(labels[k + 1].text);
+      EXPECT_EQ(labels[k].roomEndTwips, labels[k + 1].xTwips);
+    }
+    EXPECT_EQ(labels.front().text, NumericText(c.start)) << "the class start keeps its label";
   }
 }
 

@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QString>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -220,6 +223,63 @@ TEST(CheckCliTest, ListsTheCellsReadAsZeroAndThoseNotRead) {
   ASSERT_EQ(plain.exitCode, 0) << plain.err;
   EXPECT_EQ(plain.out.rfind("データの確認：0として読んだ文字1個（B3）", 0), 0u) << plain.out;
   EXPECT_NE(plain.out.find("1組\tB3\t欠席\t0\t"), std::string::npos);
+}
+
+TEST(CheckCliTest, CountsTheValuesBelowTheReadRows) {
+  test::TempDir dir;
+  const auto workbook = dir.path() / "long.xlsx";
+  test::TestSheet sheet;
+  sheet.name = "得点";
+  std::vector<double> values;
+  for (int i = 1; i <= 600; ++i) values.push_back(i % 97);
+  sheet.series = {{"全員", values}};
+  test::WriteTestWorkbook(workbook, {sheet});
+  const auto run = RunProgram({DOSU_INSPECT, "--check", "--json", workbook.string(), "得点"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto json = nlohmann::json::parse(run.out);
+  EXPECT_EQ(json["notice"], "データの確認：502行目から下で読まなかった値100個（B列）");
+  EXPECT_EQ(json["series"][0]["read_count"], 500);
+  EXPECT_EQ(json["series"][0]["values_below_read_rows"], 100);
+
+  const auto plain = RunProgram({DOSU_INSPECT, "--check", workbook.string(), "得点"});
+  ASSERT_EQ(plain.exitCode, 0) << plain.err;
+  EXPECT_EQ(plain.out.rfind("データの確認：502行目から下で読まなかった値100個（B列）", 0), 0u)
+      << plain.out;
+  EXPECT_NE(plain.out.find("全員\t\t\t\t502行目から下の値100個は読んでいません"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace dosu
+
+namespace dosu {
+namespace {
+
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A vector file says which chart it holds, as the window's saves do.
+TEST_F(FigureCliTest, AnSvgOfEachChartNamesWhatItHolds) {
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::string description;
+  } cases[] = {
+      {"polygons", {"--start", "0", "--width", "10"}, "度数分布多角形"},
+      {"cumulative", {"--cumulative", "--start", "0", "--width", "10"}, "累積相対度数"},
+      {"box plots", {"--boxplot"}, "箱ひげ図"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path out = dir_.path() / (std::string(c.name) + ".svg");
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--chart", out.string()});
+    const auto run = Inspect(args);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(FileText(out).find("<desc>" + c.description + "</desc>"), std::string::npos);
+  }
 }
 
 }  // namespace

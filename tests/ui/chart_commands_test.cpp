@@ -125,7 +125,7 @@ class ChartCommandsTest : public WindowTest {
     open();
     form().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
-    commands_ = form().findChild<ChartOutputCommands*>();
+    commands_ = ChartCommands();
     ASSERT_NE(commands_, nullptr);
     commands_->setSaveDialog([this](QWidget*, const QString& proposedPath, bool isTitled) {
       proposals.push_back(proposedPath);
@@ -487,7 +487,7 @@ TEST_F(ChartCommandsTest, WithoutAPrinterThePageIsOfferedAsAPdfHandout) {
 TEST_F(ChartCommandsTest, TheFullScreenChartCarriesTheTitleAboveIt) {
   Draw();
   QTest::keyClick(&form(), Qt::Key_F11);
-  ChartProjector& projector = form().projector();
+  ChartProjector& projector = ChartCommands()->projector();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&projector));
   const QImage shown = projector.grab().toImage();
   SaveShot(shown, QStringLiteral("projector_with_title"));

@@ -309,7 +309,7 @@ TEST_F(ClassroomTest, TheChartFillsTheScreenAndFollowsRedraws) {
   Click("Command2");
   Click("Command3");
   Command(Qt::Key_F11);
-  ChartProjector& projector = form().projector();
+  ChartProjector& projector = ChartCommands()->projector();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&projector));
   EXPECT_TRUE(projector.isFullScreen());
   EXPECT_EQ(projector.geometry(), form().screen()->geometry());

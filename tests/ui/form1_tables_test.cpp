@@ -276,6 +276,32 @@ TEST_F(OtherSheetTest, ListsEverySheetAndLoadsTheOneChosen) {
   EXPECT_EQ(Label("Label1")->text(), QStringLiteral("小テストの点数"));
 }
 
+// A teacher's own workbook whose sheets are named for the classes opens at its first sheet,
+// says so without moving a control, and the other sheets are one choice away.
+TEST_F(OtherSheetTest, AWorkbookWithOnlyOtherSheetsOpensAtItsFirstAndSaysSo) {
+  const std::filesystem::path own =
+      WorkbookPath().parent_path() / std::filesystem::path(u8"学年の記録.xlsx");
+  TestSheet first = SimpleSheet("1組");
+  first.title = "1組の記録";
+  WriteTestWorkbook(own, {first, SimpleSheet("2組")});
+  form().OpenWorkbookFile(own);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_TRUE(reports.front().contains(QStringLiteral("「1組」を選びました")))
+      << reports.front().toStdString();
+  EXPECT_EQ(form().lesson().workbook(), own);
+  for (const char* name : {"Option1(0)", "Option1(1)", "Option1(2)"}) {
+    EXPECT_FALSE(Find<QRadioButton>(name)->isChecked()) << name << ": no button is that sheet";
+  }
+  Click("Command2");
+  EXPECT_EQ(Label("Label1")->text(), QStringLiteral("1組の記録"));
+  answer = QStringLiteral("2組");
+  QTest::keyClick(&form(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(listed, (QStringList{QStringLiteral("1組"), QStringLiteral("2組")}));
+  EXPECT_EQ(shownAsCurrent, QStringLiteral("1組"));
+  EXPECT_EQ(form().lesson().selectedSheet(), u"2組");
+  EXPECT_EQ(reports.size(), 1u) << "nothing more to say";
+}
+
 TEST_F(OtherSheetTest, ACancelChangesNothing) {
   Click("Command2");
   answer.clear();

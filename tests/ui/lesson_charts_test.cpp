@@ -13,9 +13,9 @@
 
 #include "chart/histogram_bars.h"
 #include "tests/common/image_colours.h"
+#include "ui/app_settings.h"
 #include "ui/chart_view.h"
 #include "ui/data_check_window.h"
-#include "ui/app_settings.h"
 #include "ui/figure_window.h"
 #include "window_fixture.h"
 
@@ -113,7 +113,7 @@ TEST_F(LessonChartsTest, TheCumulativeWindowFollowsEveryDrawAndCopiesAndSaves) {
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   EXPECT_FALSE(window->shown().figure) << "nothing drawn yet";
-  EXPECT_FALSE(window->copyAction()->isEnabled());
+  EXPECT_FALSE(window->commands().copyAction()->isEnabled());
   LoadAndDraw();
   ASSERT_TRUE(window->shown().figure);
   const Figure first = *window->shown().figure;
@@ -131,7 +131,7 @@ TEST_F(LessonChartsTest, TheCumulativeWindowFollowsEveryDrawAndCopiesAndSaves) {
   EXPECT_TRUE(copied->hasFormat(QStringLiteral("image/svg+xml")));
 
   const QString path = QString::fromStdString((WorkbookPath().parent_path() / "累積.png").string());
-  window->setSaveDialog([&](QWidget*, const QString&, bool) {
+  window->commands().setSaveDialog([&](QWidget*, const QString&, bool) {
     SaveChoice choice{path, ChartFileFormat::Png, 1};
     choice.isTitled = false;
     return std::optional<SaveChoice>(choice);
@@ -173,12 +173,12 @@ TEST_F(LessonChartsTest, TheBoxPlotWindowFollowsEveryLoadAndItsChoices) {
   SaveShot(window->grab().toImage(), QStringLiteral("box_plot_window_standing"));
 
   const QString path = QString::fromStdString((WorkbookPath().parent_path() / "箱.svg").string());
-  window->setSaveDialog([&](QWidget*, const QString&, bool) {
+  window->commands().setSaveDialog([&](QWidget*, const QString&, bool) {
     SaveChoice choice{path, ChartFileFormat::Svg};
     choice.isTitled = true;
     return std::optional<SaveChoice>(choice);
   });
-  window->saveAction()->trigger();
+  window->commands().saveAction()->trigger();
   QFile svg(path);
   ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
   const QByteArray content = svg.readAll();
@@ -227,6 +227,40 @@ TEST_F(LessonChartsTest, ALoadThatMetSurprisesSaysSoInTheCaptionAndListsTheCells
   // Choosing another sheet takes the notice out of the caption.
   Click("Option1(1)");
   EXPECT_EQ(form().windowTitle(), Form1::Caption());
+}
+
+// Scores to 99 in classes of 3: the labels are thinned, and the closed class's boundary, 99, is
+// not among every fifth one; it keeps its value above 「以下」 on the screen.
+TEST_F(LessonChartsTest, TheClosedClassReadsWithItsValueWhereTheLabelsAreThinned) {
+  TestSheet scores;
+  scores.name = "サンプル";
+  scores.title = "小テスト（99点満点）";
+  scores.horizontalUnit = "点";
+  scores.series = {{"1組", {0, 12, 35, 48, 51, 63, 66, 72, 80, 87, 99, 99}}};
+  OpenWith({scores});
+  auto* close = Find<QAction>("CloseLastClass");
+  ASSERT_NE(close, nullptr);
+  ASSERT_FALSE(close->isChecked());
+  Click("Command2");
+  Type("Text1", QStringLiteral("0"));
+  Type("Text2", QStringLiteral("3"));
+  Key(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(close->isChecked());
+  Click("Command3");
+  ASSERT_TRUE(form().lesson().chart().canvas.isVisible);
+  ASSERT_EQ(form().lesson().drawnTable().counted.closedClass, 32);
+
+  QStringList labels;
+  for (const PrintedText& t : form().lesson().chart().canvas.texts()) {
+    if (t.role == TextRole::BoundaryLabel) labels << QString::fromStdU16String(t.text).trimmed();
+  }
+  EXPECT_TRUE(labels.contains(QStringLiteral("99"))) << labels.join(u'|').toStdString();
+  EXPECT_TRUE(labels.contains(QStringLiteral("以下")));
+  EXPECT_LT(labels.size(), 35) << "thinned: not every boundary of 0 .. 102";
+  SaveShot(Chart()->grab().toImage(), QStringLiteral("closed_class_thinned_labels"));
+  // The choice is remembered; the next test starts with it off.
+  Key(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_FALSE(close->isChecked());
 }
 
 TEST_F(LessonChartsTest, AnEmptySheetIsReportedByName) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/common/test_workbook.h"
+#include "ui/chart_output_commands.h"
 #include "ui/form1.h"
 #include "ui/summary_panel.h"
 
@@ -56,6 +57,10 @@ class WindowTest : public ::testing::Test {
   QLabel* Label(const char* name) const { return Find<QLabel>(name); }
   SummaryPanel* Summary() const { return Find<SummaryPanel>("Picture1"); }
   QWidget* Chart() const { return Find<QWidget>("Picture2"); }
+  // The commands that take the main chart off the screen.
+  ChartOutputCommands* ChartCommands() const {
+    return Find<ChartOutputCommands>("mainChartCommands");
+  }
   // What the summary panel shows, text by text: the words of each line, then its number.
   std::vector<QString> SummaryTexts() const {
     std::vector<QString> texts;

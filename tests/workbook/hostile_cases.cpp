@@ -15,13 +15,16 @@ using xlsx::kMaxWholePartBytes;
 
 constexpr const char* kSheetPart = "xl/worksheets/sheet2.xml";
 constexpr const char* kWorkbookRels = "xl/_rels/workbook.xml.rels";
+// Text that compresses as a real sheet does, so that a case meets its own bound rather than the
+// inflate ratio's.
+const std::string kVaried = VariedRun(std::size_t{64} << 10, '1', "23456789");
 
 }  // namespace
 
 void WriteLargeSheet(const fs::path& p, const std::string& head, std::uint64_t size,
-                     const std::string& fill) {
+                     const std::string& fill, const std::string& tail) {
   WriteZipWithLargeEntry(p, Without(CraftedParts(OneSheet("")), kSheetPart), kSheetPart, head, size,
-                         fill);
+                         fill, tail);
 }
 
 namespace {
@@ -77,13 +80,13 @@ const std::vector<ErrorCase>& HostileCases() {
         u"64 段までです"}},
       {"CommentOf64MiB",
        [](const fs::path& p) {
-         WriteLargeSheet(p, "<worksheet><!--", std::uint64_t{64} << 20, " ");
+         WriteLargeSheet(p, "<worksheet><!--", std::uint64_t{64} << 20, kVaried);
        },
        WorkbookErrorKind::DamagedPart,
        {u"シート「データ３」が壊れている", u"長すぎます", u"1 MiB までです"}},
       {"AttributeOf64MiB",
        [](const fs::path& p) {
-         WriteLargeSheet(p, "<worksheet><sheetData><row r=\"", std::uint64_t{64} << 20, "1");
+         WriteLargeSheet(p, "<worksheet><sheetData><row r=\"", std::uint64_t{64} << 20, kVaried);
        },
        WorkbookErrorKind::DamagedPart,
        {u"シート「データ３」が壊れている", u"長すぎます"}},
@@ -95,8 +98,10 @@ const std::vector<ErrorCase>& HostileCases() {
        {u"シート「データ３」はセルが多すぎる", u"3 行目のセルが 16384 個"}},
       {"MoreCellsThanTheKeptRowsHoldInRepeatedRows",
        [](const fs::path& p) {
+         // Each cell with a style of its own, so that the part compresses as a real one does.
          std::string full = "<row r=\"2\">";
-         for (int c = 0; c < 16384; ++c) full += "<c/>";
+         for (int c = 0; c < 16384; ++c)
+           full += "<c s=\"" + std::to_string(c * 7919 % 997) + "\"/>";
          full += "</row>";
          WriteLargeSheet(p, "<worksheet><sheetData>", full.size() * 600, full);
        },
@@ -253,22 +258,30 @@ const std::vector<ErrorCase>& HostileCases() {
          // Each tag is cut into many pieces as the part streams in: waiting for its end must not
          // read it again for every piece.
          const std::string tag =
-             "<x a=\"" + std::string(xlsx::kMaxXmlTokenBytes - 16, 'y') + "\"/>";
+             "<x a=\"" + VariedRun(xlsx::kMaxXmlTokenBytes - 16, 'y', "abc") + "\"/>";
          WriteLargeSheet(p, "<worksheet>", tag.size() * 240, tag);
        },
        WorkbookErrorKind::DamagedPart,
        {u"シート「データ３」が壊れている", u"途中で終わっています"}},
       {"ATailThatInflatesPastTheRatio",
        [](const fs::path& p) {
-         // Past the kept rows the part is only inflated to check it, which a run of blanks of
-         // several GiB would make take seconds; it is refused once past the grace.
+         // Past the kept rows the part is only scanned, which a run of blanks of several GiB
+         // would make take seconds; it is refused a little past the grace.
          WriteLargeSheet(p,
                          "<worksheet><sheetData><row r=\"2\"><c r=\"B2\"><v>7</v></c></row>"
                          "<row r=\"600\"/><row r=\"601\">",
-                         xlsx::kInflateRatioGraceBytes + (std::uint64_t{64} << 20), " ");
+                         std::uint64_t{256} << 20, " ");
        },
        WorkbookErrorKind::DamagedPart,
        {u"シート「データ３」が壊れている", u"部品 xl/worksheets/sheet2.xml", u"100 倍を超えます"}},
+      {"ARunThatInflatesPastTheRatioFromTheStart",
+       [](const fs::path& p) {
+         // Larger than a part inflated whole, so it streams; refused long before the kept rows
+         // are read.
+         WriteLargeSheet(p, "<worksheet><sheetData>", std::uint64_t{64} << 20, "<row/>");
+       },
+       WorkbookErrorKind::DamagedPart,
+       {u"シート「データ３」が壊れている", u"100 倍を超えます"}},
       {"ThirtyMiBOfReferencesInAKeptText",
        [](const fs::path& p) {
          // Each reference is resolved as the text is read, in pieces, not into one copy of it.
@@ -279,6 +292,21 @@ const std::vector<ErrorCase>& HostileCases() {
        },
        WorkbookErrorKind::DamagedPart,
        {u"シート「データ３」は文字が多すぎる", u"セル B3"}},
+      {"RowsOutOfOrderPastTheKeptRows",
+       [](const fs::path& p) {
+         // Rows 401 to 501 after row 700 would otherwise be lost without a word.
+         std::string rows;
+         const auto row = [&rows](int r) {
+           rows += "<row r=\"" + std::to_string(r) + "\"><c r=\"B" + std::to_string(r) + "\"><v>" +
+                   std::to_string(r) + "</v></c></row>";
+         };
+         for (int r = 3; r <= 400; ++r) row(r);
+         row(700);
+         for (int r = 401; r <= 501; ++r) row(r);
+         WriteZip(p, CraftedParts(OneSheet(rows)));
+       },
+       WorkbookErrorKind::DamagedPart,
+       {u"シート「データ３」が壊れている", u"401 行目が 700 行目の後", u"行の順番"}},
       {"RowsOutOfOrder",
        [](const fs::path& p) {
          WriteZip(p, CraftedParts(OneSheet("<row r=\"600\"><c r=\"B600\"><v>1</v></c></row>"

@@ -9,7 +9,9 @@
 #include "core/utf.h"
 #include "hostile_cases.h"
 #include "load_error_fixture.h"
+#include "platform/read_only_file.h"
 #include "workbook/load_sheet.h"
+#include "workbook/zip_package.h"
 
 namespace dosu {
 namespace {
@@ -44,24 +46,67 @@ TEST(HostileWorkbookTest, TheLimitOfTextIsStatedOnce) {
   }
 }
 
+// Rows of thirteen cells without references, whose numbers differ as a real sheet's do.
+std::string VariedRows(int count) {
+  std::string rows;
+  std::uint32_t state = 7;
+  for (int r = 0; r < count; ++r) {
+    rows += "<row>";
+    for (int c = 0; c < 13; ++c) {
+      state = state * 1664525u + 1013904223u;
+      rows += "<c><v>" + std::to_string(state >> 12) + "</v></c>";
+    }
+    rows += "</row>";
+  }
+  return rows;
+}
+
 TEST(HostileWorkbookTest, ASheetPartPastTheParseLimitLoadsWhenItsKeptRowsComeFirst) {
-  // The rows after the first one past the kept ones (read to see that the rows come in order)
-  // are only inflated, to check the part, never parsed: their size does not count against what
-  // a parser may be handed.
+  // The rows below the kept ones are only scanned, for their order and their values: their size
+  // does not count against what a parser may be handed, and a part that compresses as a real
+  // sheet does passes the inflate ratio however large.
   TempFolder folder;
   const fs::path path = folder.file("データ.xlsx");
-  WriteLargeSheet(
-      path,
+  const std::string head =
       R"(<worksheet><sheetData><row r="1"><c r="B1" t="inlineStr"><is><t>組</t></is></c></row>)"
-      R"(<row r="2"><c r="B2"><v>7</v></c></row><row r="600"><c r="A600"><v>1</v></c></row>)"
-      R"(<row r="601">)",
-      (std::uint64_t{256} << 20) + (std::uint64_t{1} << 20), " ");
+      R"(<row r="2"><c r="B2"><v>7</v></c></row><row r="600"><c r="A600"><v>1</v></c></row>)";
+  const std::string fill = VariedRows(400);
+  const std::string tail = "</sheetData></worksheet>";
+  const std::uint64_t rows = ((std::uint64_t{256} << 20) / fill.size() + 1) * 400;
+  WriteLargeSheet(path, head, head.size() + rows / 400 * fill.size() + tail.size(), fill, tail);
   SeriesStore store;
-  const auto loaded = LoadSheet(path, u"データ３", store);
+  xlsx::SheetCells cells;
+  const auto loaded = LoadSheet(path, u"データ３", store, cells);
   ASSERT_TRUE(loaded.ok()) << Utf16ToUtf8(loaded.error().message);
   EXPECT_EQ(store.names[0], Value(u"組"));
   EXPECT_EQ(store.counts[0], 1);
   EXPECT_EQ(store.values[0][1], 7.0);
+  EXPECT_EQ(cells.valuesBelowKeptRows(1), rows + 1);
+  EXPECT_EQ(cells.valuesBelowKeptRows(2), rows);
+}
+
+TEST(HostileWorkbookTest, AStreamedRunOfOneByteIsRefusedSoonAfterTheGrace) {
+  // A run of blanks past the kept rows, larger than a part inflated whole: the ratio refuses it
+  // once a little past the grace, not after inflating it all.
+  TempFolder folder;
+  const fs::path path = folder.file("データ.xlsx");
+  WriteLargeSheet(path,
+                  R"(<worksheet><sheetData><row r="2"><c r="B2"><v>7</v></c></row><row r="600">)",
+                  std::uint64_t{64} << 20, " ");
+  auto package = ReadOnlyFile::Open(path);
+  ASSERT_TRUE(package.ok());
+  auto zip = xlsx::ZipPackage::OpenFile(std::move(package.value()));
+  ASSERT_TRUE(zip.ok());
+  std::uint64_t handed = 0;
+  const auto streamed =
+      zip.value()->StreamPart("xl/worksheets/sheet2.xml", [&](std::string_view chunk) {
+        handed += chunk.size();
+        return xlsx::SinkStep::Scan;
+      });
+  ASSERT_FALSE(streamed.ok());
+  EXPECT_EQ(streamed.error().finding, xlsx::Finding::InflateRatio);
+  EXPECT_GT(handed, xlsx::kInflateRatioGraceBytes - (std::uint64_t{64} << 10));
+  EXPECT_LE(handed, xlsx::kInflateRatioGraceBytes + (std::uint64_t{64} << 10));
 }
 
 TEST(HostileWorkbookTest, TheSameSharedTextAloneIsKept) {

@@ -180,7 +180,8 @@ const ErrorCase kErrorCases[] = {
      [](const fs::path& p) {
        WriteZipWithLargeEntry(p, Without(CraftedParts(OneSheet("")), "xl/worksheets/sheet2.xml"),
                               "xl/worksheets/sheet2.xml", "<worksheet><sheetData>",
-                              (std::uint64_t{256} << 20) + 1);
+                              (std::uint64_t{256} << 20) + 1,
+                              VariedRun(std::size_t{64} << 10, ' ', "abc"));
      },
      WorkbookErrorKind::DamagedPart,
      {u"大きすぎる", u"xl/worksheets/sheet2.xml"}},

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 
@@ -58,6 +59,7 @@ struct GeneratedEntry {
   std::string head;
   std::string fill;
   std::uint64_t size = 0;
+  std::string tail;
   std::uint64_t position = 0;
 
   static zip_int64_t Callback(void* self, void* data, zip_uint64_t length, zip_source_cmd_t cmd) {
@@ -74,12 +76,15 @@ struct GeneratedEntry {
           out[i] = entry.head[entry.position + i];
         }
         // The fill is copied in whole runs: entries of hundreds of megabytes are made this way.
-        while (i < n) {
+        const std::uint64_t tailFrom = entry.size - entry.tail.size();
+        while (i < n && entry.position + i < tailFrom) {
           const std::uint64_t at = (entry.position + i - entry.head.size()) % entry.fill.size();
-          const std::uint64_t run = std::min<std::uint64_t>(n - i, entry.fill.size() - at);
+          const std::uint64_t run =
+              std::min({n - i, entry.fill.size() - at, tailFrom - (entry.position + i)});
           std::memcpy(out + i, entry.fill.data() + at, run);
           i += run;
         }
+        for (; i < n; ++i) out[i] = entry.tail[entry.position + i - tailFrom];
         entry.position += n;
         return static_cast<zip_int64_t>(n);
       }
@@ -88,6 +93,59 @@ struct GeneratedEntry {
         zip_stat_init(st);
         st->size = entry.size;
         st->valid |= ZIP_STAT_SIZE;
+        return sizeof(zip_stat_t);
+      }
+      case ZIP_SOURCE_ERROR: {
+        auto* codes = static_cast<int*>(data);
+        codes[0] = codes[1] = 0;
+        return 2 * sizeof(int);
+      }
+      case ZIP_SOURCE_CLOSE:
+      case ZIP_SOURCE_FREE:
+        return 0;
+      case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                              ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE,
+                                              -1);
+      default:
+        return -1;
+    }
+  }
+};
+
+// Produces an entry piece by piece while libzip compresses it; its size is unknown beforehand.
+struct PiecewiseEntry {
+  std::function<bool(std::string&)> next;
+  std::string piece;
+  std::size_t at = 0;
+  bool isDone = false;
+
+  static zip_int64_t Callback(void* self, void* data, zip_uint64_t length, zip_source_cmd_t cmd) {
+    auto& entry = *static_cast<PiecewiseEntry*>(self);
+    switch (cmd) {
+      case ZIP_SOURCE_OPEN:
+        return 0;
+      case ZIP_SOURCE_READ: {
+        auto* out = static_cast<char*>(data);
+        zip_uint64_t n = 0;
+        while (n < length && !entry.isDone) {
+          if (entry.at == entry.piece.size()) {
+            entry.piece.clear();
+            entry.at = 0;
+            entry.isDone = !entry.next(entry.piece);
+            continue;
+          }
+          const std::size_t run = static_cast<std::size_t>(
+              std::min<zip_uint64_t>(length - n, entry.piece.size() - entry.at));
+          std::memcpy(out + n, entry.piece.data() + entry.at, run);
+          entry.at += run;
+          n += run;
+        }
+        return static_cast<zip_int64_t>(n);
+      }
+      case ZIP_SOURCE_STAT: {
+        auto* st = static_cast<zip_stat_t*>(data);
+        zip_stat_init(st);
         return sizeof(zip_stat_t);
       }
       case ZIP_SOURCE_ERROR: {
@@ -118,16 +176,41 @@ void WriteZip(const fs::path& path, const std::vector<Entry>& entries, bool stor
 
 void WriteZipWithLargeEntry(const fs::path& path, const std::vector<Entry>& entries,
                             const std::string& name, const std::string& head, std::uint64_t size,
-                            const std::string& fill) {
+                            const std::string& fill, const std::string& tail) {
   zip_t* archive = OpenNewZip(path);
   AddEntries(archive, entries, false);
   std::string run;
   while (run.size() < 4096) run += fill;
-  GeneratedEntry generated{head, run, size};
+  GeneratedEntry generated{head, run, size, tail};
   AddEntry(archive, name, zip_source_function(archive, &GeneratedEntry::Callback, &generated),
            false);
   SetQuickestDeflate(archive, name);
   CloseZip(archive);
+}
+
+void WriteZipWithPiecewiseEntry(const fs::path& path, const std::vector<Entry>& entries,
+                                const std::string& name,
+                                const std::function<bool(std::string&)>& next) {
+  zip_t* archive = OpenNewZip(path);
+  AddEntries(archive, entries, false);
+  PiecewiseEntry generated{.next = next, .piece = {}};
+  AddEntry(archive, name, zip_source_function(archive, &PiecewiseEntry::Callback, &generated),
+           false);
+  SetQuickestDeflate(archive, name);
+  CloseZip(archive);
+}
+
+std::string VariedRun(std::size_t size, char blank, std::string_view letters) {
+  std::string run(size, blank);
+  std::uint32_t state = 12345;
+  const auto next = [&state] {
+    state = state * 1664525u + 1013904223u;
+    return state >> 8;
+  };
+  for (std::size_t at = next() % 33 + 8; at < size; at += next() % 33 + 8) {
+    run[at] = letters[next() % letters.size()];
+  }
+  return run;
 }
 
 std::string ReadFileBytes(const fs::path& path) {

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -15,13 +17,23 @@ using Entry = std::pair<std::string, std::string>;
 // Writes the entries into a new zip file, deflated or, with stored, uncompressed.
 void WriteZip(const std::filesystem::path& path, const std::vector<Entry>& entries,
               bool stored = false);
-// The same plus one entry of `size` bytes: `head`, then `fill` over and over, made while it is
-// written.
+// The same plus one entry of `size` bytes: `head`, then `fill` over and over, then `tail`, made
+// while it is written.
 void WriteZipWithLargeEntry(const std::filesystem::path& path, const std::vector<Entry>& entries,
                             const std::string& name, const std::string& head, std::uint64_t size,
-                            const std::string& fill = " ");
+                            const std::string& fill = " ", const std::string& tail = "");
+// The same with an entry made of the pieces that `next` appends to its argument, until it
+// returns false.
+void WriteZipWithPiecewiseEntry(const std::filesystem::path& path,
+                                const std::vector<Entry>& entries, const std::string& name,
+                                const std::function<bool(std::string&)>& next);
 // The bytes of such a zip file.
 std::string ZipBytes(const std::vector<Entry>& entries);
+
+// `size` bytes that deflate compresses about as it does a real sheet (some 10 : 1), not as a run
+// of one byte: `blank` with a letter of `letters` every 8 to 40 bytes, from a fixed
+// pseudo-random sequence. As a fill of 64 KiB or more it repeats only beyond deflate's window.
+std::string VariedRun(std::size_t size, char blank, std::string_view letters);
 
 std::string ReadFileBytes(const std::filesystem::path& path);
 void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes);

@@ -102,9 +102,36 @@ TEST(PackageTest, PartsAreStreamedUnderALimitWhateverTheirDeclaredSize) {
   EXPECT_EQ(streamed.error().part, "big.xml");
 }
 
+TEST(PackageTest, WhatASinkOnlyScansIsNotCountedAsParsed) {
+  // Past the parse limit as a whole, so it streams; the sink scans from its second chunk on.
+  const std::string bytes =
+      ZipBytes({{"big.xml", testing_support::VariedRun(400000, 'x', "abcdefgh")}});
+  auto package = ZipPackage::OpenBuffer(bytes);
+  ASSERT_TRUE(package.ok());
+  std::size_t seen = 0;
+  const auto streamed = package.value()->StreamPart(
+      "big.xml",
+      [&](std::string_view chunk) {
+        seen += chunk.size();
+        return SinkStep::Scan;
+      },
+      100000);
+  EXPECT_TRUE(streamed.ok());
+  EXPECT_EQ(seen, 400000u);
+  const auto parsed = package.value()->StreamPart(
+      "big.xml", [&](std::string_view) { return SinkStep::More; }, 100000);
+  ASSERT_FALSE(parsed.ok());
+  EXPECT_EQ(parsed.error().problem, ReadProblem::PartTooLarge);
+  EXPECT_EQ(parsed.error().number, 100000u);
+}
+
 TEST(PackageTest, ASinkThatHasEnoughIsHandedNoMore) {
-  // Too large to be inflated whole, the part comes in chunks.
-  const std::string bytes = ZipBytes({{"big.xml", std::string(kMaxWholePartBytes + 1, 'x')}});
+  // Too large to be inflated whole, the part comes in chunks; stored, so that a run of one byte
+  // is as large in the archive as inflated.
+  testing_support::TempFolder folder;
+  const auto path = folder.file("big.zip");
+  testing_support::WriteZip(path, {{"big.xml", std::string(kMaxWholePartBytes + 1, 'x')}}, true);
+  const std::string bytes = testing_support::ReadFileBytes(path);
   auto package = ZipPackage::OpenBuffer(bytes);
   ASSERT_TRUE(package.ok());
   int chunks = 0;

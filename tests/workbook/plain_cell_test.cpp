@@ -89,6 +89,11 @@ Outcome Read(const std::string& document, std::size_t cut) {
       return ::testing::AssertionFailure() << "shared cell " << i;
     }
   }
+  for (int column = 1; column <= kKeptColumns; ++column) {
+    if (plain.cells.valuesBelowKeptRows(column) != events.cells.valuesBelowKeptRows(column)) {
+      return ::testing::AssertionFailure() << "values below the kept rows in column " << column;
+    }
+  }
   for (int row = 1; row <= kKeptRows; ++row) {
     for (int column = 1; column <= kKeptColumns; ++column) {
       if (!(plain.cells.at(row, column) == events.cells.at(row, column))) {
@@ -145,9 +150,13 @@ TEST(PlainCellTest, ReadsEveryDocumentAsItsEventsWould) {
        true},
       {"a repeated attribute", R"(<row r="2"><c r="B2" r="C2" t="s" t="n"><v>1</v></c></row>)",
        true},
+      {"every attribute writers give a cell",
+       R"(<row r="2"><c r="B2" s="3" t="n" cm="1" vm="1" ph="1"><v>1</v></c></row>)", true},
+      {"more attributes than the plain form takes",
+       "<row r=\"2\"><c r=\"B2\"" + Attributes(8) + "><v>1</v></c></row>", false},
       {"cells past the kept columns", R"(<row r="2"><c r="Z2" t="s"><v>x</v></c></row>)", true},
       {"the most attributes a tag may have",
-       "<row r=\"2\"><c r=\"B2\"" + Attributes(63) + "><v>1</v></c></row>", true},
+       "<row r=\"2\"><c r=\"B2\"" + Attributes(63) + "><v>1</v></c></row>", false},
       {"one attribute too many",
        "<row r=\"2\"><c r=\"B2\"><v>1</v></c><c r=\"C2\"" + Attributes(64) + "/></row>", true},
       {"unknown type", R"(<row r="2"><c r="B2"><v>1</v></c><c r="C2" t="x"><v>1</v></c></row>)",
@@ -166,6 +175,13 @@ TEST(PlainCellTest, ReadsEveryDocumentAsItsEventsWould) {
        R"(<row r="501"><c r="B501"><v>1</v></c></row><row r="502"><c r="B502"><v>2</v></c>)"
        R"(</row><row><c><v>)",
        true},
+      {"cells of every kind past the kept rows",
+       R"(<row r="600"><c r="B600" t="x"><v>1</v></c><c r="C600"><v></v></c><c><v>3</v></c>)"
+       R"(<c r="E600" t="inlineStr"><is><t>x</t></is></c><c r="F600"><f>1</f><v>2</v></c>)"
+       R"(<c r="M2"><v>1</v></c><c r="N600"><v>1</v></c></row><row><c r="B601"/>)"
+       R"(<c r="C601" t="s"><v>0</v></c></row>)",
+       true},
+      {"a bad reference past the kept rows", R"(<row r="600"><c r="6B"><v>1</v></c></row>)", true},
       {"a plus sign", R"(<row r="2"><c r="B2"><v>+5</v></c><c r="C2"><v> +1E+2</v></c></row>)",
        true},
       {"references with leading zeros",
@@ -184,10 +200,9 @@ TEST(PlainCellTest, ReadsEveryDocumentAsItsEventsWould) {
        false},
       {"rows out of order",
        R"(<row r="600"><c r="B600"><v>1</v></c></row><row r="2"><c r="B2"><v>2</v></c></row>)",
-       false},
+       true},
       {"rows in order past the kept ones",
-       R"(<row r="600"><c r="B600"><v>1</v></c></row><row r="601"><c><v>2</v></c></row><x>)",
-       false},
+       R"(<row r="600"><c r="B600"><v>1</v></c></row><row r="601"><c><v>2</v></c></row><x>)", true},
       {"a formula", R"(<row r="2"><c r="B2"><f>1+1</f><v>2</v></c><c r="C2"><v>3</v></c></row>)",
        true},
       {"an inline string", R"(<row r="2"><c r="B2" t="inlineStr"><is><t>x</t></is></c></row>)",
@@ -216,7 +231,7 @@ TEST(PlainCellTest, ReadsEveryDocumentAsItsEventsWould) {
       {"a value as long as a tag may be",
        "<row r=\"2\"><c r=\"B2\" t=\"str\"><v>" + std::string(kMaxXmlTokenBytes, 'x') +
            "</v></c></row>",
-       true},
+       false},
       {"a value longer than a tag may be",
        "<row r=\"2\"><c r=\"B2\" t=\"str\"><v>" + std::string(kMaxXmlTokenBytes + 1, 'x') +
            "</v></c></row>",

@@ -123,14 +123,45 @@ TEST(SheetXmlTest, PlacesCellsAndRowsWithoutReferencesAfterThePreviousOnes) {
   EXPECT_TRUE(p.cells.at(2, 1).isEmptyCell());
 }
 
-TEST(SheetXmlTest, KeepsOnlyColumnsAToMAndStopsAfterRow501) {
-  // Row 502 is followed by broken XML: reading must end before it gets there.
+TEST(SheetXmlTest, KeepsOnlyColumnsAToMAndRowsTo501AndCountsTheValuesBelow) {
+  // Below row 501 nothing is kept, not even a cell that names a kept row; the values of each
+  // kept column there are counted, plain cells and others alike, empty ones not.
   const Parsed p =
       ParseSheet(R"(<row r="501"><c r="M501"><v>1</v></c><c r="N501"><v>2</v></c></row>)"
-                 R"(<row r="502"><c r="B502"><v>3</v></c></row><row><c><v>)");
-  EXPECT_EQ(p.status, XmlStatus::Finished);
+                 R"(<row r="502"><c r="B502"><v>3</v></c><c r="M502"><v>4</v></c>)"
+                 R"(<c r="N502"><v>5</v></c><c r="C2"><v>6</v></c></row>)"
+                 R"(<row r="503"><c r="B503" t="inlineStr"><is><t>x</t></is></c>)"
+                 R"(<c r="D503"><v></v></c><c r="E503" t="inlineStr"><is><t></t></is></c></row>)"
+                 R"(<row><c><v>7</v></c><c><v>8</v></c></row>)");
   ASSERT_FALSE(p.problem.has_value());
+  EXPECT_NE(p.status, XmlStatus::Failed);
   EXPECT_EQ(p.cells.at(501, 13), Value(1.0));
+  EXPECT_TRUE(p.cells.at(2, 3).isEmptyCell());
+  const std::vector<std::uint64_t> below = {1, 3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+  for (int column = 1; column <= kKeptColumns; ++column) {
+    SCOPED_TRACE(column);
+    EXPECT_EQ(p.cells.valuesBelowKeptRows(column), below[static_cast<std::size_t>(column - 1)]);
+  }
+}
+
+TEST(SheetXmlTest, RefusesBadReferencesBelowTheKeptRows) {
+  for (const char* ref : {"6B", "B", "AAAA600", "b600"}) {
+    SCOPED_TRACE(ref);
+    const Parsed p =
+        ParseSheet(std::string(R"(<row r="600"><c r=")") + ref + R"("><v>1</v></c></row>)");
+    ASSERT_TRUE(p.problem.has_value());
+    EXPECT_EQ(p.problem->finding, Finding::CellRef);
+    EXPECT_EQ(p.problem->value, ref);
+  }
+}
+
+TEST(SheetXmlTest, RefusesRowsOutOfOrderBelowTheKeptRows) {
+  const Parsed p = ParseSheet(R"(<row r="400"/><row r="700"><c r="B700"><v>1</v></c></row>)"
+                              R"(<row r="401"><c r="B401"><v>2</v></c></row>)");
+  ASSERT_TRUE(p.problem.has_value());
+  EXPECT_EQ(p.problem->finding, Finding::RowOutOfOrder);
+  EXPECT_EQ(p.problem->number, 401u);
+  EXPECT_EQ(p.problem->previous, 700u);
 }
 
 TEST(SheetXmlTest, PassesOverElementsOfOtherNamespaces) {
