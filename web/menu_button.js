@@ -1,7 +1,7 @@
 // The command row's menu buttons: a button that opens a list of commands under it, by mouse,
-// touch and keyboard alike (arrows, Home, End, Esc, Tab), one open at a time. A command run from
-// a menu closes it first and gives the focus back to the menu's button, so a dialog it opens
-// takes the focus from there and returns it there.
+// touch and keyboard alike (arrows, Home, End, Esc, Tab; Left and Right to the menu beside), one
+// open at a time. A command run from a menu closes it first and gives the focus back to the
+// menu's button, so a dialog it opens takes the focus from there and returns it there.
 'use strict';
 
 const menuButtons = [];
@@ -45,6 +45,8 @@ function wireMenuButton(buttonId, actions) {
   const menu = $(button.getAttribute('aria-controls'));
   const entry = { button, menu };
   menuButtons.push(entry);
+  // In the row's order, whichever front end file wires a menu first.
+  menuButtons.sort((a, b) => (a.button.compareDocumentPosition(b.button) & Node.DOCUMENT_POSITION_FOLLOWING ? -1 : 1));
   for (const item of menu.querySelectorAll('[role^=menuitem]')) item.tabIndex = -1;
 
   button.addEventListener('click', () => (isMenuOpen(entry) ? closeMenu(entry, true) : openMenu(entry)));
@@ -66,6 +68,14 @@ function wireMenuButton(buttonId, actions) {
     if (moveTo !== undefined) {
       event.preventDefault();
       items[moveTo]?.focus();
+    } else if (event.key === 'ArrowRight' || event.key === 'ArrowLeft') {
+      // The row's menus side by side, as in a menu bar: the next one opens in this one's place.
+      event.preventDefault();
+      const step = event.key === 'ArrowRight' ? 1 : menuButtons.length - 1;
+      const next = menuButtons[(menuButtons.indexOf(entry) + step) % menuButtons.length];
+      closeMenu(entry, false);
+      next.button.focus();
+      openMenu(next);
     } else if (event.key === 'Escape') {
       // Esc belongs to the menu, not to a dialog or the full screen behind it.
       event.preventDefault();

@@ -117,7 +117,7 @@ describe('the row of commands', () => {
 });
 
 describe('the menus by keyboard', () => {
-  it('open with Down or Up, move with the arrows, Home and End past a disabled item, close with Esc and Tab', async () => {
+  it('open with Down or Up, move with the arrows, Home and End past a disabled item, Left and Right to the menu beside, close with Esc and Tab', async () => {
     const { context, page } = await h.openPage(env);
     const button = menuButton(page, '図');
     await button.focus();
@@ -137,6 +137,17 @@ describe('the menus by keyboard', () => {
     assert.equal(await focusedId(page), 'monochrome', 'and Up from the first to the last');
     await page.keyboard.press('Home');
     assert.equal(await focusedId(page), 'openCumulative');
+    // Left and Right go to the menu beside, whose first item takes the focus.
+    await page.keyboard.press('ArrowLeft');
+    assert.equal(await menuOf(page, '図').isHidden(), true);
+    assert.equal(await menuButton(page, 'データ').getAttribute('aria-expanded'), 'true');
+    assert.equal(await focusedId(page), 'menuDataCheck');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await menuOf(page, 'データ').isHidden(), true);
+    assert.equal(await focusedId(page), 'openCumulative');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await focusedId(page), 'openWorkbook', 'after the last menu, the first');
+    await page.keyboard.press('ArrowLeft');
     await page.keyboard.press('Escape');
     assert.equal(await menuOf(page, '図').isHidden(), true);
     assert.equal(await button.getAttribute('aria-expanded'), 'false');
