@@ -29,11 +29,18 @@ const SHORTCUTS = ['Control+O', 'Control+T', 'Control+P', 'F11', 'Control+H', 'C
 
 const MENUS = ['ファイル', 'データ', '図'];
 
-// The row's own items (not those of its menus): how many lines they take and the row's height.
+// How many lines the row's own items (not those of its menus) take: an item starts a line when
+// it begins below the bottom of every item before it.
 async function rowLines(page) {
   return page.$$eval('#toolbar > :not([hidden]):not(input)', (items) => {
-    const tops = new Set(items.map((e) => Math.round(e.getBoundingClientRect().top)));
-    return tops.size;
+    const boxes = items.map((e) => e.getBoundingClientRect()).sort((p, q) => p.top - q.top);
+    let lines = 0;
+    let bottom = -Infinity;
+    for (const box of boxes) {
+      if (box.top >= bottom - 1) ++lines;
+      bottom = Math.max(bottom, box.bottom);
+    }
+    return lines;
   });
 }
 
