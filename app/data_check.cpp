@@ -214,6 +214,22 @@ std::u16string_view CellNoteText(CellNote note) {
   return {};
 }
 
+std::optional<SeriesLimitText> SeriesLimitNote(const CheckedSeries& series) {
+  if (series.valuesBelowReadRows > 0) {
+    return SeriesLimitText{UnreadRowsText() + u"の値" +
+                               Utf8ToUtf16(std::to_string(series.valuesBelowReadRows)) +
+                               u"個は読んでいません（1つの系列は" +
+                               Utf8ToUtf16(std::to_string(kMaxValuesPerSeries)) + u"個の値まで）",
+                           true};
+  }
+  if (series.reachesLimit) {
+    return SeriesLimitText{Utf8ToUtf16(std::to_string(kMaxValuesPerSeries)) +
+                               u"個まで読みました。" + UnreadRowsText() + u"は読みません",
+                           false};
+  }
+  return std::nullopt;
+}
+
 std::u16string DataCheckText(const DataCheck& check) {
   std::u16string text = u"系列\tセル\tシートの値\t読んだ値\t注意\n";
   const auto line = [&text](const std::u16string& series, const CheckedCell& cell) {
@@ -227,15 +243,8 @@ std::u16string DataCheckText(const DataCheck& check) {
     const std::u16string name = series.isPresent ? series.name.shown : u"（名前なし）";
     if (series.isPresent) line(name, series.name);
     for (const CheckedCell& cell : series.cells) line(name, cell);
-    if (series.valuesBelowReadRows > 0) {
-      text += name + u"\t\t\t\t" + UnreadRowsText() + u"の値" +
-              Utf8ToUtf16(std::to_string(series.valuesBelowReadRows)) +
-              u"個は読んでいません（1つの系列は" +
-              Utf8ToUtf16(std::to_string(kMaxValuesPerSeries)) + u"個の値まで）\n";
-    } else if (series.reachesLimit) {
-      text += name + u"\t\t\t\t" + Utf8ToUtf16(std::to_string(kMaxValuesPerSeries)) +
-              u"個まで読みました。" + UnreadRowsText() + u"は読みません\n";
-    }
+    if (const auto limit = SeriesLimitNote(series))
+      text += name + u"\t\t\t\t" + limit->text + u"\n";
   }
   return text;
 }

@@ -68,6 +68,14 @@ std::u16string_view CellNoteText(CellNote note);
 // that it pastes into a spreadsheet as a table; a heading line first.
 std::u16string DataCheckText(const DataCheck& check);
 
+// What a series met at the rows a sheet is read to: values below them left unread (a loss the
+// list marks), or all 500 read with nothing below; nothing for a shorter series.
+struct SeriesLimitText {
+  std::u16string text;
+  bool isLoss = false;
+};
+std::optional<SeriesLimitText> SeriesLimitNote(const CheckedSeries& series);
+
 // The message for a sheet without any series: which sheet, and how a data sheet is laid out.
 std::u16string EmptySheetMessage(std::u16string_view sheet);
 

@@ -34,6 +34,13 @@ DataCheckList BuildDataCheckList(const Lesson& lesson) {
     const std::u16string name = series.isPresent ? series.name.shown : u"（名前なし）";
     if (series.isPresent) addRow(name, series.name, true);
     for (const CheckedCell& cell : series.cells) addRow(name, cell, false);
+    if (const auto limit = SeriesLimitNote(series)) {
+      DataCheckRow row;
+      row.series = name;
+      row.note = limit->text;
+      row.isMarked = limit->isLoss;
+      list.rows.push_back(std::move(row));
+    }
   }
   return list;
 }

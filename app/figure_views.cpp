@@ -5,17 +5,6 @@
 
 namespace dosu {
 
-namespace {
-
-bool HasSeries(const SeriesStore& store) {
-  for (int s = 0; s < kSeriesCount; ++s) {
-    if (store.isPresent(s)) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 FigureView CumulativeView(const Lesson& lesson, std::u16string_view workbookName) {
   FigureView view;
   view.title = lesson.screen().title;
@@ -35,7 +24,7 @@ FigureView BoxPlotView(const Lesson& lesson, const BoxPlotOptions& options,
                        std::u16string_view workbookName) {
   FigureView view;
   view.title = lesson.screen().title;
-  if (!lesson.screen().isSummaryShown || !HasSeries(lesson.store())) {
+  if (!lesson.screen().isSummaryShown || !lesson.store().hasAnySeries()) {
     view.emptyText =
         u"①「データの読み込み」でデータを読み込むと、系列ごとの箱ひげ図を並べて表示します。";
     return view;

@@ -25,6 +25,13 @@ struct SeriesStore {
   std::array<std::array<double, kValueSlots>, kSeriesCount> values{};
 
   bool isPresent(int s) const { return !names[s].isEmpty(); }
+  // Whether any series has a name, so that a chart has something to show.
+  bool hasAnySeries() const {
+    for (int s = 0; s < kSeriesCount; ++s) {
+      if (isPresent(s)) return true;
+    }
+    return false;
+  }
 };
 
 }  // namespace dosu

@@ -10,6 +10,7 @@
 #include "app/lesson_messages.h"
 #include "chart/cumulative_chart.h"
 #include "core/utf.h"
+#include "tools/sheet_report.h"
 #include "ui/chart_output.h"
 #include "ui/japanese_font.h"
 #include "ui/qt_text.h"
@@ -68,10 +69,8 @@ int RenderChartFile(const ChartRequest& request, int& argc, char** argv) {
   figure.model = &lesson.chart();
   Figure primitives;
   const auto hasSeries = [&] {
-    for (int s = 0; s < kSeriesCount; ++s) {
-      if (lesson.store().isPresent(s)) return true;
-    }
-    Tell(u"シート「" + request.sheet + u"」には系列がありません。");
+    if (lesson.store().hasAnySeries()) return true;
+    Tell(NoSeriesMessage(request.sheet));
     return false;
   };
   if (request.kind == ChartKind::BoxPlot) {
@@ -84,7 +83,7 @@ int RenderChartFile(const ChartRequest& request, int& argc, char** argv) {
     if (request.kind == ChartKind::Histogram &&
         (request.histogramSeries < 0 || request.histogramSeries >= kSeriesCount ||
          !lesson.store().isPresent(request.histogramSeries))) {
-      Tell(u"--series: シート「" + request.sheet + u"」のその列には系列がありません。");
+      Tell(NoSeriesInColumnMessage(request.histogramSeries + 1, request.sheet));
       return 1;
     }
     if (request.kind == ChartKind::Histogram) lesson.ShowHistogram(request.histogramSeries);

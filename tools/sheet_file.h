@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "workbook/cell_ref.h"
 #include "core/result.h"
+#include "workbook/cell_ref.h"
 
 namespace dosu {
 

@@ -112,11 +112,14 @@ std::string PlainReport(const SeriesStore& store, const std::filesystem::path& w
   return out;
 }
 
-bool HasPresentSeries(const SeriesStore& store) {
-  for (int s = 0; s < kSeriesCount; ++s) {
-    if (store.isPresent(s)) return true;
-  }
-  return false;
+std::u16string NoSeriesMessage(std::u16string_view sheet) {
+  return u"シート「" + std::u16string(sheet) + u"」には系列がありません。";
+}
+
+std::u16string NoSeriesInColumnMessage(int series, std::u16string_view sheet) {
+  return u"--series " + Utf8ToUtf16(std::to_string(series)) + u": シート「" +
+         std::u16string(sheet) + u"」の" +
+         std::u16string(1, static_cast<char16_t>(u'B' + series - 1)) + u"列には系列がありません。";
 }
 
 std::string DrawCheckReport(const Lesson& lesson, const LoadedData& load, const DrawResult& draw) {

@@ -18,8 +18,10 @@ std::string JsonReport(const SeriesStore& store);
 std::string PlainReport(const SeriesStore& store, const std::filesystem::path& workbook,
                         std::u16string_view sheetName);
 
-// Whether any series has a name, so that a draw has something to show.
-bool HasPresentSeries(const SeriesStore& store);
+// The refusals of a report of a sheet without series, or of a histogram of a column without
+// one (series 1..12, as --series takes it).
+std::u16string NoSeriesMessage(std::u16string_view sheet);
+std::u16string NoSeriesInColumnMessage(int series, std::u16string_view sheet);
 
 // What the window showed after a load and a draw with the proposed classes: the summary, the
 // proposals in the entry boxes, and the classes drawn or the box that stopped the chart.

@@ -131,9 +131,7 @@ int main(int argc, char** argv) {
   }
 
   if (options->isBoxPlot) {
-    if (!dosu::HasPresentSeries(lesson.store())) {
-      return Fail(u"シート「" + sheet + u"」には系列がありません。");
-    }
+    if (!lesson.store().hasAnySeries()) return Fail(dosu::NoSeriesMessage(sheet));
     return Write(options->isJson ? dosu::BoxPlotJsonReport(lesson.store())
                                  : dosu::BoxPlotPlainReport(lesson.store()));
   }
@@ -141,9 +139,7 @@ int main(int argc, char** argv) {
   if (options->isHistogram || options->isCumulative) {
     const int s = options->histogramSeries - 1;
     if (options->isHistogram && !lesson.store().isPresent(s)) {
-      return Fail(u"--series " + dosu::Utf8ToUtf16(std::to_string(s + 1)) + u": シート「" + sheet +
-                  u"」の" + std::u16string(1, static_cast<char16_t>(u'B' + s)) +
-                  u"列には系列がありません。");
+      return Fail(dosu::NoSeriesInColumnMessage(s + 1, sheet));
     }
     const dosu::FrequencyMode mode =
         options->isRelative ? dosu::FrequencyMode::Relative : dosu::FrequencyMode::Absolute;
@@ -168,13 +164,13 @@ int main(int argc, char** argv) {
       return Write(
           dosu::TableJsonReport(reports, drawn.counted.classStart, drawn.counted.classWidth));
     }
-    if (reports.empty()) return Fail(u"シート「" + sheet + u"」には系列がありません。");
+    if (reports.empty()) return Fail(dosu::NoSeriesMessage(sheet));
     return Write(dosu::Utf16ToUtf8(dosu::ReportPlainText(dosu::BuildReportGrid(reports))));
   }
 
   if (options->isJson) return Write(dosu::JsonReport(lesson.store()));
   std::string report = dosu::PlainReport(lesson.store(), workbook, sheet);
-  if (dosu::HasPresentSeries(lesson.store())) {
+  if (lesson.store().hasAnySeries()) {
     const dosu::DrawResult draw = lesson.DrawProposals(dosu::FrequencyMode::Absolute, start, width);
     report += dosu::DrawCheckReport(lesson, load.value(), draw);
   }

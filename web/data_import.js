@@ -145,47 +145,15 @@ function showDataImportState(screen) {
   page.lesson.setLastClassClosed(page.lastClassClosed);
 }
 
-function closeDataMenu() {
-  $('dataMenu').hidden = true;
-  $('dataMenuButton').setAttribute('aria-expanded', 'false');
-}
-
 function wireDataImport() {
   page.lastClassClosed = isLastClassClosed();
   showLastClassChoice();
-  const menu = $('dataMenu');
-  const button = $('dataMenuButton');
-  button.addEventListener('click', () => {
-    const isOpen = menu.hidden;
-    menu.hidden = !isOpen;
-    button.setAttribute('aria-expanded', String(isOpen));
-    if (isOpen) menu.querySelector('[role^=menuitem]').focus();
+  wireMenuButton('dataMenuButton', {
+    menuDataCheck: openDataCheck,
+    menuPaste: openPasteDialog,
+    menuOtherSheet: openSheetChooser,
+    menuLastClassClosed: () => setLastClassClosed(!page.lastClassClosed),
   });
-  menu.addEventListener('keydown', (event) => {
-    const items = [...menu.querySelectorAll('[role^=menuitem]')];
-    const at = items.indexOf(document.activeElement);
-    if (event.key === 'Escape') {
-      event.preventDefault();
-      event.stopPropagation();
-      closeDataMenu();
-      button.focus();
-    } else if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
-      event.preventDefault();
-      const step = event.key === 'ArrowDown' ? 1 : items.length - 1;
-      items[(at + step) % items.length].focus();
-    }
-  });
-  document.addEventListener('click', (event) => {
-    if (!menu.hidden && !menu.contains(event.target) && event.target !== button) closeDataMenu();
-  });
-  const item = (id, action) => $(id).addEventListener('click', () => {
-    closeDataMenu();
-    action();
-  });
-  item('menuDataCheck', openDataCheck);
-  item('menuPaste', openPasteDialog);
-  item('menuOtherSheet', openSheetChooser);
-  item('menuLastClassClosed', () => setLastClassClosed(!page.lastClassClosed));
   $('tableLastClassClosed').addEventListener('change',
                                              () => setLastClassClosed($('tableLastClassClosed').checked));
   // A refusal belongs to the text it was about.

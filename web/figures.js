@@ -96,7 +96,7 @@
     const panel = panelOf(name);
     const dialog = $(panel.dialog);
     if (!dialog.open) return;
-    const view = panel.build($('monochrome').checked);
+    const view = panel.build(isMonochrome());
     panel.view = view;
     const canvas = dialog.querySelector('.figureCanvas');
     const hasFigure = view.figure !== null;
@@ -214,9 +214,12 @@
     $('nextHistogramSeries').disabled = !isHistogramShown();
     applyHistogram();
     $('showHistogram').addEventListener('click', () => setHistogram(!isHistogramShown()));
-    $('nextHistogramSeries').addEventListener('click', nextHistogramSeries);
-    $('openCumulative').addEventListener('click', () => openPanel('cumulative'));
-    $('openBoxPlots').addEventListener('click', () => openPanel('boxPlots'));
+    wireMenuButton('figureMenuButton', {
+      nextHistogramSeries,
+      openCumulative: () => openPanel('cumulative'),
+      openBoxPlots: () => openPanel('boxPlots'),
+      monochrome: toggleMonochrome,
+    });
     for (const id of ['verticalBoxes', 'boxMeans']) {
       $(id).checked = remembered(FIGURE_KEYS[id], false) === true;
       $(id).addEventListener('change', () => {
@@ -234,7 +237,7 @@
         if (event.key === 'Escape') {
           event.preventDefault();
           dialog.close();
-          $(panelOf(name).opener).focus();
+          focusCommand($(panelOf(name).opener));
         }
       });
     }

@@ -143,7 +143,7 @@ function show() {
   const sheetIndex = page.layout.sheets.indexOf(screen.selectedSheet);
   if (sheetIndex >= 0) c[`sheet${sheetIndex}`].radio.checked = true;
   c[screen.isRelative ? 'relativeMode' : 'absoluteMode'].radio.checked = true;
-  const chart = page.lesson.chart($('monochrome').checked);
+  const chart = page.lesson.chart(isMonochrome());
   setShown('chartCanvas', chart.isVisible);
   paintChart(c.chartCanvas.querySelector('svg'), chart);
   for (const button of document.querySelectorAll('.chartCommand')) {
@@ -332,7 +332,13 @@ async function openWorkbookFile(file) {
 
 function wireCommands() {
   const fileInput = $('workbookFile');
-  $('openWorkbook').addEventListener('click', () => fileInput.click());
+  const svg = () => page.controls.chartCanvas.querySelector('svg');
+  wireMenuButton('fileMenuButton', {
+    openWorkbook: () => fileInput.click(),
+    savePng: async () => download(await chartPng(svg(), 2), `${fileStem()}.png`),
+    saveSvg: () => download(new Blob([standaloneSvg(svg())], { type: 'image/svg+xml' }), `${fileStem()}.svg`),
+    printChart,
+  });
   fileInput.addEventListener('change', async () => {
     await openWorkbookFile(fileInput.files[0]);
     fileInput.value = '';
@@ -358,19 +364,10 @@ function wireCommands() {
   $('tableDecimals').addEventListener('change', showTable);
   $('copyTable').addEventListener('click', copyTable);
   $('saveCsv').addEventListener('click', saveCsv);
-  const svg = () => page.controls.chartCanvas.querySelector('svg');
-  $('saveSvg').addEventListener('click', () => {
-    download(new Blob([standaloneSvg(svg())], { type: 'image/svg+xml' }), `${fileStem()}.svg`);
-  });
-  $('savePng').addEventListener('click', async () => {
-    download(await chartPng(svg(), 2), `${fileStem()}.png`);
-  });
-  $('printChart').addEventListener('click', printChart);
   $('fullScreen').addEventListener('click', fullScreen);
   $('showHelp').addEventListener('click', () => $('helpDialog').showModal());
   $('showGuide').addEventListener('click', showDataGuide);
   $('downloadWorkbook').addEventListener('click', downloadWorkbook);
-  $('monochrome').addEventListener('change', show);
   $('restart').addEventListener('click', restart);
   document.addEventListener('keydown', (event) => {
     const ctrl = event.ctrlKey || event.metaKey;
@@ -388,8 +385,7 @@ function wireCommands() {
       fullScreen();
     } else if (ctrl && event.key.toLowerCase() === 'm') {
       event.preventDefault();
-      $('monochrome').checked = !$('monochrome').checked;
-      show();
+      toggleMonochrome();
     } else if (ctrl && ['+', '=', ';'].includes(event.key)) {
       // Plus is shifted on most keyboards: Ctrl+= and (Japanese keyboards) Ctrl+; count too.
       event.preventDefault();
@@ -405,6 +401,13 @@ function wireCommands() {
       $('helpDialog').showModal();
     }
   });
+}
+
+function isMonochrome() { return $('monochrome').getAttribute('aria-checked') === 'true'; }
+
+function toggleMonochrome() {
+  $('monochrome').setAttribute('aria-checked', String(!isMonochrome()));
+  show();
 }
 
 function fullScreen() {

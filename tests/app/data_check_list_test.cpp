@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 
@@ -72,6 +73,36 @@ TEST_F(DataCheckListTest, SaysWhenNothingWasReadUnexpectedlyOrNothingYet) {
   EXPECT_EQ(list.rows.size(), 3u);
   EXPECT_TRUE(std::none_of(list.rows.begin(), list.rows.end(),
                            [](const DataCheckRow& r) { return r.isMarked; }));
+}
+
+// A series longer than a sheet is read to ends its list with what was left below, marked as a
+// loss; one that fills the rows exactly ends with a plain line that nothing is missing.
+TEST_F(DataCheckListTest, EndsASeriesAtTheLastRowReadWithWhatLayBelow) {
+  test::TestSheet sheet;
+  sheet.name = "サンプル";
+  std::vector<double> longer, full;
+  for (int i = 0; i < 600; ++i) longer.push_back(i);
+  for (int i = 0; i < kMaxValuesPerSeries; ++i) full.push_back(i);
+  sheet.series = {{"長い", longer}, {"ちょうど", full}};
+  test::WriteTestWorkbook(dir_ / "long.xlsx", {sheet});
+  Lesson lesson(dir_ / "long.xlsx");
+  ASSERT_TRUE(lesson.Load().ok());
+  const DataCheckList list = BuildDataCheckList(lesson);
+  const auto last = [&list](const std::u16string& series) {
+    const auto found = std::find_if(list.rows.rbegin(), list.rows.rend(),
+                                    [&](const DataCheckRow& r) { return r.series == series; });
+    return found == list.rows.rend() ? DataCheckRow{} : *found;
+  };
+  const DataCheckRow lost = last(u"長い");
+  EXPECT_TRUE(lost.cell.empty());
+  EXPECT_NE(lost.note.find(u"の値100個は読んでいません"), std::u16string::npos);
+  EXPECT_TRUE(lost.isMarked);
+  const DataCheckRow exact = last(u"ちょうど");
+  EXPECT_NE(exact.note.find(u"500個まで読みました"), std::u16string::npos);
+  EXPECT_FALSE(exact.isMarked);
+  // The copied list says the same in the same place.
+  const std::u16string text = DataCheckText(lesson.dataCheck());
+  EXPECT_NE(text.find(u"長い\t\t\t\t" + lost.note + u"\n"), std::u16string::npos);
 }
 
 TEST_F(DataCheckListTest, NamesAPastedTableOrAFileByItsSourceNotAsASheet) {

@@ -190,6 +190,11 @@ TEST_F(FigureCliTest, MistakesAreToldWithTheUsage) {
   const auto absent = Inspect({"--histogram", "--series", "5", "--json"});
   EXPECT_EQ(absent.exitCode, 1);
   EXPECT_NE(absent.err.find("F列"), std::string::npos) << absent.err;
+  // The chart file is refused in the same words as the numbers.
+  const auto absentChart =
+      Inspect({"--histogram", "--series", "5", "--chart", (dir_.path() / "x.png").string()});
+  EXPECT_EQ(absentChart.exitCode, 1);
+  EXPECT_EQ(absentChart.err, absent.err);
 }
 
 TEST(CheckCliTest, ListsTheCellsReadAsZeroAndThoseNotRead) {

@@ -241,7 +241,7 @@ describe('the black-and-white look', () => {
   it('gives the bars, the cumulative polygons and the box plots the desktop\'s dashes', async () => {
     const { context, page } = await h.openPage(env);
     await drawn(page, 'データ２');
-    await page.getByRole('checkbox', { name: '白黒でも見分けやすくする' }).check();
+    await (await h.menuCommand(page, '図', '白黒でも見分けやすくする', { role: 'menuitemcheckbox' })).click();
     await page.keyboard.press('Control+h');
     await page.keyboard.press('Control+Shift+H');
     const bars = await f.pageFigure(page.locator('#chartCanvas svg'));

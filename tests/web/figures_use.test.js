@@ -18,7 +18,7 @@ const BOXES = '箱ひげ図';
 const panel = (page, name) => page.getByRole('dialog', { name });
 const panelSvg = (page, name) => panel(page, name).getByRole('img').locator('svg');
 const histogramButton = (page) => page.getByRole('button', { name: 'ヒストグラムを重ねる' });
-const nextSeriesButton = (page) => page.getByRole('button', { name: 'ヒストグラムの系列を変える' });
+const nextSeriesCommand = (page, options) => h.menuCommand(page, '図', 'ヒストグラムの系列を変える', options);
 const bars = (page) => f.pageFigure(page.locator('#chartCanvas svg')).then((shown) => shown.rects);
 
 async function drawn(page, sheet = 'サンプル') {
@@ -34,7 +34,8 @@ describe('the histogram command', () => {
     const { context, page } = await h.openPage(env);
     await drawn(page);
     assert.equal(await histogramButton(page).getAttribute('aria-pressed'), 'false');
-    assert.equal(await nextSeriesButton(page).isDisabled(), true, 'no series to change while off');
+    assert.equal(await (await nextSeriesCommand(page)).isDisabled(), true, 'no series to change while off');
+    await page.keyboard.press('Escape');
     assert.equal((await bars(page)).length, 0, 'the chart is as it was');
     await histogramButton(page).click();
     assert.equal(await histogramButton(page).getAttribute('aria-pressed'), 'true');
@@ -62,7 +63,7 @@ describe('the histogram command', () => {
     await histogramButton(page).click();
     const shown = (await bars(page)).length;
     const [svg] = await Promise.all([
-      page.waitForEvent('download'), page.getByRole('button', { name: '図をSVGで保存' }).click()]);
+      page.waitForEvent('download'), (await h.menuCommand(page, 'ファイル', '図をSVGで保存')).click()]);
     const svgText = fs.readFileSync(await svg.path(), 'utf8');
     assert.equal((svgText.match(/<rect [^>]*class="outline"/g) || []).length, shown, 'each bar with its outline');
     await page.emulateMedia({ media: 'print' });
@@ -75,7 +76,7 @@ describe('the histogram command', () => {
     const { context, page } = await h.openPage(env);
     const c = await drawn(page);
     await page.keyboard.press('Control+h');
-    await nextSeriesButton(page).click();
+    await (await nextSeriesCommand(page)).click();
     assert.ok((await bars(page)).every((b) => b.series === 1), 'the next series');
     const before = (await bars(page)).length;
     await c.width.fill('0.25');
@@ -123,7 +124,7 @@ describe('the panels', () => {
     const { context, page } = await h.openPage(env);
     const c = h.controls(page);
     await c.load.click();
-    await page.getByRole('button', { name: CUMULATIVE }).click();
+    await (await h.menuCommand(page, '図', CUMULATIVE)).click();
     const dialog = panel(page, CUMULATIVE);
     await dialog.waitFor();
     assert.match(await dialog.getByRole('status').textContent(), /度数分布多角形を表示/);
@@ -141,8 +142,8 @@ describe('the panels', () => {
     await dialog.getByRole('button', { name: '閉じる' }).focus();
     await page.keyboard.press('Escape');
     assert.equal(await dialog.isHidden(), true, 'Esc in the panel closes it');
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'openCumulative',
-                 'the focus returns to the command');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'figureMenuButton',
+                 'the focus returns to the menu of the command');
     assert.deepEqual(page.errors, []);
     await context.close();
   });
@@ -276,7 +277,7 @@ describe('the classroom screens', () => {
       await act(histogramButton(page));
       assert.ok((await bars(page)).length > 0);
       for (const name of [CUMULATIVE, BOXES]) {
-        await act(page.getByRole('button', { name, exact: true }));
+        await act(await h.menuCommand(page, '図', name, { tap: screen.hasTouch }));
         const dialog = panel(page, name);
         await dialog.waitFor();
         const box = await dialog.boundingBox();
@@ -315,7 +316,7 @@ describe('pictures of the new charts for サンプル', () => {
     await boxes.getByRole('img').screenshot({ path: h.shotPath('figure-boxplot-vertical-mean-サンプル.png') });
     await boxes.getByRole('checkbox', { name: '縦に並べる' }).uncheck();
     await boxes.getByRole('button', { name: '閉じる' }).click();
-    await page.getByRole('checkbox', { name: '白黒でも見分けやすくする' }).check();
+    await (await h.menuCommand(page, '図', '白黒でも見分けやすくする', { role: 'menuitemcheckbox' })).click();
     await page.locator('#chartCanvas').screenshot({ path: h.shotPath('figure-histogram-mono-サンプル.png') });
     await page.keyboard.press('Control+u');
     await panel(page, CUMULATIVE).getByRole('img').screenshot({ path: h.shotPath('figure-cumulative-mono-サンプル.png') });

@@ -113,6 +113,15 @@ const controls = (page) => ({
   message: page.locator('#messageText'),
 });
 
+// A command of the row's menus, reached as a user does: the menu's button opens the menu, whose
+// item is returned (role menuitem, or menuitemcheckbox for a choice).
+async function menuCommand(page, menu, name, options = {}) {
+  const button = page.getByRole('button', { name: menu, exact: true });
+  await (options.tap ? button.tap() : button.click());
+  return page.getByRole('menu', { name: menu })
+    .getByRole(options.role || 'menuitem', { name, exact: true });
+}
+
 // Full-width digits, signs and points as plain ASCII, blanks dropped.
 function narrow(text) {
   return text.replace(/[\uff01-\uff5e]/g, (c) => String.fromCharCode(c.charCodeAt(0) - 0xfee0))
@@ -125,6 +134,6 @@ function shotPath(name) {
 }
 
 module.exports = {
-  SHEETS, launch, openPage, controls, inspectJson, runInspect, desktopChart, pagePolygons,
+  SHEETS, launch, openPage, controls, menuCommand, inspectJson, runInspect, desktopChart, pagePolygons,
   narrow, workbook, root, shotPath, site,
 };

@@ -184,7 +184,7 @@ describe('the chart and the table as files', () => {
     const { context, page } = await h.openPage(env);
     await drawnSample(page);
     const [png] = await Promise.all([
-      page.waitForEvent('download'), page.getByRole('button', { name: '図をPNGで保存' }).click()]);
+      page.waitForEvent('download'), (await h.menuCommand(page, 'ファイル', '図をPNGで保存')).click()]);
     const bytes = fs.readFileSync(await png.path());
     assert.equal(bytes.subarray(1, 4).toString('latin1'), 'PNG');
     const chart = await page.evaluate(() => {
@@ -195,7 +195,7 @@ describe('the chart and the table as files', () => {
     assert.equal(bytes.readUInt32BE(20), Math.round((chart.h / 15) * 2));
     assert.equal(png.suggestedFilename(), 'アヤメの花のがくの長さ.png');
     const [svg] = await Promise.all([
-      page.waitForEvent('download'), page.getByRole('button', { name: '図をSVGで保存' }).click()]);
+      page.waitForEvent('download'), (await h.menuCommand(page, 'ファイル', '図をSVGで保存')).click()]);
     const svgText = fs.readFileSync(await svg.path(), 'utf8');
     assert.equal((svgText.match(/<polyline/g) || []).length, 6, 'three polygons, three legend samples');
     await context.close();
@@ -221,7 +221,7 @@ describe('the monochrome look', () => {
     const { context, page } = await h.openPage(env);
     await drawnSample(page);
     assert.equal(await page.locator('#chartCanvas svg .markers > *').count(), 0, 'none by default');
-    await page.getByRole('checkbox', { name: '白黒でも見分けやすくする' }).check();
+    await (await h.menuCommand(page, '図', '白黒でも見分けやすくする', { role: 'menuitemcheckbox' })).click();
     const runs = await page.$$eval('#chartCanvas svg polyline.series', (lines) => lines.map((l) => ({
       series: l.dataset.series, dash: l.getAttribute('stroke-dasharray'),
       vertices: l.getAttribute('points').trim().split(/\s+/).length, isLegend: l.classList.contains('legend'),

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -54,6 +55,36 @@ void CloseZip(zip_t* archive) {
   if (zip_close(archive) != 0) throw std::runtime_error("zip_close failed");
 }
 
+// The commands of a generated entry besides opening and reading, alike for every such entry;
+// size is the entry's when it is known beforehand.
+zip_int64_t OtherSourceCommand(void* data, zip_source_cmd_t cmd,
+                               std::optional<std::uint64_t> size) {
+  switch (cmd) {
+    case ZIP_SOURCE_STAT: {
+      auto* st = static_cast<zip_stat_t*>(data);
+      zip_stat_init(st);
+      if (size) {
+        st->size = *size;
+        st->valid |= ZIP_STAT_SIZE;
+      }
+      return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_ERROR: {
+      auto* codes = static_cast<int*>(data);
+      codes[0] = codes[1] = 0;
+      return 2 * sizeof(int);
+    }
+    case ZIP_SOURCE_CLOSE:
+    case ZIP_SOURCE_FREE:
+      return 0;
+    case ZIP_SOURCE_SUPPORTS:
+      return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                            ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default:
+      return -1;
+  }
+}
+
 // Produces a large entry while libzip compresses it, so the test never holds it in memory.
 struct GeneratedEntry {
   std::string head;
@@ -88,27 +119,8 @@ struct GeneratedEntry {
         entry.position += n;
         return static_cast<zip_int64_t>(n);
       }
-      case ZIP_SOURCE_STAT: {
-        auto* st = static_cast<zip_stat_t*>(data);
-        zip_stat_init(st);
-        st->size = entry.size;
-        st->valid |= ZIP_STAT_SIZE;
-        return sizeof(zip_stat_t);
-      }
-      case ZIP_SOURCE_ERROR: {
-        auto* codes = static_cast<int*>(data);
-        codes[0] = codes[1] = 0;
-        return 2 * sizeof(int);
-      }
-      case ZIP_SOURCE_CLOSE:
-      case ZIP_SOURCE_FREE:
-        return 0;
-      case ZIP_SOURCE_SUPPORTS:
-        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
-                                              ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE,
-                                              -1);
       default:
-        return -1;
+        return OtherSourceCommand(data, cmd, entry.size);
     }
   }
 };
@@ -143,25 +155,8 @@ struct PiecewiseEntry {
         }
         return static_cast<zip_int64_t>(n);
       }
-      case ZIP_SOURCE_STAT: {
-        auto* st = static_cast<zip_stat_t*>(data);
-        zip_stat_init(st);
-        return sizeof(zip_stat_t);
-      }
-      case ZIP_SOURCE_ERROR: {
-        auto* codes = static_cast<int*>(data);
-        codes[0] = codes[1] = 0;
-        return 2 * sizeof(int);
-      }
-      case ZIP_SOURCE_CLOSE:
-      case ZIP_SOURCE_FREE:
-        return 0;
-      case ZIP_SOURCE_SUPPORTS:
-        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
-                                              ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE,
-                                              -1);
       default:
-        return -1;
+        return OtherSourceCommand(data, cmd, std::nullopt);
     }
   }
 };
