@@ -3,8 +3,11 @@
 // relationships), so that the XML parsers are reached without first passing the zip checksums.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/series_store.h"
 #include "workbook/package_xml.h"
@@ -14,6 +17,59 @@
 #include "workbook/workbook_file.h"
 
 namespace {
+
+using dosu::xlsx::SheetCells;
+
+// The sheet parser with every element read through the XML reader's events, which its own
+// reading of plain rows and cells must match.
+class EventsOnlySheetParser : public dosu::xlsx::SheetXmlParser {
+ public:
+  using SheetXmlParser::SheetXmlParser;
+  std::size_t ReadPlainRun(std::string_view, std::size_t at, std::size_t,
+                           std::string_view) override {
+    return at;
+  }
+};
+
+struct SheetOutcome {
+  dosu::xlsx::XmlStatus status;
+  dosu::xlsx::XmlFailure failure;
+  SheetCells cells;
+  std::vector<dosu::xlsx::SharedCell> shared;
+  std::optional<dosu::xlsx::ReadError> problem;
+};
+
+template <typename Parser>
+void ReadSheetPart(std::string_view xml, SheetOutcome& out) {
+  dosu::xlsx::KeptTextBudget budget;
+  Parser parser(out.cells, budget);
+  out.status = dosu::xlsx::ParseXml(parser, xml, &out.failure);
+  out.shared = parser.sharedCells();
+  out.problem = parser.problem();
+}
+
+bool SameSheetOutcome(const SheetOutcome& a, const SheetOutcome& b) {
+  if (a.status != b.status || !(a.failure == b.failure)) return false;
+  if (a.problem.has_value() != b.problem.has_value()) return false;
+  if (a.problem &&
+      (a.problem->problem != b.problem->problem || a.problem->finding != b.problem->finding ||
+       a.problem->cell != b.problem->cell || a.problem->value != b.problem->value)) {
+    return false;
+  }
+  if (a.shared.size() != b.shared.size()) return false;
+  for (std::size_t i = 0; i < a.shared.size(); ++i) {
+    if (!(a.shared[i].ref == b.shared[i].ref) || a.shared[i].index != b.shared[i].index) {
+      return false;
+    }
+  }
+  for (int column = 1; column <= dosu::xlsx::kKeptColumns; ++column) {
+    if (a.cells.valuesBelowKeptRows(column) != b.cells.valuesBelowKeptRows(column)) return false;
+    for (int row = 1; row <= dosu::xlsx::kKeptRows; ++row) {
+      if (!(a.cells.at(row, column) == b.cells.at(row, column))) return false;
+    }
+  }
+  return true;
+}
 
 void ReadWorkbook(std::string_view bytes) {
   for (const char16_t* sheet : {u"サンプル", u"データ１"}) {
@@ -28,10 +84,12 @@ void ReadPart(std::uint8_t kind, std::string_view xml) {
   using namespace dosu::xlsx;
   switch (kind % 4) {
     case 0: {
-      SheetCells cells;
-      KeptTextBudget budget;
-      SheetXmlParser parser(cells, budget);
-      ParseXml(parser, xml);
+      // Both readings of the same part must agree in every cell, count and refusal.
+      auto plain = std::make_unique<SheetOutcome>();
+      auto events = std::make_unique<SheetOutcome>();
+      ReadSheetPart<SheetXmlParser>(xml, *plain);
+      ReadSheetPart<EventsOnlySheetParser>(xml, *events);
+      if (!SameSheetOutcome(*plain, *events)) __builtin_trap();
       break;
     }
     case 1: {
