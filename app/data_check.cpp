@@ -109,6 +109,23 @@ std::u16string UnreadRowsText() {
   return Utf8ToUtf16(std::to_string(xlsx::kKeptRows + 1)) + u"行目から下";
 }
 
+// What the notice after a load calls the cells of each note, before their count.
+std::u16string NoticeWords(CellNote note) {
+  switch (note) {
+    case CellNote::ReadAsZero:
+      return u"0として読んだ文字";
+    case CellNote::ReadByLeadingNumber:
+      return u"先頭の数だけ読んだ文字";
+    case CellNote::BelowGap:
+      return u"空のセルより下で読まなかった値";
+    case CellNote::WithoutName:
+      return u"名前のない列で読まなかった値";
+    case CellNote::NameLikeNumber:
+      return u"数のような名前";
+  }
+  return {};
+}
+
 std::u16string Notice(const DataCheck& check) {
   if (check.isSheetEmpty) return EmptySheetMessage(check.sheet);
   std::array<NoteTally, 5> tallies{{{CellNote::ReadAsZero},
@@ -150,23 +167,7 @@ std::u16string Notice(const DataCheck& check) {
     std::u16string refs;
     for (const std::u16string& ref : t.refs) refs += (refs.empty() ? u"" : u"・") + ref;
     if (t.count > static_cast<int>(t.refs.size())) refs += u"ほか";
-    switch (t.note) {
-      case CellNote::ReadAsZero:
-        parts += u"0として読んだ文字" + CountText(t.count) + u"個（" + refs + u"）";
-        break;
-      case CellNote::ReadByLeadingNumber:
-        parts += u"先頭の数だけ読んだ文字" + CountText(t.count) + u"個（" + refs + u"）";
-        break;
-      case CellNote::BelowGap:
-        parts += u"空のセルより下で読まなかった値" + CountText(t.count) + u"個（" + refs + u"）";
-        break;
-      case CellNote::WithoutName:
-        parts += u"名前のない列で読まなかった値" + CountText(t.count) + u"個（" + refs + u"）";
-        break;
-      case CellNote::NameLikeNumber:
-        parts += u"数のような名前" + CountText(t.count) + u"個（" + refs + u"）";
-        break;
-    }
+    parts += NoticeWords(t.note) + CountText(t.count) + u"個（" + refs + u"）";
   }
   if (below > 0) {
     if (!parts.empty()) parts += u"、";

@@ -24,7 +24,10 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DDOSU_CROSS_PREFIX="$prefix" \
   -DDOSU_WITH_QT=OFF -DDOSU_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" -j "$jobs"
-ctest --test-dir "$build" --output-on-failure -j "$jobs"
+# On a loaded machine wine now and then fails to start a test program at all, which then ends at
+# once with no output; such a test gets a second run. The native runs of the same tests, plain
+# and under the sanitizers, get none.
+ctest --test-dir "$build" --output-on-failure -j "$jobs" --repeat until-pass:2
 
 # The same reports as the Linux build's, on the workbook each build made for itself.
 if [[ ! -x "$linux_build/bin/dosu-inspect" ]]; then
