@@ -372,6 +372,8 @@ std::optional<CellNumber> ReadCellNumber(std::string_view text, bool withShown) 
   if (!withShown) {
     if (const auto value = ShortDecimal(text)) {
       number->value = *value;
+      // At most 15 digits are their own 15-digit form, the double read; zero shows as "0".
+      number->shown = *value == 0 ? 0.0 : *value;
       return number;
     }
   }
