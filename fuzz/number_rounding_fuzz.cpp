@@ -34,10 +34,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // number must be the same, bit for bit.
     const auto withShown = dosu::xlsx::ReadCellNumber(text, true);
     if (!withShown || std::memcmp(&withShown->value, &*number, sizeof *number) != 0) std::abort();
-    // The shown number decided from the text's digits is the one printing the number gives.
+    // The shown number decided from the text's digits, and the one a short text gives unasked,
+    // are the one printing the number gives.
+    const double printed = dosu::NumericValue(dosu::Value(*number));
     if (const auto shown = dosu::xlsx::ShownNumberOfText(text)) {
-      const double printed = dosu::NumericValue(dosu::Value(*number));
       if (std::memcmp(&*shown, &printed, sizeof printed) != 0) std::abort();
+    }
+    const auto unasked = dosu::xlsx::ReadCellNumber(text, false);
+    if (!unasked) std::abort();
+    if (unasked->shown && std::memcmp(&*unasked->shown, &printed, sizeof printed) != 0) {
+      std::abort();
     }
   }
   return 0;

@@ -186,6 +186,9 @@ std::optional<DecimalParts> SplitDecimal(std::string_view t) {
 constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr double kInversePowersOfTen[] = {1e-0,  1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,
+                                          1e-7,  1e-8,  1e-9,  1e-10, 1e-11, 1e-12, 1e-13,
+                                          1e-14, 1e-15, 1e-16, 1e-17, 1e-18, 1e-19};
 
 // The double nearest to digits / 10^k for 16 to 19 digits, when one division can be shown to
 // give it: the quotient is within an ulp or so of the decimal, and exact integer arithmetic
@@ -202,7 +205,11 @@ std::optional<double> CheckedQuotient(std::uint64_t digits, int k) {
   }();
   if (k < 1 || k > kMaxPower) return std::nullopt;
   const std::uint64_t power = kExactPowers[static_cast<std::size_t>(k)];
-  const double candidate = static_cast<double>(digits) / kPowersOfTen[k];
+  // A multiplication by the nearest double of 10^-k instead of the division: its three roundings
+  // leave the candidate a few doubles from the nearest at worst, one at most nearly always, and
+  // the steps below find the nearest from there and prove it; a division's latency is four
+  // multiplications'.
+  const double candidate = static_cast<double>(digits) * kInversePowersOfTen[k];
   std::uint64_t bits;
   std::memcpy(&bits, &candidate, sizeof bits);
   const int biased = static_cast<int>(bits >> 52);
@@ -213,8 +220,9 @@ std::optional<double> CheckedQuotient(std::uint64_t digits, int k) {
   if (biased == 0 || e > 0 || 1 - e > 63) return std::nullopt;
   __extension__ typedef unsigned __int128 Wide;
   const Wide scaled = static_cast<Wide>(digits) << (1 - e);
-  // Two roundings put the quotient at most one double away from the nearest.
-  for (int step = 0; step < 2; ++step) {
+  // Each step moves one double towards the nearest; a candidate further off goes to from_chars.
+  constexpr int kSteps = 4;
+  for (int step = 0; step < kSteps; ++step) {
     if (m <= kHidden || m >= 2 * kHidden - 1) return std::nullopt;
     const Wide above = static_cast<Wide>(2 * m + 1) * power;
     const Wide below = static_cast<Wide>(2 * m - 1) * power;
@@ -364,6 +372,8 @@ std::optional<CellNumber> ReadCellNumber(std::string_view text, bool withShown) 
   if (!withShown) {
     if (const auto value = ShortDecimal(text)) {
       number->value = *value;
+      // At most 15 digits are their own 15-digit form, the double read; zero shows as "0".
+      number->shown = *value == 0 ? 0.0 : *value;
       return number;
     }
   }

@@ -21,7 +21,8 @@ std::optional<double> ParseCellNumber(std::string_view text);
 std::optional<double> ShownNumberOfText(std::string_view text);
 
 // The number of a <v> text as ParseCellNumber reads it and, when asked, its shown number as
-// ShownNumberOfText gives it, from one reading of the digits.
+// ShownNumberOfText gives it, from one reading of the digits; unasked, the shown number of a text
+// of at most 15 digits, which costs nothing more.
 struct CellNumber {
   double value = 0;
   std::optional<double> shown;

@@ -41,6 +41,11 @@ class SheetCells {
     return below_[static_cast<std::size_t>(column - 1)];
   }
   void countValueBelowKeptRows(int column) { ++below_[static_cast<std::size_t>(column - 1)]; }
+  // As setShownNumber, but only once a shown number is kept for some cell: a sheet of short
+  // numbers, whose shown numbers are their values, does without them.
+  void addShownNumber(int row, int column, double shown) {
+    if (!shown_.empty()) shown_[index(row, column)] = shown;
+  }
   void setShownNumber(int row, int column, std::optional<double> shown) {
     // Made at the first number found, so that a sheet of short numbers does without it.
     if (shown_.empty()) {

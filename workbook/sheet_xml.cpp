@@ -328,7 +328,11 @@ void SheetXmlParser::FinishCell(std::string_view v) {
       const auto number = ReadCellNumber(v, isLong);
       if (!number) return Fail(BadValue(Finding::Number, v, FormatCellRef(ref_)));
       cell = Value(number->value);
-      if (isLong) cells_.setShownNumber(static_cast<int>(ref_.row), ref_.column, number->shown);
+      if (isLong) {
+        cells_.setShownNumber(static_cast<int>(ref_.row), ref_.column, number->shown);
+      } else if (number->shown) {
+        cells_.addShownNumber(static_cast<int>(ref_.row), ref_.column, *number->shown);
+      }
       return;
     }
     case CellType::SharedString: {

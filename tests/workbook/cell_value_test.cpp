@@ -91,6 +91,13 @@ TEST(CellValueTest, NumbersReadAsFromCharsReadsThem) {
     ASSERT_EQ(got.has_value(), ec == std::errc() && end == text.data() + text.size()) << text;
     if (got) {
       ASSERT_EQ(std::memcmp(&*got, &expected, sizeof expected), 0) << text;
+      // A shown number given unasked must be the one printing the number gives.
+      const auto read = ReadCellNumber(text, false);
+      ASSERT_TRUE(read.has_value()) << text;
+      if (read->shown) {
+        const double printed = NumericValue(Value(*got));
+        ASSERT_EQ(std::memcmp(&*read->shown, &printed, sizeof printed), 0) << text;
+      }
     }
   }
 }
