@@ -59,6 +59,8 @@ std::size_t FindTextStop(std::string_view s, std::size_t i) {
   return i;
 }
 
+bool IsAsciiLetter(char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
+
 std::size_t SkipBlanks(std::string_view s, std::size_t i) {
   while (i < s.size() && IsXmlBlank(s[i])) ++i;
   return i;
@@ -81,6 +83,21 @@ std::size_t ReadPlainAttributes(std::string_view s, std::size_t i, std::size_t m
                                 bool& isEmptyElement, Take take) {
   std::size_t attributes = 0;
   for (;;) {
+    // Nearly every attribute of a cell is one letter after one space, '=' and a double quote
+    // right after it (r="B2", s="1", t="s"), read here without the steps of the general form.
+    if (s.size() - i >= 4 && s[i] == ' ' && IsAsciiLetter(s[i + 1]) && s[i + 2] == '=' &&
+        s[i + 3] == '"') {
+      if (++attributes > maxAttributes) return 0;
+      const std::size_t valueFrom = i + 4;
+      std::size_t valueEnd = valueFrom;
+      while (valueEnd < s.size() && !kValueStops[static_cast<unsigned char>(s[valueEnd])]) {
+        ++valueEnd;
+      }
+      if (valueEnd == s.size() || s[valueEnd] != '"') return 0;
+      take(s.substr(i + 1, 1), s.substr(valueFrom, valueEnd - valueFrom));
+      i = valueEnd + 1;
+      continue;
+    }
     const std::size_t blanksFrom = i;
     i = SkipBlanks(s, i);
     if (i == s.size()) return 0;

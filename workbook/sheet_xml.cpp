@@ -178,6 +178,16 @@ bool SheetXmlParser::TakePlainCell(const PlainCell& cell) {
     ScanCell(cell.r, cell.hasValue && !cell.value.empty());
     return !problem_;
   }
+  // A number, nearly every cell of a sheet, is placed and kept without the state that the
+  // events of other cells go through.
+  if (!cell.t.data() && cell.hasValue && !cell.value.empty()) {
+    const auto placed = PlaceCell(cell.r);
+    if (!placed) return false;
+    lastColumn_ = placed->column;
+    ref_ = *placed;
+    if (SheetCells::isKept(placed->row, placed->column)) KeepNumber(cell.value);
+    return !problem_;
+  }
   StartCell(cell.r, cell.t);
   if (problem_) return false;
   sawValue_ = cell.hasValue;
@@ -214,6 +224,33 @@ void SheetXmlParser::ScanCell(std::string_view r, bool hasValue) {
   if (hasValue && column <= kKeptColumns) cells_.countValueBelowKeptRows(column);
 }
 
+std::optional<CellRef> SheetXmlParser::PlaceCell(std::string_view r) {
+  if (++cellsInRow_ > kMaxCellsPerRow) {
+    Fail(ReadError{.problem = ReadProblem::TooManyCells,
+                   .finding = Finding::CellsInRow,
+                   .number = static_cast<std::uint64_t>(row_)});
+    return std::nullopt;
+  }
+  if (++cellsInPart_ > kMaxCellsPerPart) {
+    Fail(ReadError{ReadProblem::TooManyCells, "", Finding::CellsInKeptRows});
+    return std::nullopt;
+  }
+  CellRef ref{row_, lastColumn_ + 1};
+  if (r.data()) {
+    const auto parsed = ParseCellRef(r);
+    if (!parsed) {
+      Fail(BadValue(Finding::CellRef, r));
+      return std::nullopt;
+    }
+    ref = *parsed;
+  } else if (ref.column > kMaxSheetColumn) {
+    Fail(ReadError{.finding = Finding::CellPastLastColumn,
+                   .number = static_cast<std::uint64_t>(row_)});
+    return std::nullopt;
+  }
+  return ref;
+}
+
 void SheetXmlParser::StartCell(std::string_view r, std::string_view t) {
   if (isPastKeptRows()) {
     // Scanned as a plain cell is, once its value is known to be there or not.
@@ -224,23 +261,9 @@ void SheetXmlParser::StartCell(std::string_view r, std::string_view t) {
     inValue_ = sawValue_ = inInline_ = sawInline_ = sawText_ = false;
     return;
   }
-  if (++cellsInRow_ > kMaxCellsPerRow) {
-    return Fail(ReadError{.problem = ReadProblem::TooManyCells,
-                          .finding = Finding::CellsInRow,
-                          .number = static_cast<std::uint64_t>(row_)});
-  }
-  if (++cellsInPart_ > kMaxCellsPerPart) {
-    return Fail(ReadError{ReadProblem::TooManyCells, "", Finding::CellsInKeptRows});
-  }
-  CellRef ref{row_, lastColumn_ + 1};
-  if (r.data()) {
-    const auto parsed = ParseCellRef(r);
-    if (!parsed) return Fail(BadValue(Finding::CellRef, r));
-    ref = *parsed;
-  } else if (ref.column > kMaxSheetColumn) {
-    return Fail(ReadError{.finding = Finding::CellPastLastColumn,
-                          .number = static_cast<std::uint64_t>(row_)});
-  }
+  const auto placed = PlaceCell(r);
+  if (!placed) return;
+  const CellRef ref = *placed;
 
   CellType type = CellType::Number;
   if (t.data()) {
@@ -278,6 +301,25 @@ void SheetXmlParser::KeepText(std::u16string text) {
     return Fail(ReadError{.problem = ReadProblem::TooMuchText, .cell = FormatCellRef(ref_)});
   }
   cells_.at(static_cast<int>(ref_.row), ref_.column) = Value(std::move(text));
+}
+
+void SheetXmlParser::KeepNumber(std::string_view v) {
+  // A text of at most 15 digits is its own shown form, which NumericValue finds at once; the 17
+  // digits that writers store for most doubles are rounded here from their text.
+  constexpr std::size_t kShortText = 16;
+  const bool isLong = v.size() > kShortText;
+  const auto number = ReadCellNumber(v, isLong);
+  if (!number) return Fail(BadValue(Finding::Number, v, FormatCellRef(ref_)));
+  const int row = static_cast<int>(ref_.row);
+  cells_.at(row, ref_.column) = Value(number->value);
+  if (isLong) {
+    cells_.setShownNumber(row, ref_.column, number->shown);
+  } else if (number->shown) {
+    cells_.addShownNumber(row, ref_.column, *number->shown);
+  } else {
+    // A cell written twice in a crafted part keeps no shown number of its earlier text.
+    cells_.setShownNumber(row, ref_.column, std::nullopt);
+  }
 }
 
 void SheetXmlParser::FinishCell(std::string_view v) {
@@ -320,21 +362,8 @@ void SheetXmlParser::FinishCell(std::string_view v) {
     return;
   }
   switch (type_) {
-    case CellType::Number: {
-      // A text of at most 15 digits is its own shown form, which NumericValue finds at once;
-      // the 17 digits that writers store for most doubles are rounded here from their text.
-      constexpr std::size_t kShortText = 16;
-      const bool isLong = v.size() > kShortText;
-      const auto number = ReadCellNumber(v, isLong);
-      if (!number) return Fail(BadValue(Finding::Number, v, FormatCellRef(ref_)));
-      cell = Value(number->value);
-      if (isLong) {
-        cells_.setShownNumber(static_cast<int>(ref_.row), ref_.column, number->shown);
-      } else if (number->shown) {
-        cells_.addShownNumber(static_cast<int>(ref_.row), ref_.column, *number->shown);
-      }
-      return;
-    }
+    case CellType::Number:
+      return KeepNumber(v);
     case CellType::SharedString: {
       const auto index = ParseSharedIndex(v);
       if (!index) {

@@ -72,11 +72,16 @@ class SheetXmlParser : public XmlHandler {
   // r and t: the cell's attributes of those names, views without data where it has none (as in
   // PlainCell).
   void StartCell(std::string_view r, std::string_view t);
+  // Counts a kept row's cell and finds where it goes: at r, or after the row's previous cell;
+  // nothing where that found a problem.
+  std::optional<CellRef> PlaceCell(std::string_view r);
   // v: the text of the cell's <v>, as collected.
   void FinishCell(std::string_view v);
   // A plain cell of a row below the kept ones: only its column and whether it holds a value.
   void ScanCell(std::string_view r, bool hasValue);
   void KeepText(std::u16string text);
+  // The number of a cell's <v> text v, with its shown number where the sheet keeps them.
+  void KeepNumber(std::string_view v);
   void Fail(ReadError error);
 
   SheetCells& cells_;
