@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "platform/read_only_file.h"
@@ -64,25 +65,30 @@ Result<std::unique_ptr<ZipPackage>> OpenPackageFile(const std::filesystem::path&
   ReadOnlyFile& file = opened.value();
 
   std::array<char, 64 * 1024> buffer;
-  const auto readAt = [&](std::uint64_t offset) -> std::optional<std::string_view> {
-    const auto n = file.ReadAt(offset, buffer);
+  const auto readAt = [&](std::uint64_t offset,
+                          std::size_t size) -> std::optional<std::string_view> {
+    const auto n = file.ReadAt(offset, std::span(buffer).first(size));
     if (!n.ok()) return std::nullopt;
     return std::string_view(buffer.data(), n.value());
   };
-  auto chunk = readAt(0);
+  // The first bytes tell a zip archive from a compound file; a whole buffer is read only to
+  // look through the latter.
+  constexpr std::size_t kHeadBytes = 8;
+  auto chunk = readAt(0, kHeadBytes);
   if (!chunk) return ReadError{ReadProblem::FileUnreadable};
   if (StartsLikeCompoundFile(*chunk)) {
+    chunk = readAt(0, buffer.size());
     EncryptionMarkerScan scan;
     std::uint64_t offset = 0;
     while (chunk && !chunk->empty() && !scan.found()) {
       scan.Feed(*chunk);
       offset += chunk->size();
-      chunk = readAt(offset);
+      chunk = readAt(offset, buffer.size());
     }
     if (!chunk) return ReadError{ReadProblem::FileUnreadable};
     return CompoundFileError(scan.found());
   }
-  const std::string head(chunk->substr(0, 4));
+  const std::string head(*chunk);
   return CheckedPackage(ZipPackage::OpenFile(std::move(file)), head);
 }
 
