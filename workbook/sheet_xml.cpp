@@ -178,14 +178,20 @@ bool SheetXmlParser::TakePlainCell(const PlainCell& cell) {
     ScanCell(cell.r, cell.hasValue && !cell.value.empty());
     return !problem_;
   }
-  // A number, nearly every cell of a sheet, is placed and kept without the state that the
-  // events of other cells go through.
-  if (!cell.t.data() && cell.hasValue && !cell.value.empty()) {
+  // A number or a shared string, nearly every cell of a sheet, is placed and kept without the
+  // state that the events of other cells go through.
+  const bool isNumber = !cell.t.data();
+  if ((isNumber || cell.t == "s") && cell.hasValue && !cell.value.empty()) {
     const auto placed = PlaceCell(cell.r);
     if (!placed) return false;
     lastColumn_ = placed->column;
     ref_ = *placed;
-    if (SheetCells::isKept(placed->row, placed->column)) KeepNumber(cell.value);
+    if (!SheetCells::isKept(placed->row, placed->column)) return true;
+    if (isNumber) {
+      KeepNumber(cell.value);
+    } else {
+      KeepSharedIndex(cell.value);
+    }
     return !problem_;
   }
   StartCell(cell.r, cell.t);
@@ -322,6 +328,22 @@ void SheetXmlParser::KeepNumber(std::string_view v) {
   }
 }
 
+void SheetXmlParser::KeepSharedIndex(std::string_view v) {
+  const auto index = ParseSharedIndex(v);
+  if (!index) return Fail(BadValue(Finding::SharedStringIndex, v, FormatCellRef(ref_)));
+  const int row = static_cast<int>(ref_.row);
+  cells_.at(row, ref_.column) = Value();
+  cells_.setShownNumber(row, ref_.column, std::nullopt);
+  int& at = sharedAt_[static_cast<std::size_t>(ref_.row - 1) * kKeptColumns +
+                      static_cast<std::size_t>(ref_.column - 1)];
+  if (at >= 0) {
+    sharedCells_[static_cast<std::size_t>(at)].index = *index;
+  } else {
+    at = static_cast<int>(sharedCells_.size());
+    sharedCells_.push_back(SharedCell{ref_, *index});
+  }
+}
+
 void SheetXmlParser::FinishCell(std::string_view v) {
   inCell_ = false;
   if (!isKept_) {
@@ -364,22 +386,8 @@ void SheetXmlParser::FinishCell(std::string_view v) {
   switch (type_) {
     case CellType::Number:
       return KeepNumber(v);
-    case CellType::SharedString: {
-      const auto index = ParseSharedIndex(v);
-      if (!index) {
-        return Fail(BadValue(Finding::SharedStringIndex, v, FormatCellRef(ref_)));
-      }
-      cell = Value();
-      int& at = sharedAt_[static_cast<std::size_t>(ref_.row - 1) * kKeptColumns +
-                          static_cast<std::size_t>(ref_.column - 1)];
-      if (at >= 0) {
-        sharedCells_[static_cast<std::size_t>(at)].index = *index;
-      } else {
-        at = static_cast<int>(sharedCells_.size());
-        sharedCells_.push_back(SharedCell{ref_, *index});
-      }
-      return;
-    }
+    case CellType::SharedString:
+      return KeepSharedIndex(v);
     case CellType::Boolean: {
       auto text = BooleanText(v);
       if (!text) return Fail(BadValue(Finding::Boolean, v, FormatCellRef(ref_)));

@@ -82,6 +82,8 @@ class SheetXmlParser : public XmlHandler {
   void KeepText(std::u16string text);
   // The number of a cell's <v> text v, with its shown number where the sheet keeps them.
   void KeepNumber(std::string_view v);
+  // The index of a shared string cell's <v> text v, resolved once the shared strings are read.
+  void KeepSharedIndex(std::string_view v);
   void Fail(ReadError error);
 
   SheetCells& cells_;
