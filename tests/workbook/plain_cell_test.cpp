@@ -1,8 +1,10 @@
 // The sheet parser reads plain cells itself rather than through the XML reader's events. Every
-// document must come out the same either way: the same cells, shared string references,
-// problem, status and reader failure, whatever the document and however it is cut into chunks.
+// document must come out the same either way: the same cells and shown numbers, shared string
+// references, problem, status and reader failure, whatever the document and however it is cut
+// into chunks.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -99,6 +101,14 @@ Outcome Read(const std::string& document, std::size_t cut) {
       if (!(plain.cells.at(row, column) == events.cells.at(row, column))) {
         return ::testing::AssertionFailure() << "cell at row " << row << ", column " << column;
       }
+      const auto plainShown = plain.cells.shownNumber(row, column);
+      const auto eventsShown = events.cells.shownNumber(row, column);
+      if (plainShown.has_value() != eventsShown.has_value() ||
+          (plainShown && std::bit_cast<std::uint64_t>(*plainShown) !=
+                             std::bit_cast<std::uint64_t>(*eventsShown))) {
+        return ::testing::AssertionFailure()
+               << "shown number at row " << row << ", column " << column;
+      }
     }
   }
   return ::testing::AssertionSuccess();
@@ -182,6 +192,12 @@ TEST(PlainCellTest, ReadsEveryDocumentAsItsEventsWould) {
        R"(<c r="C601" t="s"><v>0</v></c></row>)",
        true},
       {"a bad reference past the kept rows", R"(<row r="600"><c r="6B"><v>1</v></c></row>)", true},
+      {"cells written twice",
+       R"(<row r="2"><c r="B2"><v>143.70999999999998</v></c><c r="B2" t="s"><v>0</v></c>)"
+       R"(<c r="C2" t="s"><v>1</v></c><c r="C2"><v>147.00999999999999</v></c>)"
+       R"(<c r="D2"><v>5.0999999999999996</v></c><c r="D2"><v>1E-3</v></c>)"
+       R"(<c r="E2" t="inlineStr"><is><t>x</t></is></c><c r="E2"><v>2.5</v></c></row>)",
+       true},
       {"a plus sign", R"(<row r="2"><c r="B2"><v>+5</v></c><c r="C2"><v> +1E+2</v></c></row>)",
        true},
       {"references with leading zeros",
