@@ -115,7 +115,8 @@ std::size_t ReadPlainAttributes(std::string_view s, std::size_t i, std::size_t m
       ++i;
     }
     const std::size_t nameSize = i - nameFrom;
-    if ((nameSize >= 5 && std::memcmp(s.data() + nameFrom, "xmlns", 5) == 0) || ++attributes > maxAttributes) {
+    if ((nameSize >= 5 && std::memcmp(s.data() + nameFrom, "xmlns", 5) == 0) ||
+        ++attributes > maxAttributes) {
       return 0;
     }
     i = SkipBlanks(s, i);
