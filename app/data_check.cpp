@@ -109,19 +109,26 @@ std::u16string UnreadRowsText() {
   return Utf8ToUtf16(std::to_string(xlsx::kKeptRows + 1)) + u"行目から下";
 }
 
-// What the notice after a load calls the cells of each note, before their count.
-std::u16string NoticeWords(CellNote note) {
+// The words of each note, side by side: what the notice after a load calls its cells before their
+// count, and what the list of cells says of one of them.
+struct CellNoteWords {
+  std::u16string_view inNotice;
+  std::u16string_view ofCell;
+};
+
+CellNoteWords WordsOf(CellNote note) {
   switch (note) {
     case CellNote::ReadAsZero:
-      return u"0として読んだ文字";
+      return {u"0として読んだ文字",
+              u"数として読めない文字のため0として読みました（全角の数字も文字です）"};
     case CellNote::ReadByLeadingNumber:
-      return u"先頭の数だけ読んだ文字";
+      return {u"先頭の数だけ読んだ文字", u"先頭の数だけを読みました"};
     case CellNote::BelowGap:
-      return u"空のセルより下で読まなかった値";
+      return {u"空のセルより下で読まなかった値", u"上に空のセルがあるため読んでいません"};
     case CellNote::WithoutName:
-      return u"名前のない列で読まなかった値";
+      return {u"名前のない列で読まなかった値", u"1行目に名前がない列のため読んでいません"};
     case CellNote::NameLikeNumber:
-      return u"数のような名前";
+      return {u"数のような名前", u"名前が数です（1行目に見出しがないのかもしれません）"};
   }
   return {};
 }
@@ -167,7 +174,7 @@ std::u16string Notice(const DataCheck& check) {
     std::u16string refs;
     for (const std::u16string& ref : t.refs) refs += (refs.empty() ? u"" : u"・") + ref;
     if (t.count > static_cast<int>(t.refs.size())) refs += u"ほか";
-    parts += NoticeWords(t.note) + CountText(t.count) + u"個（" + refs + u"）";
+    parts += std::u16string(WordsOf(t.note).inNotice) + CountText(t.count) + u"個（" + refs + u"）";
   }
   if (below > 0) {
     if (!parts.empty()) parts += u"、";
@@ -199,21 +206,7 @@ DataCheck CheckSheetCells(const xlsx::SheetCells& cells, std::u16string_view she
   return check;
 }
 
-std::u16string_view CellNoteText(CellNote note) {
-  switch (note) {
-    case CellNote::ReadByLeadingNumber:
-      return u"先頭の数だけを読みました";
-    case CellNote::ReadAsZero:
-      return u"数として読めない文字のため0として読みました（全角の数字も文字です）";
-    case CellNote::BelowGap:
-      return u"上に空のセルがあるため読んでいません";
-    case CellNote::WithoutName:
-      return u"1行目に名前がない列のため読んでいません";
-    case CellNote::NameLikeNumber:
-      return u"名前が数です（1行目に見出しがないのかもしれません）";
-  }
-  return {};
-}
+std::u16string_view CellNoteText(CellNote note) { return WordsOf(note).ofCell; }
 
 std::optional<SeriesLimitText> SeriesLimitNote(const CheckedSeries& series) {
   if (series.valuesBelowReadRows > 0) {
